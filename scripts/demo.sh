@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Instala o necessário, compila, prepara as bases de demonstração (pasta demo/) com o tolv.ini
+# ao lado do programa e abre o programa.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$raiz/scripts/dependencias.sh"
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build "$raiz/build" -j "$(nproc)"
+
+dados="$raiz/demo/TOLV_8/CIDADES/DEMO"
+mkdir -p "$dados/ARQ2013" "$raiz/demo/TOLV_8/PLENKO"
+# Uma base de demonstração já instalada só é trocada quando a montada é mais nova.
+cp -u "$raiz/build/bases/demo/TOLV2013.FDB" "$dados/ARQ2013/TOLV2013.FDB"
+cp -u "$raiz/build/bases/modelo/TCE_PCASP.FDB" "$raiz/demo/TOLV_8/PLENKO/TCE_PCASP.FDB"
+printf '[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%s/\r\n' "$dados" > "$raiz/build/bin/tolv.ini"
+
+exec "$raiz/build/bin/vorer" "$@"

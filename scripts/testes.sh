@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Instala o necessário, compila e roda todos os testes.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$raiz/scripts/dependencias.sh"
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake --build "$raiz/build" -j "$(nproc)"
+cd "$raiz/build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,146 @@
+#include "core/BaseDados.h"
+
+#include "app/Mensagem.h"
+#include "core/Caminhos.h"
+#include "core/TPCASP.h"
+#include "core/TPCASPDataTOLV.h"
+#include "db/ErroBanco.h"
+#include "files/CaminhoLocal.h"
+#include "regional/Regional.h"
+
+#include <QFile>
+
+Tdm* dm = nullptr;
+TransacaoCompartilhada Transacao;
+QString ExercicioSAGRES;
+
+namespace {
+
+const QString kArquivoPcasp = QStringLiteral("TCE_PCASP.FDB");
+
+[[noreturn]] void falhaFatal(const QString& texto)
+{
+    mensagem::mostra(msgbase::kTitulo, texto, mensagem::Icone::Erro);
+    mensagem::encerraPrograma(1);
+}
+
+} // namespace
+
+Tdm::Tdm()
+{
+    Conexao.defineAntesDeConectar([this](db::Conexao&) { ConexaoBeforeConnect(); });
+    ConexaoPCASP.defineAntesDeConectar([this](db::Conexao&) { ConexaoPCASPBeforeConnect(); });
+    qrCliente.abre();
+    const QString mexer = qrCliente.texto(QStringLiteral("mexer"));
+    const QString est = qrCliente.texto(QStringLiteral("est"));
+    PCASP_OBJ = std::make_unique<TPCASP>(est, mexer, std::make_unique<TPCASPDataTOLV>(cdsPCASP));
+}
+
+Tdm::~Tdm()
+{
+    try {
+        Conexao.desconecta();
+        ConexaoPCASP.desconecta();
+    } catch (...) {
+        // fim do programa: nada mais a fazer com a conexão
+    }
+}
+
+void Tdm::cria()
+{
+    try {
+        dm = new Tdm();
+    } catch (const db::ErroBanco& e) {
+        falhaFatal(QStringLiteral("Não foi possível abrir a base de dados do sistema.\r\r") + e.mensagem() +
+                   QStringLiteral("\r\rO Sistema será finalizado."));
+    } catch (const std::exception& e) {
+        falhaFatal(QStringLiteral("Não foi possível iniciar o sistema.\r\r") + QString::fromStdString(e.what()) +
+                   QStringLiteral("\r\rO Sistema será finalizado."));
+    }
+}
+
+void Tdm::ConexaoBeforeConnect()
+{
+    const ArquivoIni ini = TolvIni();
+    const QString ano = ini.le(QStringLiteral("TOLV"), QStringLiteral("ano"));
+    // DLL: o cliente Firebird já está ligado ao programa; a chave continua lida, mas nada é carregado por ela.
+    (void)ini.le(QStringLiteral("TOLV"), QStringLiteral("DLL"));
+    const QString arquivo = QStringLiteral("TOLV") + ano + QStringLiteral(".FDB");
+    if (!TestaConexao(arquivo, QStringLiteral("D")))
+        falhaFatal(msgbase::kBaseAusente);
+    Conexao.defineBanco(RetornaCaminho(QStringLiteral("B")) + arquivo);
+}
+
+void Tdm::ConexaoPCASPBeforeConnect()
+{
+    if (!db::Conexao::clienteDisponivel())
+        falhaFatal(msgbase::kDriverAusente);
+    if (!TestaConexao(kArquivoPcasp, QStringLiteral("TD")))
+        falhaFatal(msgbase::basePcaspAusente(kArquivoPcasp));
+    ConexaoPCASP.defineCharset(QStringLiteral("WIN1252"));
+    ConexaoPCASP.defineBanco(RetornaCaminho(QStringLiteral("TB")) + kArquivoPcasp);
+}
+
+QString Tdm::TipoContabil(const QString& campo)
+{
+    if (campo.startsWith(u"1111") || campo.startsWith(u"114"))
+        return QStringLiteral("1");
+    if (campo.startsWith(u"6212"))
+        return QStringLiteral("2");
+    if (campo.startsWith(u"5229101"))
+        return QStringLiteral("3");
+    if (campo.startsWith(u"1138"))
+        return QStringLiteral("5");
+    if (campo.startsWith(u"2188"))
+        return QStringLiteral("6");
+    return QStringLiteral("7");
+}
+
+int Tdm::QuantasLin(const QString& nomeDoArquivo)
+{
+    QFile f(caminho::local(nomeDoArquivo));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("Não foi possível abrir o arquivo " + nomeDoArquivo).toStdString());
+    int linhas = 0;
+    while (!f.atEnd()) {
+        f.readLine();
+        ++linhas;
+    }
+    return linhas;
+}
+
+QString Tdm::STRUM(const QString& NUMERO, int TAMANHO)
+{
+    QString s = NUMERO;
+    while (s.size() < TAMANHO)
+        s.prepend(u'1');
+    return s;
+}
+
+QString Tdm::GetBuildInfo()
+{
+    return QStringLiteral(VORER_VERSAO);
+}
+
+quint16 Tdm::Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
+{
+    const QDate primeiroSeguinte = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
+    return static_cast<quint16>(primeiroSeguinte.addDays(-1).day());
+}
+
+double Tdm::Arredonda(double valor, int decimal)
+{
+    QString s = Arredonda2(valor, decimal);
+    s.replace(u',', u'.');
+    return s.toDouble();
+}
+
+QString Tdm::Arredonda2(double valor, int decimal)
+{
+    return regional::pontoFixo(valor, decimal);
+}
+
+QString Tdm::Arredonda2(const Decimal& valor, int decimal)
+{
+    return regional::formataValor(valor, decimal, false);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/Valor.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+enum class TipoCampo { Texto, Inteiro, Decimal, Real, Data, Hora, DataHora, Logico, Memo, Binario };
+
+/// Definição de um campo de dataset.
+struct Campo
+{
+    QString nome;
+    TipoCampo tipo = TipoCampo::Texto;
+    int tamanho = 0;   // caracteres, para texto
+    int escala = 0;    // casas decimais, para decimal
+    bool obrigatorio = false;
+    bool charFixo = false; // CHAR(n): o valor tem sempre n caracteres
+};
+
+/// Erro de uso de um dataset (campo inexistente, cursor fora dos registros).
+class ErroDataset : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opções de Dataset::localiza.
+struct OpcoesLocaliza
+{
+    bool semCaixa = false;
+    bool parcial = false; // o início do texto basta
+};
+
+/// Tabela em memória com campos tipados e cursor, no lugar dos datasets cliente da plataforma.
+class Dataset
+{
+public:
+    Dataset() = default;
+    Dataset(std::vector<Campo> campos) : m_campos(std::move(campos)) {}
+
+    // Estrutura
+    const std::vector<Campo>& campos() const { return m_campos; }
+    void defineCampos(std::vector<Campo> campos);
+    /// Índice do campo pelo nome sem distinção de caixa, ou -1.
+    int indiceCampo(const QString& nome) const;
+    /// Índice do campo; lança ErroDataset("Field 'X' not found") quando não existe.
+    int exigeCampo(const QString& nome) const;
+
+    // Linhas
+    void adicionaLinha(std::vector<Valor> valores);
+    void limpa();
+    int quantidade() const { return static_cast<int>(m_linhas.size()); }
+    bool vazio() const { return m_linhas.empty(); }
+    const Valor& valor(int linha, int coluna) const;
+
+    // Cursor (registro atual começa em 0; fim() depois do último)
+    void primeiro();
+    void ultimo();
+    void proximo();
+    void anterior();
+    bool fim() const { return m_fim || m_linhas.empty(); }
+    bool inicio() const { return m_inicio || m_linhas.empty(); }
+    /// Número do registro atual, de 1 em diante; 0 quando vazio.
+    int registro() const { return m_linhas.empty() ? 0 : m_atual + 1; }
+    void vaiPara(int registro);
+
+    /// Valor do campo no registro atual; vazio (nulo) quando não há registro.
+    const Valor& campo(const QString& nome) const;
+    QString texto(const QString& nome) const { return campo(nome).texto(); }
+
+    /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.
+    bool localiza(const QStringList& nomes, const std::vector<Valor>& valores, OpcoesLocaliza opcoes = {});
+
+private:
+    std::vector<Campo> m_campos;
+    std::vector<std::vector<Valor>> m_linhas;
+    int m_atual = 0;
+    bool m_fim = false;
+    bool m_inicio = true;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "base/Valor.h"
+#include "dataset/Dataset.h"
+#include "db/Credenciais.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace db {
+
+struct EstadoConexao;
+class Transacao;
+class Comando;
+
+/// Conexão com uma base Firebird (dialeto 3). Um caminho local abre o arquivo no motor embutido;
+/// "host:caminho" vai ao servidor. Comandos executados sem transação ativa confirmam-se sozinhos.
+class Conexao
+{
+public:
+    Conexao();
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+
+    /// Local da base: caminho no formato Windows ou local, ou "host:caminho".
+    void defineBanco(const QString& local) { m_banco = local; }
+    const QString& banco() const { return m_banco; }
+    void defineCredenciais(Credenciais c) { m_credenciais = std::move(c); }
+    void defineCharset(const QString& charset) { m_charset = charset; }
+    /// Roda antes de cada conexão (a primeira e toda reconexão); pode redefinir o banco.
+    void defineAntesDeConectar(std::function<void(Conexao&)> tratador) { m_antes = std::move(tratador); }
+
+    void conecta();
+    /// Desfaz a transação ativa, se houver, e fecha a conexão.
+    void desconecta();
+    bool conectada() const;
+    bool emTransacao() const;
+
+    /// Roda um SELECT (ou comando que devolve linhas) e traz as linhas para a memória.
+    Dataset consulta(const QString& sql, const std::vector<Valor>& parametros = {});
+    /// Roda um comando e devolve o número de linhas afetadas.
+    qint64 executa(const QString& sql, const std::vector<Valor>& parametros = {});
+
+    /// Cria um arquivo de base novo (WIN1252, dialeto 3) e o fecha.
+    static void criaBanco(const QString& local, const Credenciais& credenciais);
+    /// Verdadeiro quando a biblioteca cliente do Firebird responde (versão 3 ou posterior).
+    static bool clienteDisponivel();
+
+private:
+    friend class Transacao;
+    friend class Comando;
+    void garanteConexao();
+
+    QString m_banco;
+    Credenciais m_credenciais = Credenciais::doAmbiente();
+    QString m_charset = QStringLiteral("WIN1252");
+    std::function<void(Conexao&)> m_antes;
+    std::shared_ptr<EstadoConexao> m_estado;
+};
+
+/// Transação read committed, record version, wait. Só confirma com commit(); sair do escopo sem ele
+/// desfaz. Enquanto ativa, é a transação dos comandos da conexão.
+class Transacao
+{
+public:
+    explicit Transacao(Conexao& conexao);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void commit();
+    void rollback();
+    bool ativa() const;
+
+private:
+    std::shared_ptr<EstadoConexao> m_estado;
+    Firebird::ITransaction* m_tr = nullptr;
+};
+
+/// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
+class Comando
+{
+public:
+    Comando(Conexao& conexao, QString sql);
+    ~Comando();
+    Comando(Comando&&) noexcept;
+    Comando& operator=(Comando&&) noexcept;
+    Comando(const Comando&) = delete;
+    Comando& operator=(const Comando&) = delete;
+
+    void define(int posicao, const Valor& valor);
+    void limpaParametros() { m_parametros.clear(); }
+    Dataset abre();
+    qint64 executa();
+
+private:
+    struct Preparado;
+    Preparado& prepara(Firebird::ITransaction* tr);
+
+    Conexao* m_conexao;
+    QString m_sql;
+    std::vector<Valor> m_parametros;
+    std::unique_ptr<Preparado> m_preparado;
+};
+
+} // namespace db

@@ -1,0 +1,24 @@
+#include "db/ConsultaSql.h"
+
+namespace db {
+
+void ConsultaSql::abre()
+{
+    fecha();
+    Dataset::operator=(m_conexao->consulta(m_sql, m_parametros));
+    m_ativo = true;
+}
+
+void ConsultaSql::fecha()
+{
+    limpa();
+    m_ativo = false;
+}
+
+qint64 ConsultaSql::executa()
+{
+    fecha();
+    return m_conexao->executa(m_sql, m_parametros);
+}
+
+} // namespace db

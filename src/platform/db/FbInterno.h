@@ -1,0 +1,51 @@
+#pragma once
+
+// Uso interno da camada de banco: só os arquivos desta pasta incluem os cabeçalhos do Firebird.
+
+#include "db/ErroBanco.h"
+
+#include <firebird/Interface.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace db {
+
+struct EstadoConexao
+{
+    Firebird::IAttachment* att = nullptr;
+    Firebird::ITransaction* tr = nullptr; // transação explícita ativa, ou nenhuma
+    unsigned geracao = 0;                 // muda a cada conexão: comandos preparados antes se refazem
+};
+
+namespace fb {
+
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+
+/// Status que lança FbException; descartado no destrutor.
+class Status
+{
+public:
+    Status() : m_st(master()->getStatus()), m_wrapper(m_st) {}
+    ~Status() { m_wrapper.dispose(); }
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
+    Firebird::ThrowStatusWrapper* operator&() { return &m_wrapper; }
+
+private:
+    Firebird::IStatus* m_st;
+    Firebird::ThrowStatusWrapper m_wrapper;
+};
+
+/// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
+[[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);
+
+QByteArray paraBanco(const QString& texto);
+QString doBanco(const QByteArray& bytes);
+
+/// Localização que o cliente entende: "host:caminho" passa como está; o resto vira caminho local.
+QByteArray localizacao(const QString& banco);
+
+} // namespace fb
+} // namespace db

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// Caminhos no formato Windows (como os do tolv.ini) levados ao sistema de arquivos local.
+namespace caminho {
+
+/// "\" vira "/"; cada componente que não existe com a caixa dada é procurado sem distinção de caixa.
+QString local(const QString& caminhoWindows);
+
+/// Verdadeiro quando o arquivo existe (depois da conversão).
+bool arquivoExiste(const QString& caminhoWindows);
+
+/// Junta pasta e nome com o separador do Windows, sem duplicá-lo.
+QString junta(const QString& pasta, const QString& nome);
+
+} // namespace caminho

@@ -1,0 +1,157 @@
+#include "ini/ArquivoIni.h"
+
+#include "text/Win1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+QString nomeSecao(const QString& linha)
+{
+    const QString t = linha.trimmed();
+    if (!t.startsWith(u'['))
+        return {};
+    const qsizetype fim = t.indexOf(u']');
+    return fim < 0 ? QString() : t.mid(1, fim - 1).trimmed();
+}
+
+bool ehSecao(const QString& linha)
+{
+    const QString t = linha.trimmed();
+    return t.startsWith(u'[') && t.contains(u']');
+}
+
+bool ehComentarioOuVazia(const QString& linha)
+{
+    const QString t = linha.trimmed();
+    return t.isEmpty() || t.startsWith(u';');
+}
+
+QString valorLimpo(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+} // namespace
+
+ArquivoIni::ArquivoIni(QString caminho) : m_caminho(std::move(caminho))
+{
+    carrega();
+}
+
+void ArquivoIni::carrega()
+{
+    m_linhas.clear();
+    m_lido = false;
+    QFile f(m_caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    m_lido = true;
+    m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
+    const QString texto = win1252::decodifica(bytes);
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty())
+        linhas.removeLast();
+    for (QString& l : linhas) {
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+        m_linhas.push_back(l);
+    }
+}
+
+qsizetype ArquivoIni::localiza(const QString& secao, const QString& chave, qsizetype* fimSecao) const
+{
+    bool dentro = false;
+    qsizetype achada = -1;
+    if (fimSecao)
+        *fimSecao = -1;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(m_linhas.size()); ++i) {
+        const QString& linha = m_linhas[static_cast<std::size_t>(i)];
+        if (ehSecao(linha)) {
+            if (dentro)
+                break;
+            dentro = nomeSecao(linha).compare(secao, Qt::CaseInsensitive) == 0;
+            if (dentro && fimSecao)
+                *fimSecao = i + 1;
+            continue;
+        }
+        if (!dentro || ehComentarioOuVazia(linha))
+            continue;
+        if (fimSecao)
+            *fimSecao = i + 1;
+        const qsizetype igual = linha.indexOf(u'=');
+        const QString nome = (igual < 0 ? linha : linha.left(igual)).trimmed();
+        if (achada < 0 && nome.compare(chave, Qt::CaseInsensitive) == 0)
+            achada = i;
+    }
+    return achada;
+}
+
+QString ArquivoIni::le(const QString& secao, const QString& chave, const QString& padrao) const
+{
+    const qsizetype i = localiza(secao, chave, nullptr);
+    if (i < 0)
+        return padrao;
+    const QString& linha = m_linhas[static_cast<std::size_t>(i)];
+    const qsizetype igual = linha.indexOf(u'=');
+    return igual < 0 ? QString() : valorLimpo(linha.mid(igual + 1));
+}
+
+bool ArquivoIni::temChave(const QString& secao, const QString& chave) const
+{
+    return localiza(secao, chave, nullptr) >= 0;
+}
+
+QStringList ArquivoIni::chaves(const QString& secao) const
+{
+    QStringList saida;
+    bool dentro = false;
+    for (const QString& linha : m_linhas) {
+        if (ehSecao(linha)) {
+            if (dentro)
+                break;
+            dentro = nomeSecao(linha).compare(secao, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (dentro && !ehComentarioOuVazia(linha)) {
+            const qsizetype igual = linha.indexOf(u'=');
+            saida << (igual < 0 ? linha : linha.left(igual)).trimmed();
+        }
+    }
+    return saida;
+}
+
+void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
+{
+    carrega(); // outra parte do programa pode ter gravado o arquivo
+    const QString nova = chave + u'=' + valor;
+    qsizetype fimSecao = -1;
+    const qsizetype i = localiza(secao, chave, &fimSecao);
+    if (i >= 0) {
+        m_linhas[static_cast<std::size_t>(i)] = nova;
+    } else if (fimSecao >= 0) {
+        m_linhas.insert(m_linhas.begin() + fimSecao, nova);
+    } else {
+        if (!m_linhas.empty() && !m_linhas.back().trimmed().isEmpty())
+            m_linhas.emplace_back();
+        m_linhas.push_back(u'[' + secao + u']');
+        m_linhas.push_back(nova);
+    }
+
+    const QByteArray fimLinha = m_crlf ? "\r\n" : "\n";
+    QByteArray bytes;
+    for (const QString& l : m_linhas)
+        bytes += win1252::codifica(l) + fimLinha;
+    QSaveFile f(m_caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw std::runtime_error(("Não foi possível gravar o arquivo " + m_caminho + ": " + f.errorString())
+                                     .toStdString());
+    m_lido = true;
+}

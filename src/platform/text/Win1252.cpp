@@ -1,0 +1,54 @@
+#include "text/Win1252.h"
+
+#include <array>
+
+namespace win1252 {
+namespace {
+
+// Bytes 0x80..0x9F; os demais bytes coincidem com Latin-1.
+constexpr std::array<char16_t, 32> kFaixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int byteDe(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (std::size_t i = 0; i < kFaixa80.size(); ++i) {
+        if (kFaixa80[i] == u)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+} // namespace
+
+QString decodifica(const QByteArray& bytes)
+{
+    QString saida;
+    saida.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        saida.append(QChar(u >= 0x80 && u < 0xA0 ? kFaixa80[u - 0x80u] : char16_t{u}));
+    }
+    return saida;
+}
+
+QByteArray codifica(const QString& texto, char substituto)
+{
+    QByteArray saida;
+    saida.reserve(texto.size());
+    for (QChar c : texto) {
+        const int b = byteDe(c.unicode());
+        saida.append(b < 0 ? substituto : static_cast<char>(b));
+    }
+    return saida;
+}
+
+bool representavel(QChar c)
+{
+    return byteDe(c.unicode()) >= 0;
+}
+
+} // namespace win1252

@@ -1,0 +1,158 @@
+#include "core/BaseDados.h"
+
+#include "core/TPCASP.h"
+#include "db/Conexao.h"
+
+#include "AmbienteTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+TEST(Tdm, TipoContabil)
+{
+    const struct
+    {
+        const char* conta;
+        const char* tipo;
+    } casos[] = {{"111110100", "1"}, {"114", "1"},   {"1141", "1"},    {"6212", "2"}, {"5229101001", "3"},
+                 {"52291", "7"},     {"1138", "5"},  {"21880101", "6"}, {"3511", "7"}, {"4511", "7"},
+                 {"", "7"},          {"111", "7"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conta);
+        // Não precisa de base: o método só olha o texto.
+        EXPECT_EQ(Tdm::TipoContabil(QString::fromUtf8(c.conta)),
+                  QString::fromUtf8(c.tipo));
+    }
+}
+
+TEST(Tdm, AuxiliaresDeDataTextoENumero)
+{
+    EXPECT_EQ(Tdm::Retorna_ultimo_dia_mes(2, 2012), 29);
+    EXPECT_EQ(Tdm::Retorna_ultimo_dia_mes(2, 2013), 28);
+    EXPECT_EQ(Tdm::Retorna_ultimo_dia_mes(12, 2013), 31);
+    EXPECT_EQ(Tdm::STRUM(QStringLiteral("42"), 5), QStringLiteral("11142"));
+    EXPECT_EQ(Tdm::STRUM(QStringLiteral("123456"), 5), QStringLiteral("123456"));
+    EXPECT_EQ(Tdm::Arredonda2(1234.5, 2), QStringLiteral("1234,50"));
+    EXPECT_EQ(Tdm::Arredonda2(-0.125, 2), QStringLiteral("-0,13"));
+    EXPECT_EQ(Tdm::Arredonda2(1234.5, 0), QStringLiteral("1235"));
+    EXPECT_EQ(Tdm::Arredonda2(Decimal(100000500, 5), 2), QStringLiteral("1000,01"));
+    EXPECT_DOUBLE_EQ(Tdm::Arredonda(1000.005, 2), 1000.01);
+    EXPECT_DOUBLE_EQ(Tdm::Arredonda(2.675, 2), 2.67) << "2,675 em binário fica abaixo da metade";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(Tdm::GetBuildInfo()).hasMatch());
+}
+
+namespace {
+
+class PartidaTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        delete dm;
+        dm = nullptr;
+    }
+
+    /// Cria o módulo de dados e devolve o código de saída, ou -1 quando o programa seguiria.
+    int cria()
+    {
+        try {
+            Tdm::cria();
+            return -1;
+        } catch (const ProgramaEncerrado& e) {
+            return e.codigo;
+        }
+    }
+
+    AmbienteTeste amb;
+    GravadorMensagens msgs;
+};
+
+} // namespace
+
+TEST_F(PartidaTest, BaseDeDemonstracaoAbreComAsRegrasDoEstado)
+{
+    amb.instalaCompleto(true);
+    ASSERT_EQ(cria(), -1);
+    EXPECT_TRUE(msgs.caixas.empty());
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(dm->qrCliente.texto(QStringLiteral("MEXER")), QStringLiteral("2013"));
+    EXPECT_EQ(dm->qrCliente.texto(QStringLiteral("EST")), QStringLiteral("PB"));
+    EXPECT_FALSE(dm->qrCliente.texto(QStringLiteral("CLNT1")).trimmed().isEmpty());
+    EXPECT_EQ(dm->PCASP_OBJ->getDespesaUFPadrao(), QStringLiteral("SP"));
+    EXPECT_EQ(dm->PCASP_OBJ->getReceitaUFPadrao(), QStringLiteral("PB"));
+    dm->CdsEntidade.abre();
+    EXPECT_GE(dm->CdsEntidade.quantidade(), 1);
+    const Dataset tce = dm->Conexao.consulta(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM DESDIS WHERE COALESCE(COD_TCE, '') <> '') D, "
+                       "(SELECT COUNT(*) FROM RECDIS WHERE COALESCE(COD_TCE, '') <> '') R FROM RDB$DATABASE"));
+    EXPECT_GE(tce.campo(QStringLiteral("D")).inteiro(), 1);
+    EXPECT_GE(tce.campo(QStringLiteral("R")).inteiro(), 1);
+}
+
+TEST_F(PartidaTest, ReconexaoReleOTolvIni)
+{
+    amb.instalaCompleto();
+    amb.copiaBaseAno(false, QStringLiteral("2014"));
+    ASSERT_EQ(cria(), -1);
+    dm->Conexao.desconecta();
+    amb.escreveTolvIniPadrao(QStringLiteral("2014"));
+    dm->qrAux.defineSql(QStringLiteral("SELECT MON$DATABASE_NAME N FROM MON$DATABASE"));
+    dm->qrAux.abre();
+    EXPECT_TRUE(dm->qrAux.texto(QStringLiteral("N")).endsWith(QStringLiteral("TOLV2014.FDB")));
+}
+
+TEST_F(PartidaTest, FalhasDaPartidaMostramACausaEEncerram)
+{
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(AmbienteTeste&)> prepara;
+        QString texto; // vazio: confere só o início
+        QString contem;
+    };
+    const Caso casos[] = {
+        {"sem tolv.ini", [](AmbienteTeste& a) { a.copiaBaseAno(); a.copiaBaseReferencia(); },
+         msgbase::kBaseAusente, {}},
+        {"ano que não é número",
+         [](AmbienteTeste& a) { a.instalaCompleto(); a.escreveTolvIniPadrao(QStringLiteral("dois mil")); },
+         msgbase::kBaseAusente, {}},
+        {"base do ano ausente", [](AmbienteTeste& a) { a.escreveTolvIniPadrao(); a.copiaBaseReferencia(); },
+         msgbase::kBaseAusente, {}},
+        {"base do ano corrompida",
+         [](AmbienteTeste& a) {
+             a.instalaCompleto();
+             QFile f(a.baseAno());
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(32768, '\0'));
+         },
+         msgbase::kBaseAusente, {}},
+        {"base de referência ausente", [](AmbienteTeste& a) { a.escreveTolvIniPadrao(); a.copiaBaseAno(true); },
+         msgbase::basePcaspAusente(QStringLiteral("TCE_PCASP.FDB")), {}},
+        {"base sem CADCLI",
+         [](AmbienteTeste& a) {
+             a.escreveTolvIniPadrao();
+             a.copiaBaseReferencia();
+             QDir().mkpath(a.pastaAno());
+             db::Conexao::criaBanco(a.baseAno(), db::Credenciais::doAmbiente());
+         },
+         {}, QStringLiteral("CADCLI")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AmbienteTeste local;
+        c.prepara(local);
+        msgs.caixas.clear();
+        EXPECT_EQ(cria(), 1);
+        EXPECT_EQ(dm, nullptr);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Erro na Base de Dados"));
+        EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+        if (!c.texto.isEmpty())
+            EXPECT_EQ(msgs.caixas[0].texto, c.texto);
+        else
+            EXPECT_TRUE(msgs.caixas[0].texto.contains(c.contem)) << msgs.caixas[0].texto.toStdString();
+    }
+}

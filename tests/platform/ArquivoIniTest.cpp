@@ -1,0 +1,72 @@
+#include "ini/ArquivoIni.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray le(const QString& p)
+{
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void escreve(const QString& p, const QByteArray& b)
+{
+    QFile f(p);
+    f.open(QIODevice::WriteOnly);
+    f.write(b);
+}
+} // namespace
+
+TEST(ArquivoIni, LeComASemanticaDoWindows)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("tolv.ini"));
+    escreve(p, "; comentario\r\n"
+               "[tolv]\r\n"
+               "ANO = 2013 \r\n"
+               "Caminho_Base_Dados=D:\\TOLV_8\\CIDADES\\S\xC3O JO\xC3O\\\r\n"
+               "Lista=\"a, b\"\r\n"
+               "Nome='S\xE3o Jos\xE9, PB'\r\n"
+               "[OUTRA]\r\n"
+               "ano=1999\r\n");
+    const ArquivoIni ini(p);
+    ASSERT_TRUE(ini.lido());
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Ano")), QStringLiteral("2013"));
+    EXPECT_EQ(ini.le(QStringLiteral("Tolv"), QStringLiteral("caminho_base_dados")),
+              QStringLiteral("D:\\TOLV_8\\CIDADES\\SÃO JOÃO\\"));
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Lista")), QStringLiteral("a, b"));
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Nome")), QStringLiteral("São José, PB"));
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Falta"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(ini.le(QStringLiteral("OUTRA"), QStringLiteral("ANO")), QStringLiteral("1999"));
+}
+
+TEST(ArquivoIni, ArquivoAusenteDaPadroes)
+{
+    const ArquivoIni ini(QStringLiteral("/nao/existe/tolv.ini"));
+    EXPECT_FALSE(ini.lido());
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS")),
+              QStringLiteral("WINDOWS"));
+}
+
+TEST(ArquivoIni, GravacaoPreservaAsOutrasLinhas)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+    escreve(p, "[PCEPB]\r\n; mantido\r\nNOME=Jos\xE9\r\nCPF=1\r\n\r\n[VORER]\r\nPNLERRO=30\r\n");
+    ArquivoIni ini(p);
+    ini.grava(QStringLiteral("pcepb"), QStringLiteral("cpf"), QStringLiteral("123.456.789-00"));
+    ini.grava(QStringLiteral("PCEPB"), QStringLiteral("CAMINHO"), QStringLiteral("C:\\SAGRES\\"));
+    ini.grava(QStringLiteral("NOVA"), QStringLiteral("X"), QStringLiteral("ç"));
+    EXPECT_EQ(le(p), QByteArray("[PCEPB]\r\n; mantido\r\nNOME=Jos\xE9\r\ncpf=123.456.789-00\r\nCAMINHO=C:\\SAGRES\\\r\n"
+                                "\r\n[VORER]\r\nPNLERRO=30\r\n\r\n[NOVA]\r\nX=\xE7\r\n"));
+    EXPECT_EQ(ArquivoIni(p).le(QStringLiteral("NOVA"), QStringLiteral("x")), QStringLiteral("ç"));
+}
+
+TEST(ArquivoIni, GravacaoEmPastaInexistenteLanca)
+{
+    ArquivoIni ini(QStringLiteral("/nao/existe/x.ini"));
+    EXPECT_THROW(ini.grava(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), std::runtime_error);
+}

@@ -1,0 +1,142 @@
+#include "db/Conexao.h"
+#include "db/ErroBanco.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConexaoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        arquivo = dir.filePath(QStringLiteral("T.FDB"));
+        db::Conexao::criaBanco(arquivo, db::Credenciais::doAmbiente());
+        c.defineBanco(arquivo);
+        c.executa(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL, COD CHAR(5), NOME VARCHAR(40), "
+                                 "VALOR NUMERIC(15,2), GRANDE NUMERIC(18,4), TAXA DOUBLE PRECISION, "
+                                 "DATA DATE, QUANDO TIMESTAMP, OBS BLOB SUB_TYPE TEXT, "
+                                 "CONSTRAINT PK_T PRIMARY KEY (ID))"));
+    }
+
+    QTemporaryDir dir;
+    QString arquivo;
+    db::Conexao c;
+};
+
+} // namespace
+
+TEST_F(ConexaoTest, ValoresMantemOTipoNaIdaENaVolta)
+{
+    const QString nome = QStringLiteral("Conceição º São João – “ok”");
+    const QString obs = QString(70000, u'ã');
+    c.executa(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {1, QStringLiteral("ab"), nome, Decimal(100000000000001, 2), Decimal(-123456789012345678, 4), 0.1,
+               QDate(2013, 1, 31), QDateTime(QDate(2013, 2, 1), QTime(23, 59, 58)), obs});
+    const Dataset ds = c.consulta(QStringLiteral("SELECT * FROM T WHERE NOME = ?"), {nome});
+    ASSERT_EQ(ds.quantidade(), 1);
+    EXPECT_EQ(ds.campo(QStringLiteral("cod")).texto(), QStringLiteral("ab   ")) << "CHAR(n) tem n caracteres";
+    EXPECT_TRUE(ds.campos()[static_cast<std::size_t>(ds.indiceCampo(QStringLiteral("COD")))].charFixo);
+    EXPECT_EQ(ds.campo(QStringLiteral("NOME")).texto(), nome);
+    EXPECT_EQ(ds.campo(QStringLiteral("VALOR")).decimal().textoSql(), QStringLiteral("1000000000000.01"));
+    EXPECT_EQ(ds.campo(QStringLiteral("GRANDE")).decimal().textoSql(), QStringLiteral("-12345678901234.5678"));
+    EXPECT_DOUBLE_EQ(ds.campo(QStringLiteral("TAXA")).real(), 0.1);
+    EXPECT_EQ(ds.campo(QStringLiteral("DATA")).data(), QDate(2013, 1, 31));
+    EXPECT_EQ(ds.campo(QStringLiteral("QUANDO")).dataHora(), QDateTime(QDate(2013, 2, 1), QTime(23, 59, 58)));
+    EXPECT_EQ(ds.campo(QStringLiteral("OBS")).texto(), obs);
+
+    // Texto vindo do usuário nunca muda o comando: fica ligado como valor.
+    EXPECT_EQ(c.consulta(QStringLiteral("SELECT ID FROM T WHERE NOME = ?"), {QStringLiteral("x' OR '1'='1")})
+                  .quantidade(),
+              0);
+    // Nulos: lidos como vazio ou zero.
+    c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (?)"), {2});
+    const Dataset nulo = c.consulta(QStringLiteral("SELECT NOME, VALOR, DATA FROM T WHERE ID = 2"));
+    EXPECT_TRUE(nulo.campo(QStringLiteral("NOME")).nulo());
+    EXPECT_EQ(nulo.campo(QStringLiteral("VALOR")).inteiro(), 0);
+    EXPECT_FALSE(nulo.campo(QStringLiteral("DATA")).data().isValid());
+}
+
+TEST_F(ConexaoTest, ContaLinhasAfetadasEComandoPreparadoSobreviveAReconexao)
+{
+    db::Comando ins(c, QStringLiteral("INSERT INTO T (ID, VALOR) VALUES (?, ?)"));
+    for (int i = 1; i <= 3; ++i) {
+        ins.define(1, i);
+        ins.define(2, Decimal(i * 100 + 5, 2));
+        ins.executa();
+    }
+    c.desconecta();
+    ins.define(1, 4);
+    ins.executa();
+    EXPECT_EQ(c.executa(QStringLiteral("UPDATE T SET VALOR = VALOR + 1 WHERE ID > ?"), {2}), 2);
+    const Dataset soma = c.consulta(QStringLiteral("SELECT SUM(VALOR) S FROM T"));
+    EXPECT_EQ(soma.campo(QStringLiteral("S")).decimal().textoSql(), QStringLiteral("11.20"));
+}
+
+TEST_F(ConexaoTest, TransacaoSemCommitDesfazAoSairDoEscopo)
+{
+    {
+        db::Transacao tr(c);
+        EXPECT_TRUE(c.emTransacao());
+        c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        EXPECT_EQ(c.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 1);
+        EXPECT_THROW(db::Transacao outra(c), db::ErroBanco);
+    }
+    EXPECT_FALSE(c.emTransacao());
+    EXPECT_EQ(c.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 0);
+    {
+        db::Transacao tr(c);
+        c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+        tr.commit();
+        EXPECT_FALSE(tr.ativa());
+    }
+    EXPECT_EQ(c.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 1);
+}
+
+TEST_F(ConexaoTest, ReadCommittedVeConfirmadosDeOutraConexao)
+{
+    c.desconecta(); // o motor embutido abre o arquivo para um processo; as duas conexões são deste
+    db::Conexao a;
+    a.defineBanco(arquivo);
+    db::Conexao b;
+    b.defineBanco(arquivo);
+    db::Transacao leitura(b);
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 0);
+    {
+        db::Transacao escrita(a);
+        a.executa(QStringLiteral("INSERT INTO T (ID) VALUES (7)"));
+        EXPECT_EQ(b.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 0) << "não confirmado não aparece";
+        escrita.commit();
+    }
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT ID FROM T")).quantidade(), 1) << "mesma transação vê o confirmado";
+}
+
+TEST_F(ConexaoTest, ComandoRecusadoTrazAMensagemDoFirebird)
+{
+    c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    try {
+        c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        FAIL() << "devia recusar a chave repetida";
+    } catch (const db::ErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("PK_T"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("violation of PRIMARY or UNIQUE KEY")));
+        EXPECT_EQ(e.sqlstate(), QStringLiteral("23000"));
+    }
+    try {
+        c.consulta(QStringLiteral("SELECT NAOEXISTE FROM T"));
+        FAIL();
+    } catch (const db::ErroBanco& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("NAOEXISTE"))) << e.mensagem().toStdString();
+    }
+}
+
+TEST(Conexao, BaseAusenteOuArquivoQueNaoEBase)
+{
+    QTemporaryDir dir;
+    db::Conexao c;
+    c.defineBanco(dir.filePath(QStringLiteral("NAOHA.FDB")));
+    EXPECT_THROW(c.conecta(), db::ErroBanco);
+    EXPECT_FALSE(c.conectada());
+}
