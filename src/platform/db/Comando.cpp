@@ -134,23 +134,40 @@ ISC_TIME horaPara(const QTime& t)
                                   static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
 }
 
-Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, IMessageMetadata* meta, unsigned i,
-                 const unsigned char* buf)
+// Descrição de uma coluna de saída, lida uma vez por comando.
+struct Coluna
 {
-    if (le<short>(buf + meta->getNullOffset(&st, i)) != 0)
+    unsigned tipo, offset, nulo, tamanho;
+    int escala, subtipo;
+    bool octetos;
+};
+
+std::vector<Coluna> colunas(fb::Status& st, IMessageMetadata* meta)
+{
+    std::vector<Coluna> r;
+    const unsigned n = meta->getCount(&st);
+    for (unsigned i = 0; i < n; ++i) {
+        r.push_back({meta->getType(&st, i) & ~1u, meta->getOffset(&st, i), meta->getNullOffset(&st, i),
+                     meta->getLength(&st, i), meta->getScale(&st, i), meta->getSubType(&st, i),
+                     meta->getCharSet(&st, i) == kCharsetOctets});
+    }
+    return r;
+}
+
+Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Coluna& c, const unsigned char* buf)
+{
+    if (le<short>(buf + c.nulo) != 0)
         return {};
-    const unsigned char* p = buf + meta->getOffset(&st, i);
-    const int escala = meta->getScale(&st, i);
-    auto numero = [escala](qint64 v) { return escala < 0 ? Valor(Decimal(v, -escala)) : Valor(v); };
-    const bool octetos = meta->getCharSet(&st, i) == kCharsetOctets;
-    switch (meta->getType(&st, i) & ~1u) {
+    const unsigned char* p = buf + c.offset;
+    auto numero = [&c](qint64 v) { return c.escala < 0 ? Valor(Decimal(v, -c.escala)) : Valor(v); };
+    switch (c.tipo) {
     case SQL_TEXT: {
-        const QByteArray b(reinterpret_cast<const char*>(p), static_cast<qsizetype>(meta->getLength(&st, i)));
-        return octetos ? Valor(b) : Valor(fb::doBanco(b));
+        const QByteArray b(reinterpret_cast<const char*>(p), static_cast<qsizetype>(c.tamanho));
+        return c.octetos ? Valor(b) : Valor(fb::doBanco(b));
     }
     case SQL_VARYING: {
         const QByteArray b(reinterpret_cast<const char*>(p + 2), le<unsigned short>(p));
-        return octetos ? Valor(b) : Valor(fb::doBanco(b));
+        return c.octetos ? Valor(b) : Valor(fb::doBanco(b));
     }
     case SQL_SHORT:
         return numero(le<short>(p));
@@ -175,7 +192,7 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, IMessageMet
         return Valor(*p != 0);
     case SQL_BLOB: {
         const QByteArray b = leBlob(st, att, tr, le<ISC_QUAD>(p));
-        return meta->getSubType(&st, i) == 1 ? Valor(fb::doBanco(b)) : Valor(b);
+        return c.subtipo == 1 ? Valor(fb::doBanco(b)) : Valor(b);
     }
     default:
         return {};
@@ -391,11 +408,12 @@ Dataset Comando::abre()
                 campos.push_back(campoDe(st, p.saida, i));
             Dataset ds(std::move(campos));
             std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
+            const std::vector<Coluna> cols = colunas(st, p.saida);
             auto guardaLinha = [&] {
                 std::vector<Valor> linha;
                 linha.reserve(n);
-                for (unsigned i = 0; i < n; ++i)
-                    linha.push_back(decodifica(st, e.att, tr, p.saida, i, buf.data()));
+                for (const Coluna& c : cols)
+                    linha.push_back(decodifica(st, e.att, tr, c, buf.data()));
                 ds.adicionaLinha(std::move(linha));
             };
             if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
