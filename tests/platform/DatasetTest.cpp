@@ -51,3 +51,33 @@ TEST(Dataset, VazioNaoTemRegistro)
     EXPECT_EQ(ds.registro(), 0);
     EXPECT_TRUE(ds.campo(QStringLiteral("A")).nulo());
 }
+
+TEST(Dataset, OrdenaCalculaEdita)
+{
+    Dataset ds = exemplo();
+    ds.adicionaCalculado({QStringLiteral("DOBRO"), TipoCampo::Decimal, 0, 2},
+                         [](const Dataset& d, int linha) {
+                             const Valor& v = d.valor(linha, d.indiceCampo(QStringLiteral("VALOR")));
+                             return v.nulo() ? Valor() : Valor(v.decimal() + v.decimal());
+                         });
+    ds.adicionaLinha({4, QStringLiteral("abacate"), Decimal(1, 0)});
+    ds.ordena(QStringLiteral("NOME"));
+    QStringList nomes;
+    for (ds.primeiro(); !ds.fim(); ds.proximo())
+        nomes << ds.texto(QStringLiteral("NOME"));
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("abacate"), QStringLiteral("Água"), QStringLiteral("Energia"),
+                                  QStringLiteral("Esgoto")}));
+    ds.ordena(QStringLiteral("VALOR"), true);
+    EXPECT_EQ(ds.texto(QStringLiteral("NOME")), QStringLiteral("Água"));
+    EXPECT_EQ(ds.campo(QStringLiteral("DOBRO")).decimal(), Decimal(2100, 2));
+    EXPECT_EQ(ds.campoOrdem(), QStringLiteral("VALOR"));
+    EXPECT_TRUE(ds.ordemDescendente());
+
+    ds.defineValor(QStringLiteral("VALOR"), Decimal(3, 0));
+    EXPECT_EQ(ds.campo(QStringLiteral("DOBRO")).decimal(), Decimal(6, 0));
+    ds.ultimo();
+    EXPECT_TRUE(ds.campo(QStringLiteral("VALOR")).nulo()) << "nulos por último na ordem descendente";
+    ds.exclui();
+    EXPECT_EQ(ds.quantidade(), 3);
+    EXPECT_EQ(ds.registro(), 3);
+}

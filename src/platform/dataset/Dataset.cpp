@@ -1,5 +1,7 @@
 #include "dataset/Dataset.h"
 
+#include <algorithm>
+
 namespace {
 const Valor kNulo;
 
@@ -13,7 +15,17 @@ bool textoIgual(const QString& campo, const QString& procurado, const OpcoesLoca
 void Dataset::defineCampos(std::vector<Campo> campos)
 {
     m_campos = std::move(campos);
+    m_calculos.assign(m_campos.size(), nullptr);
     limpa();
+}
+
+void Dataset::adicionaCalculado(Campo campo, CalculoCampo calculo)
+{
+    m_campos.push_back(std::move(campo));
+    m_calculos.resize(m_campos.size());
+    m_calculos.back() = std::move(calculo);
+    for (auto& linha : m_linhas)
+        linha.resize(m_campos.size());
 }
 
 int Dataset::indiceCampo(const QString& nome) const
@@ -53,7 +65,87 @@ const Valor& Dataset::valor(int linha, int coluna) const
 {
     if (linha < 0 || linha >= quantidade() || coluna < 0 || coluna >= static_cast<int>(m_campos.size()))
         throw ErroDataset("registro ou campo fora da faixa");
-    return m_linhas[static_cast<std::size_t>(linha)][static_cast<std::size_t>(coluna)];
+    const auto c = static_cast<std::size_t>(coluna);
+    if (c < m_calculos.size() && m_calculos[c]) {
+        m_calculado = m_calculos[c](*this, linha);
+        return m_calculado;
+    }
+    return m_linhas[static_cast<std::size_t>(linha)][c];
+}
+
+void Dataset::defineValor(const QString& nome, const Valor& valor)
+{
+    const auto c = static_cast<std::size_t>(exigeCampo(nome));
+    if (m_linhas.empty() || fim())
+        throw ErroDataset("não há registro atual");
+    m_linhas[static_cast<std::size_t>(m_atual)][c] = valor;
+}
+
+void Dataset::exclui()
+{
+    if (m_linhas.empty())
+        throw ErroDataset("não há registro atual");
+    m_linhas.erase(m_linhas.begin() + m_atual);
+    if (m_atual >= quantidade())
+        m_atual = std::max(0, quantidade() - 1);
+    m_fim = m_linhas.empty();
+    m_inicio = m_linhas.empty();
+}
+
+namespace {
+// Ordem de texto fixa (não a da máquina): sem acentos e sem caixa, depois o texto exato.
+int comparaTextos(const QString& a, const QString& b)
+{
+    auto base = [](const QString& s) {
+        QString r;
+        for (QChar c : s.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                r += c;
+        }
+        return r;
+    };
+    const int r = base(a).compare(base(b), Qt::CaseInsensitive);
+    return r != 0 ? r : a.compare(b);
+}
+
+int comparaValores(const Valor& a, const Valor& b)
+{
+    if (a.nulo() || b.nulo())
+        return a.nulo() == b.nulo() ? 0 : (a.nulo() ? -1 : 1);
+    const auto& da = a.dado();
+    if (std::holds_alternative<QString>(da))
+        return comparaTextos(a.texto(), b.texto());
+    if (std::holds_alternative<QDate>(da) || std::holds_alternative<QDateTime>(da)) {
+        const QDateTime x = a.dataHora(), y = b.dataHora();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (std::holds_alternative<double>(da)) {
+        const double x = a.real(), y = b.real();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    const auto o = a.decimal() <=> b.decimal();
+    return o < 0 ? -1 : (o > 0 ? 1 : 0);
+}
+} // namespace
+
+void Dataset::ordena(const QString& nome, bool descendente)
+{
+    const int c = exigeCampo(nome);
+    std::vector<int> ordem(m_linhas.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = static_cast<int>(i);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int r = comparaValores(valor(x, c), valor(y, c));
+        return descendente ? r > 0 : r < 0;
+    });
+    std::vector<std::vector<Valor>> novas;
+    novas.reserve(m_linhas.size());
+    for (int i : ordem)
+        novas.push_back(std::move(m_linhas[static_cast<std::size_t>(i)]));
+    m_linhas = std::move(novas);
+    m_campoOrdem = m_campos[static_cast<std::size_t>(c)].nome;
+    m_ordemDescendente = descendente;
+    primeiro();
 }
 
 void Dataset::primeiro()
@@ -102,7 +194,7 @@ const Valor& Dataset::campo(const QString& nome) const
     const int i = exigeCampo(nome);
     if (m_linhas.empty())
         return kNulo;
-    return m_linhas[static_cast<std::size_t>(m_atual)][static_cast<std::size_t>(i)];
+    return valor(m_atual, i);
 }
 
 bool Dataset::localiza(const QStringList& nomes, const std::vector<Valor>& valores, OpcoesLocaliza opcoes)
@@ -113,7 +205,7 @@ bool Dataset::localiza(const QStringList& nomes, const std::vector<Valor>& valor
     for (std::size_t linha = 0; linha < m_linhas.size(); ++linha) {
         bool igual = true;
         for (std::size_t k = 0; k < indices.size() && igual; ++k) {
-            const Valor& v = m_linhas[linha][static_cast<std::size_t>(indices[k])];
+            const Valor& v = valor(static_cast<int>(linha), indices[k]);
             const Valor procurado = k < valores.size() ? valores[k] : Valor();
             if (v.nulo() || procurado.nulo())
                 igual = v.nulo() && procurado.nulo();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +20,13 @@ struct Campo
     int escala = 0;    // casas decimais, para decimal
     bool obrigatorio = false;
     bool charFixo = false; // CHAR(n): o valor tem sempre n caracteres
+    QString rotulo;        // título de coluna nas grades (vazio: o nome)
+    bool visivel = true;
 };
+
+class Dataset;
+/// Cálculo de um campo calculado para uma linha.
+using CalculoCampo = std::function<Valor(const Dataset& dataset, int linha)>;
 
 /// Erro de uso de um dataset (campo inexistente, cursor fora dos registros).
 class ErroDataset : public std::runtime_error
@@ -40,7 +47,7 @@ class Dataset
 {
 public:
     Dataset() = default;
-    Dataset(std::vector<Campo> campos) : m_campos(std::move(campos)) {}
+    Dataset(std::vector<Campo> campos) { defineCampos(std::move(campos)); }
 
     // Estrutura
     const std::vector<Campo>& campos() const { return m_campos; }
@@ -50,8 +57,15 @@ public:
     /// Índice do campo; lança ErroDataset("Field 'X' not found") quando não existe.
     int exigeCampo(const QString& nome) const;
 
+    /// Acrescenta um campo calculado (o valor vem do cálculo a cada leitura).
+    void adicionaCalculado(Campo campo, CalculoCampo calculo);
+
     // Linhas
     void adicionaLinha(std::vector<Valor> valores);
+    /// Troca o valor de um campo no registro atual.
+    void defineValor(const QString& nome, const Valor& valor);
+    /// Exclui o registro atual; o cursor fica no seguinte (ou no novo último).
+    void exclui();
     void limpa();
     int quantidade() const { return static_cast<int>(m_linhas.size()); }
     bool vazio() const { return m_linhas.empty(); }
@@ -72,11 +86,21 @@ public:
     const Valor& campo(const QString& nome) const;
     QString texto(const QString& nome) const { return campo(nome).texto(); }
 
+    /// Ordena as linhas pelo campo (ordem estável; nulos primeiro) e vai ao primeiro registro.
+    void ordena(const QString& nome, bool descendente = false);
+    /// Campo da última ordenação, ou vazio.
+    const QString& campoOrdem() const { return m_campoOrdem; }
+    bool ordemDescendente() const { return m_ordemDescendente; }
+
     /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.
     bool localiza(const QStringList& nomes, const std::vector<Valor>& valores, OpcoesLocaliza opcoes = {});
 
 private:
     std::vector<Campo> m_campos;
+    std::vector<CalculoCampo> m_calculos; // um por campo; vazio para campo de dados
+    mutable Valor m_calculado;
+    QString m_campoOrdem;
+    bool m_ordemDescendente = false;
     std::vector<std::vector<Valor>> m_linhas;
     int m_atual = 0;
     bool m_fim = false;

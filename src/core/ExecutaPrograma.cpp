@@ -1,0 +1,12 @@
+#include "core/ExecutaPrograma.h"
+
+#include "files/CaminhoLocal.h"
+
+#include <QProcess>
+
+bool ExecutaPrograma(const QString& programa, const QStringList& argumentos)
+{
+    if (programa.trimmed().isEmpty())
+        return false;
+    return QProcess::startDetached(caminho::local(programa), argumentos);
+}
