@@ -214,8 +214,6 @@ bool TestaConexao(const QString& Arquivo, const QString& Codigo)
         const qsizetype d = codigo.indexOf(u'D');
         if (d >= 0)
             codigo[d] = u'B';
-        // A chave DLL é lida como no sistema original; o cliente Firebird já está ligado ao programa.
-        (void)TolvIni().le(QStringLiteral("TOLV"), QStringLiteral("DLL"));
         db::Conexao c;
         c.defineBanco(RetornaCaminho(codigo) + Arquivo);
         c.conecta();

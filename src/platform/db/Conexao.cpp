@@ -105,16 +105,14 @@ void Conexao::desconecta()
 Dataset Conexao::consulta(const QString& sql, const std::vector<Valor>& parametros)
 {
     Comando c(*this, sql);
-    for (std::size_t i = 0; i < parametros.size(); ++i)
-        c.define(static_cast<int>(i) + 1, parametros[i]);
+    c.defineTodos(parametros);
     return c.abre();
 }
 
 qint64 Conexao::executa(const QString& sql, const std::vector<Valor>& parametros)
 {
     Comando c(*this, sql);
-    for (std::size_t i = 0; i < parametros.size(); ++i)
-        c.define(static_cast<int>(i) + 1, parametros[i]);
+    c.defineTodos(parametros);
     return c.executa();
 }
 

@@ -97,6 +97,8 @@ public:
     Comando& operator=(const Comando&) = delete;
 
     void define(int posicao, const Valor& valor);
+    /// Define todos os parâmetros, em ordem.
+    void defineTodos(const std::vector<Valor>& valores) { m_parametros = valores; }
     void limpaParametros() { m_parametros.clear(); }
     Dataset abre();
     qint64 executa();
