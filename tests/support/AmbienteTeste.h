@@ -4,6 +4,7 @@
 #include "db/Conexao.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -79,4 +80,12 @@ void abre(db::Conexao& c, const QString& arquivo);
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& lista, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        *os << (i ? ", \"" : "\"") << lista[i].toStdString() << '"';
+    *os << '}';
 }

@@ -26,4 +26,14 @@ QString formataValor(const Decimal& valor, int casas, bool comMilhar = true);
 /// inteiros dão notação científica.
 QString pontoFixo(double valor, int casas);
 
+/// Valor numa máscara numérica ("#,0.00;-#,0.00", "0000", "###,###,##0.00"): '0' é algarismo
+/// obrigatório, '#' opcional, ',' pede o ponto de milhar, '.' marca a vírgula decimal; até três seções
+/// (positivo;negativo;zero), a negativa sem sinal automático; texto entre aspas e outros caracteres
+/// fora dos algarismos saem como estão. Arredonda metade para longe do zero.
+QString formataMascara(const Decimal& valor, const QString& mascara);
+
+/// Data numa máscara ("dd/mm/yyyy"): d, dd, m, mm, mmm, mmmm (nome do mês), yy, yyyy; texto entre
+/// aspas e os demais caracteres saem como estão. Data inválida dá texto vazio.
+QString formataDataMascara(const QDate& data, const QString& mascara);
+
 } // namespace regional

@@ -1,0 +1,31 @@
+#include "report/MotorRelatorio.h"
+
+#include "report/DadosRelatorio.h"
+#include "report/Montador.h"
+#include "report/Paginador.h"
+
+namespace relatorio {
+
+Documento gera(const Definicao& definicao, const Dataset& dados, const MedidorTexto& medidor)
+{
+    const DadosRelatorio relatorio(dados, camposGrupo(definicao));
+    const Montador montador(medidor);
+    Paginador paginador(definicao, relatorio, montador);
+    if (relatorio.quantidade() > 0) {
+        paginador.coloca(montador.fluxo(definicao, relatorio, definicao.margens.esquerda));
+    } else {
+        switch (definicao.semDados) {
+        case SemDados::Aviso:
+            paginador.paginaDeAviso();
+            break;
+        case SemDados::PaginaEmBranco:
+            paginador.paginaEmBranco();
+            break;
+        case SemDados::Nada:
+            break;
+        }
+    }
+    return paginador.termina();
+}
+
+} // namespace relatorio
