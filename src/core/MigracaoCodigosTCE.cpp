@@ -11,10 +11,14 @@ struct Tabela
 };
 
 const Tabela kTabelas[] = {
-    {QStringLiteral("DESDIS"), QStringLiteral("SELECT COUNT(*) AS TOT FROM DESDIS WHERE COALESCE(COD_TCE, '') <> ''"),
-     QStringLiteral("UPDATE DESDIS SET COD_TCE = BALCO_TCE"), QStringLiteral("UPDATE DESDIS SET BALCO_TCE = NULL")},
-    {QStringLiteral("RECDIS"), QStringLiteral("SELECT COUNT(*) AS TOT FROM RECDIS WHERE COALESCE(COD_TCE, '') <> ''"),
-     QStringLiteral("UPDATE RECDIS SET COD_TCE = BALCO_TCE"), QStringLiteral("UPDATE RECDIS SET BALCO_TCE = NULL")},
+    {QStringLiteral("DESDIS"),
+     QStringLiteral("SELECT COUNT(*) AS TOT FROM DESDIS WHERE COALESCE(COD_TCE, '') <> ''"),
+     QStringLiteral("UPDATE DESDIS SET COD_TCE = BALCO_TCE"),
+     QStringLiteral("UPDATE DESDIS SET BALCO_TCE = NULL")},
+    {QStringLiteral("RECDIS"),
+     QStringLiteral("SELECT COUNT(*) AS TOT FROM RECDIS WHERE COALESCE(COD_TCE, '') <> ''"),
+     QStringLiteral("UPDATE RECDIS SET COD_TCE = BALCO_TCE"),
+     QStringLiteral("UPDATE RECDIS SET BALCO_TCE = NULL")},
 };
 
 } // namespace

@@ -15,7 +15,8 @@ namespace {
 const QString kTituloErro = QStringLiteral("Erro");
 const QString kSqlBloqueio = QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI");
 
-void caixa(const QString& texto, const QString& titulo = kTituloErro, mensagem::Icone icone = mensagem::Icone::Erro)
+void caixa(const QString& texto, const QString& titulo = kTituloErro,
+           mensagem::Icone icone = mensagem::Icone::Erro)
 {
     QCoreApplication::processEvents();
     mensagem::mostra(titulo, texto, icone);
@@ -42,8 +43,8 @@ bool informaBloqueio(const QString& Mensagem)
         conexao.desconecta();
         if (cli.texto(QStringLiteral("BLOQBANCO")) == u"S")
             caixa(msgerro::kBloqueado + cli.texto(QStringLiteral("BLOQNOME")) + u'\r' +
-                  QStringLiteral("Mensagem do usuário: ") + cli.texto(QStringLiteral("BLOQMSG")) + u'\r' + u'\r' +
-                  QStringLiteral("Erro:") + Mensagem);
+                  QStringLiteral("Mensagem do usuário: ") + cli.texto(QStringLiteral("BLOQMSG")) + u'\r' +
+                  u'\r' + QStringLiteral("Erro:") + Mensagem);
         else
             caixa(Mensagem);
         return true;
@@ -74,7 +75,8 @@ bool TrataErro(const QString& Mensagem)
             respondido = true;
         }
         if (U.contains(u"VALOR_MENOR_ANULADO")) {
-            caixa(msgerro::kAnulacao + ExtraiRestricao(Mensagem, posicao(QStringLiteral("VALOR_MENOR_ANULADO"))));
+            caixa(msgerro::kAnulacao +
+                  ExtraiRestricao(Mensagem, posicao(QStringLiteral("VALOR_MENOR_ANULADO"))));
             respondido = true;
         }
         if (U.contains(u"FK_")) {

@@ -16,8 +16,9 @@ TEST(AcertaCadastrosDuplicados, AvisaQuandoOProgramaFaltaOuNaoInicia)
         EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
         EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Informacao);
         EXPECT_EQ(msgs.caixas[0].texto, msgreparo::kAusente);
-        EXPECT_TRUE(msgreparo::kAusente.startsWith(QStringLiteral(
-            "O arquivo Necessário para Execução do Programa não foi Localizado\" !\r\rArquivo: \"Norvik.exe\"\r")));
+        EXPECT_TRUE(msgreparo::kAusente.startsWith(
+            QStringLiteral("O arquivo Necessário para Execução do Programa não foi Localizado\" "
+                           "!\r\rArquivo: \"Norvik.exe\"\r")));
     }
     // Um arquivo que não é executável aqui: o início falha e o usuário é avisado.
     QFile f(amb.pastaPrograma() + QStringLiteral("norvik.EXE"));
@@ -28,7 +29,8 @@ TEST(AcertaCadastrosDuplicados, AvisaQuandoOProgramaFaltaOuNaoInicia)
         GravadorMensagens msgs;
         AcertaCadastrosDuplicados();
         ASSERT_EQ(msgs.caixas.size(), 1u);
-        EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !"
-                                                       "\r\r               Favor Verificar !!!               "));
+        EXPECT_EQ(msgs.caixas[0].texto,
+                  QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !"
+                                 "\r\r               Favor Verificar !!!               "));
     }
 }

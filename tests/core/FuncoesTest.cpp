@@ -17,11 +17,13 @@ TEST(Funcoes, FiltroLike)
         // termos que um ";" fecha são aparados; o último fica como foi digitado
         {" joão \t; silva ", " (Upper(NOME) like 'JOãO%') AND  (Upper(NOME) like '% SILVA %')"},
         {"d'avila", " (Upper(NOME) like 'D''AVILA%')"},
-        {"x;o'; '", " (Upper(NOME) like 'X%') AND  (Upper(NOME) like '%O''%') AND  (Upper(NOME) like '% ''%')"},
+        {"x;o'; '",
+         " (Upper(NOME) like 'X%') AND  (Upper(NOME) like '%O''%') AND  (Upper(NOME) like '% ''%')"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        EXPECT_EQ(FiltroLike(QStringLiteral("NOME"), QString::fromUtf8(c.texto)), QString::fromUtf8(c.condicao));
+        EXPECT_EQ(FiltroLike(QStringLiteral("NOME"), QString::fromUtf8(c.texto)),
+                  QString::fromUtf8(c.condicao));
     }
 }
 

@@ -14,7 +14,8 @@ QString codigos(db::Conexao& c, const QString& tabela)
                                  QStringLiteral(" ORDER BY FICHA"));
     QStringList linhas;
     for (int i = 0; i < d.quantidade(); ++i)
-        linhas << d.valor(i, 1).texto() + u'/' + (d.valor(i, 2).nulo() ? QStringLiteral("null") : d.valor(i, 2).texto());
+        linhas << d.valor(i, 1).texto() + u'/' +
+                      (d.valor(i, 2).nulo() ? QStringLiteral("null") : d.valor(i, 2).texto());
     return linhas.join(u' ');
 }
 
@@ -49,6 +50,7 @@ TEST(MigracaoCodigosTCE, TabelasVaziasNaoMudam)
     amb.copiaBaseAno();
     db::Conexao c;
     abre(c, amb.baseAno());
-    EXPECT_EQ(MigracaoCodigosTCE::executa(c), (QStringList{QStringLiteral("DESDIS"), QStringLiteral("RECDIS")}));
+    EXPECT_EQ(MigracaoCodigosTCE::executa(c),
+              (QStringList{QStringLiteral("DESDIS"), QStringLiteral("RECDIS")}));
     EXPECT_EQ(codigos(c, QStringLiteral("DESDIS")), QString());
 }

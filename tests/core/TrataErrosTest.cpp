@@ -33,15 +33,17 @@ void confere(const GravadorMensagens& msgs, const std::vector<CaixaEsperada>& es
 
 TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
 {
-    const QString fk = QStringLiteral(
-        "violation of FOREIGN KEY constraint \"FK_EMPENHO_FICHA\" on table \"EMPENHO\"");
-    const QString pk = QStringLiteral(
-        "violation of PRIMARY or UNIQUE KEY constraint \"PK_DESDIS\" on table \"DESDIS\"");
-    const QString unico = QStringLiteral("attempt to store duplicate value (visible to active transactions) in "
-                                         "unique index \"RDB$1\"");
+    const QString fk =
+        QStringLiteral("violation of FOREIGN KEY constraint \"FK_EMPENHO_FICHA\" on table \"EMPENHO\"");
+    const QString pk =
+        QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_DESDIS\" on table \"DESDIS\"");
+    const QString unico =
+        QStringLiteral("attempt to store duplicate value (visible to active transactions) in "
+                       "unique index \"RDB$1\"");
     const QString anulado = QStringLiteral("exception 7\nVALOR_MENOR_ANULADO\nvalor menor que o anulado");
     const QString coluna = QStringLiteral("Dynamic SQL Error\nColumn unknown\ncódigo");
-    const QString impasse = QStringLiteral("lock conflict on no wait transaction\ndeadlock\nupdate conflicts");
+    const QString impasse =
+        QStringLiteral("lock conflict on no wait transaction\ndeadlock\nupdate conflicts");
     const QString obrigatorio = QStringLiteral("Field 'NOME' must have a value");
     const QString varias = QStringLiteral("fk_a sem aspas e pk_b e must have a value");
     const QString outro = QStringLiteral("validation error for column \"NOME\", value \"*** null ***\"");
@@ -53,16 +55,26 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
         std::vector<CaixaEsperada> caixas;
     } casos[] = {
         {"impasse", impasse, {{kAtencao, msgerro::kImpasse + impasse, mensagem::Icone::Aviso}}},
-        {"anulação", anulado, {{kErro, msgerro::kAnulacao + QStringLiteral("\nVALOR_MENOR_ANULADO\nvalor menor que o anulado")}}},
-        {"chave estrangeira", fk, {{kErro, msgerro::kChaveEstrangeira + QStringLiteral("\nFK_EMPENHO_FICHA\"")}}},
-        {"chave primária", pk,
-         {{kErro, msgerro::kChavePrimaria +
-                      QStringLiteral("VIOLATION OF PRIMARY OR UNIQUE KEY CONSTRAINT \"PK_DESDIS\" ON TABLE \"DESDIS\"")}}},
+        {"anulação",
+         anulado,
+         {{kErro, msgerro::kAnulacao + QStringLiteral("\nVALOR_MENOR_ANULADO\nvalor menor que o anulado")}}},
+        {"chave estrangeira",
+         fk,
+         {{kErro, msgerro::kChaveEstrangeira + QStringLiteral("\nFK_EMPENHO_FICHA\"")}}},
+        {"chave primária",
+         pk,
+         {{kErro,
+           msgerro::kChavePrimaria +
+               QStringLiteral(
+                   "VIOLATION OF PRIMARY OR UNIQUE KEY CONSTRAINT \"PK_DESDIS\" ON TABLE \"DESDIS\"")}}},
         {"índice único", unico, {{kErro, msgerro::kChavePrimaria + unico.toUpper()}}},
         {"valor obrigatório", obrigatorio, {{kErro, msgerro::kObrigatorio}}},
-        {"coluna inexistente", coluna,
-         {{kErro, msgerro::kColunaInexistente + QStringLiteral("DYNAMIC SQL ERROR\nCOLUMN UNKNOWN\nCóDIGO")}}},
-        {"várias palavras: uma caixa por teste, em ordem", varias,
+        {"coluna inexistente",
+         coluna,
+         {{kErro,
+           msgerro::kColunaInexistente + QStringLiteral("DYNAMIC SQL ERROR\nCOLUMN UNKNOWN\nCóDIGO")}}},
+        {"várias palavras: uma caixa por teste, em ordem",
+         varias,
          {{kErro, msgerro::kChaveEstrangeira + QStringLiteral("\nfk_a sem aspas e pk_b e must have a value")},
           {kErro, msgerro::kChavePrimaria + QStringLiteral("FK_A SEM ASPAS E PK_B E MUST HAVE A VALUE")},
           {kErro, msgerro::kObrigatorio}}},
@@ -117,7 +129,8 @@ TEST(TrataErro, BaseBloqueadaConsultaQuemBloqueou)
     {
         GravadorMensagens msgs;
         EXPECT_TRUE(TrataErro(bloqueio));
-        confere(msgs, {{kErro, msgerro::kBloqueado + QStringLiteral("MARIA\rMensagem do usuário: Fechamento do mês\r\rErro:") +
+        confere(msgs, {{kErro, msgerro::kBloqueado +
+                                   QStringLiteral("MARIA\rMensagem do usuário: Fechamento do mês\r\rErro:") +
                                    bloqueio}});
     }
 
@@ -144,7 +157,8 @@ TEST(TrataErro, BaseBloqueadaConsultaQuemBloqueou)
         GravadorMensagens msgs;
         const QString comChave = QStringLiteral("FK_X ") + catastrofe;
         EXPECT_TRUE(TrataErro(comChave));
-        confere(msgs, {{kErro, msgerro::kChaveEstrangeira + QStringLiteral("\nFK_X Falha catastrófica no servidor")},
+        confere(msgs, {{kErro,
+                        msgerro::kChaveEstrangeira + QStringLiteral("\nFK_X Falha catastrófica no servidor")},
                        {kErro, msgerro::kGenerico + comChave}});
     }
 }

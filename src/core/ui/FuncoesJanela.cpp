@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,7 +33,8 @@ void OrdenaGrid(QTableView* Grade, int Coluna)
     if (campo < 0)
         return;
     const QString F = dados.campos()[static_cast<std::size_t>(campo)].nome;
-    const bool decrescente = dados.campoOrdem().compare(F, Qt::CaseInsensitive) == 0 && !dados.ordemDescendente();
+    const bool decrescente =
+        dados.campoOrdem().compare(F, Qt::CaseInsensitive) == 0 && !dados.ordemDescendente();
     dados.ordena(F, decrescente);
     modelo->recarrega();
     if (modelo->rowCount() > 0)
@@ -153,7 +154,8 @@ void defineModo(QWidget* Form, bool edicao)
             defineLista(lista, edicao);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QToolButton*>(w)) {
             w->setEnabled(edicao);
-        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                   qobject_cast<QTextEdit*>(w)) {
             defineTexto(w, edicao, !ligado(w));
         } else if (auto* botao = qobject_cast<QPushButton*>(w)) {
             defineBotao(botao, edicao);

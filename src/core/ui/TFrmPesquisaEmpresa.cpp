@@ -14,12 +14,14 @@
 TFrmPesquisaEmpresa* FrmPesquisaEmpresa = nullptr;
 
 namespace {
-const QString kSqlEmpresas = QStringLiteral("select EMPRESA, NOME, CODAUDESP \r\nfrom TABEMPRESA \r\norder by NOME");
+const QString kSqlEmpresas =
+    QStringLiteral("select EMPRESA, NOME, CODAUDESP \r\nfrom TABEMPRESA \r\norder by NOME");
 }
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* owner)
     : QDialog(owner), cdsLocEmpresa(dm->Conexao, kSqlEmpresas), gridpesquisa(new QTableView(this)),
-      btnOk(new QPushButton(QStringLiteral("&Ok"), this)), BitBtn1(new QPushButton(QStringLiteral("&Voltar"), this)),
+      btnOk(new QPushButton(QStringLiteral("&Ok"), this)),
+      BitBtn1(new QPushButton(QStringLiteral("&Voltar"), this)),
       m_modelo(new DatasetModel(cdsLocEmpresa, this))
 {
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
@@ -34,6 +36,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* owner)
     gridpesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
     gridpesquisa->setAlternatingRowColors(true);
     gridpesquisa->setStyleSheet(estilopesquisa::kGrade);
+    gridpesquisa->setWordWrap(false);
     gridpesquisa->horizontalHeader()->setStretchLastSection(true);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
@@ -65,6 +68,7 @@ void TFrmPesquisaEmpresa::showEvent(QShowEvent* evento)
         return;
     cdsLocEmpresa.abre();
     m_modelo->recarrega();
+    gridpesquisa->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         gridpesquisa->setCurrentIndex(m_modelo->index(0, 0));
 }

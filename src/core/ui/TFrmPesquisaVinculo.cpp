@@ -24,16 +24,16 @@ const QString kSqlComFicha = QStringLiteral(
     "OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.VINGRUPO = V.VINGRUPO AND D.VINCODIGO = V.VINCODIGO) "
     "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.VINGRUPO = V.VINGRUPO AND C.VINCODIGO = V.VINCODIGO) "
     "ORDER BY V.VINGRUPO, V.VINCODIGO");
-const QString kSqlTodos = QStringLiteral(
-    "SELECT V.*, G.VINGRUPONOME FROM VINCODIGO V "
-    "LEFT JOIN VINGRUPO G ON G.VINGRUPO = V.VINGRUPO "
-    "ORDER BY V.VINGRUPO, V.VINCODIGO");
+const QString kSqlTodos = QStringLiteral("SELECT V.*, G.VINGRUPONOME FROM VINCODIGO V "
+                                         "LEFT JOIN VINGRUPO G ON G.VINGRUPO = V.VINGRUPO "
+                                         "ORDER BY V.VINGRUPO, V.VINCODIGO");
 
 } // namespace
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* owner)
     : QDialog(owner), cdsLocVinculo(dm->Conexao), TreeView1(new QTreeWidget(this)),
-      btnOk(new QPushButton(QStringLiteral("Ok"), this)), BitBtn1(new QPushButton(QStringLiteral("Cancela"), this)),
+      btnOk(new QPushButton(QStringLiteral("Ok"), this)),
+      BitBtn1(new QPushButton(QStringLiteral("Cancela"), this)),
       CHECK(new QCheckBox(QStringLiteral("Só Vinculos com ficha ou conta"), this))
 {
     setObjectName(QStringLiteral("FrmPesquisaVinculo"));
@@ -46,6 +46,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* owner)
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView1->setItemsExpandable(false);
+    TreeView1->setRootIsDecorated(false);
     TreeView1->setStyleSheet(estilopesquisa::kArvore);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
@@ -90,7 +91,8 @@ void TFrmPesquisaVinculo::CarregaArvore()
     QString textoGrupo;
     for (cdsLocVinculo.primeiro(); !cdsLocVinculo.fim(); cdsLocVinculo.proximo()) {
         const QString codigoGrupo = cdsLocVinculo.texto(QStringLiteral("VINGRUPO"));
-        const QString texto = codigoGrupo + QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINGRUPONOME"));
+        const QString texto =
+            codigoGrupo + QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINGRUPONOME"));
         if (!grupo || texto != textoGrupo) {
             grupo = new QTreeWidgetItem(TreeView1, {texto});
             grupo->setForeground(0, Qt::white);
@@ -98,8 +100,9 @@ void TFrmPesquisaVinculo::CarregaArvore()
             grupo->setFont(0, negrito);
             textoGrupo = texto;
         }
-        new QTreeWidgetItem(grupo, {codigoGrupo + u' ' + cdsLocVinculo.texto(QStringLiteral("VINCODIGO")) +
-                                    QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINCODIGONOME"))});
+        new QTreeWidgetItem(grupo,
+                            {codigoGrupo + u' ' + cdsLocVinculo.texto(QStringLiteral("VINCODIGO")) +
+                             QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINCODIGONOME"))});
     }
     TreeView1->expandAll();
 }

@@ -24,10 +24,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 TFrmPrincipalPB2013* FrmPrincipalPB2013 = nullptr;
 
@@ -52,38 +58,57 @@ struct Menu
 
 using P = TFrmPrincipalPB2013;
 const ItemMenu kSeparador{nullptr, nullptr, nullptr, nullptr};
-#define ITEM(texto, nome) {texto, #nome, &P::nome, &P::nome##Click}
 
+// clang-format off
 const Menu kMenus[] = {
-    {"   Parâmetros de Configuração",
-     {ITEM("Configurações", CdigodoEnteTransferidor1)}},
-    {"   Relacionamento das Tabelas",
-     {ITEM("Relacionamento das Entidades Contábeis (TOLV - SAGRES)", RelacionamentodasEntidadesContbeisTOLVSAGRES1),
-      kSeparador,
-      ITEM("Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)", RelacionamentodasUnidadesOramentriasTOLVSAGRES1),
-      kSeparador,
-      ITEM("Relacionamento dos Vinculos de Aplicação", N01RelacionamentodaFontedeRecurso1),
-      ITEM("Relacionamento dos SubElementos de Despesa", RelacionamentodosSubElementosdeDespesa1),
-      kSeparador,
-      ITEM("Relacionamento Receita Orçamentária", N11RelacionamentoReceitaOramentria1),
-      ITEM("Relacionamento das Receitas de Dedução", RelacionamentodasReceitasdeDeduo1),
-      kSeparador,
-      ITEM("Relacionamento Receita Extra", N9RelacionamentoReceitaExtra1),
-      ITEM("Relacionamento Despesa Extra", N10RelacionamentoDespesaExtra1)}},
-    {"   Cadastros",
-     {ITEM("Cadastro de Ordenadores de Despesas (por Unidade Orçamentária)", CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1),
-      kSeparador,
-      ITEM("Casdastro de Licitações para Prestação de Contas VOR-ER", CasdastrodeLicitaesparaPrestaodeContasVORER1)}},
-    {"   Utilitários",
-     {ITEM("Acerta Informações Gerais para Importação", AcertaInformaesGeraisparaImportao1),
-      kSeparador,
-      ITEM("Configuração das Contas Correntes", ConfiguraodasContasCorrentes1),
-      kSeparador,
-      ITEM("Acerta Cadastros Duplicador  (Fornecedores)", AcertaCadastrosDuplicadorFornecedores1),
-      kSeparador,
-      ITEM("Caminho do Editor de Texto (Bloco de Notas)", CaminhodoEditordeTextoBlocodeNotas1)}},
+    {"   Parâmetros de Configuração", {
+        {"Configurações", "CdigodoEnteTransferidor1",
+         &P::CdigodoEnteTransferidor1, &P::CdigodoEnteTransferidor1Click},
+    }},
+    {"   Relacionamento das Tabelas", {
+        {"Relacionamento das Entidades Contábeis (TOLV - SAGRES)", "RelacionamentodasEntidadesContbeisTOLVSAGRES1",
+         &P::RelacionamentodasEntidadesContbeisTOLVSAGRES1, &P::RelacionamentodasEntidadesContbeisTOLVSAGRES1Click},
+        kSeparador,
+        {"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)", "RelacionamentodasUnidadesOramentriasTOLVSAGRES1",
+         &P::RelacionamentodasUnidadesOramentriasTOLVSAGRES1, &P::RelacionamentodasUnidadesOramentriasTOLVSAGRES1Click},
+        kSeparador,
+        {"Relacionamento dos Vinculos de Aplicação", "N01RelacionamentodaFontedeRecurso1",
+         &P::N01RelacionamentodaFontedeRecurso1, &P::N01RelacionamentodaFontedeRecurso1Click},
+        {"Relacionamento dos SubElementos de Despesa", "RelacionamentodosSubElementosdeDespesa1",
+         &P::RelacionamentodosSubElementosdeDespesa1, &P::RelacionamentodosSubElementosdeDespesa1Click},
+        kSeparador,
+        {"Relacionamento Receita Orçamentária", "N11RelacionamentoReceitaOramentria1",
+         &P::N11RelacionamentoReceitaOramentria1, &P::N11RelacionamentoReceitaOramentria1Click},
+        {"Relacionamento das Receitas de Dedução", "RelacionamentodasReceitasdeDeduo1",
+         &P::RelacionamentodasReceitasdeDeduo1, &P::RelacionamentodasReceitasdeDeduo1Click},
+        kSeparador,
+        {"Relacionamento Receita Extra", "N9RelacionamentoReceitaExtra1",
+         &P::N9RelacionamentoReceitaExtra1, &P::N9RelacionamentoReceitaExtra1Click},
+        {"Relacionamento Despesa Extra", "N10RelacionamentoDespesaExtra1",
+         &P::N10RelacionamentoDespesaExtra1, &P::N10RelacionamentoDespesaExtra1Click},
+    }},
+    {"   Cadastros", {
+        {"Cadastro de Ordenadores de Despesas (por Unidade Orçamentária)", "CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1",
+         &P::CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1, &P::CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1Click},
+        kSeparador,
+        {"Casdastro de Licitações para Prestação de Contas VOR-ER", "CasdastrodeLicitaesparaPrestaodeContasVORER1",
+         &P::CasdastrodeLicitaesparaPrestaodeContasVORER1, &P::CasdastrodeLicitaesparaPrestaodeContasVORER1Click},
+    }},
+    {"   Utilitários", {
+        {"Acerta Informações Gerais para Importação", "AcertaInformaesGeraisparaImportao1",
+         &P::AcertaInformaesGeraisparaImportao1, &P::AcertaInformaesGeraisparaImportao1Click},
+        kSeparador,
+        {"Configuração das Contas Correntes", "ConfiguraodasContasCorrentes1",
+         &P::ConfiguraodasContasCorrentes1, &P::ConfiguraodasContasCorrentes1Click},
+        kSeparador,
+        {"Acerta Cadastros Duplicador  (Fornecedores)", "AcertaCadastrosDuplicadorFornecedores1",
+         &P::AcertaCadastrosDuplicadorFornecedores1, &P::AcertaCadastrosDuplicadorFornecedores1Click},
+        kSeparador,
+        {"Caminho do Editor de Texto (Bloco de Notas)", "CaminhodoEditordeTextoBlocodeNotas1",
+         &P::CaminhodoEditordeTextoBlocodeNotas1, &P::CaminhodoEditordeTextoBlocodeNotas1Click},
+    }},
 };
-#undef ITEM
+// clang-format on
 
 const char* const kEstiloBotao = "QToolButton { color: white; font-weight: bold; border: none; }"
                                  "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
@@ -121,6 +146,7 @@ QString dataHora(const QDateTime& momento)
     return texto;
 }
 
+// Nome de login do usuário da sessão.
 QString usuarioDoSistema()
 {
     for (const char* variavel : {"USER", "LOGNAME", "USERNAME"}) {
@@ -128,6 +154,10 @@ QString usuarioDoSistema()
         if (!nome.isEmpty())
             return nome;
     }
+#ifdef Q_OS_UNIX
+    if (const passwd* conta = getpwuid(getuid()))
+        return QString::fromLocal8Bit(conta->pw_name);
+#endif
     return {};
 }
 
@@ -205,7 +235,7 @@ void TFrmPrincipalPB2013::montaBarras()
     lblResolucao->setObjectName(QStringLiteral("lblResolucao"));
     lblResolucao->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     lblResolucao->setVisible(false);
-    SpeedButton1 = botaoGrande(topo, "SpeedButton1", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton);
+    SpeedButton1 = botaoGrande(topo, "SpeedButton1", QStringLiteral("Sair"), QStyle::SP_BrowserStop);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFrmPrincipalPB2013::SpeedButton1Click);
     linhaTopo->addWidget(faixa);
     linhaTopo->addSpacing(24);
@@ -227,12 +257,14 @@ void TFrmPrincipalPB2013::montaBarras()
     RzGroupBar1 = new QWidget(Barra);
     RzGroupBar1->setObjectName(QStringLiteral("RzGroupBar1"));
     RzGroupBar1->setAttribute(Qt::WA_StyledBackground);
-    RzGroupBar1->setStyleSheet(QStringLiteral(
-        "#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(0, 127, 127), stop:1 black); }"));
+    RzGroupBar1->setStyleSheet(QStringLiteral("#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, "
+                                              "y2:1, stop:0 rgb(0, 127, 127), stop:1 black); }"));
     auto* grupos = new QVBoxLayout(RzGroupBar1);
     grupos->setContentsMargins(4, 4, 4, 4);
-    spSAGRES = botaoGrande(RzGroupBar1, "spSAGRES", QStringLiteral("Gerar Arquivos"), QStyle::SP_DialogSaveButton);
-    SpeedButton2 = botaoGrande(RzGroupBar1, "SpeedButton2", QStringLiteral("ANEXOS"), QStyle::SP_FileDialogContentsView);
+    spSAGRES =
+        botaoGrande(RzGroupBar1, "spSAGRES", QStringLiteral("Gerar Arquivos"), QStyle::SP_DialogSaveButton);
+    SpeedButton2 =
+        botaoGrande(RzGroupBar1, "SpeedButton2", QStringLiteral("ANEXOS"), QStyle::SP_FileDialogContentsView);
     SpeedButton2->setToolTip(QStringLiteral("Impressão dos Anexos"));
     grupos->addWidget(tituloGrupo(RzGroupBar1, QStringLiteral("SAGRES - PB")));
     grupos->addWidget(spSAGRES, 0, Qt::AlignHCenter);
@@ -284,11 +316,15 @@ void TFrmPrincipalPB2013::FormCreate()
     const QFileInfo executavel(caminho::local(pasta::programa() + principal::kExecutavel));
     if (executavel.isFile())
         setWindowTitle(QStringLiteral("TOLV 8.0 - MODULO VOR-ER - Atualizado dia ") +
-                       dataHora(executavel.lastModified()) + QStringLiteral("   Versão : ") + Tdm::GetBuildInfo());
+                       dataHora(executavel.lastModified()) + QStringLiteral("   Versão : ") +
+                       Tdm::GetBuildInfo());
     m_paineis[2]->setText(QStringLiteral("Versão : ") + Tdm::GetBuildInfo());
     m_paineis[3]->setText(QStringLiteral("Usuário: ") + usuarioDoSistema());
     // Datas no formato dd/mm/aaaa em todo o programa a partir daqui.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Maximizada; sem gerenciador de janelas que atenda ao pedido, ocupa a área de trabalho do mesmo jeito.
+    if (const QScreen* tela = screen())
+        setGeometry(tela->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -415,7 +451,10 @@ void TFrmPrincipalPB2013::habilitaNavegacao(bool libera)
 }
 
 // Itens cujas janelas vêm com outros módulos: abrem o que `defineAbertura` ligou.
-void TFrmPrincipalPB2013::CdigodoEnteTransferidor1Click() { abre(CdigodoEnteTransferidor1); }
+void TFrmPrincipalPB2013::CdigodoEnteTransferidor1Click()
+{
+    abre(CdigodoEnteTransferidor1);
+}
 void TFrmPrincipalPB2013::RelacionamentodasEntidadesContbeisTOLVSAGRES1Click()
 {
     abre(RelacionamentodasEntidadesContbeisTOLVSAGRES1);
@@ -424,15 +463,30 @@ void TFrmPrincipalPB2013::RelacionamentodasUnidadesOramentriasTOLVSAGRES1Click()
 {
     abre(RelacionamentodasUnidadesOramentriasTOLVSAGRES1);
 }
-void TFrmPrincipalPB2013::N01RelacionamentodaFontedeRecurso1Click() { abre(N01RelacionamentodaFontedeRecurso1); }
+void TFrmPrincipalPB2013::N01RelacionamentodaFontedeRecurso1Click()
+{
+    abre(N01RelacionamentodaFontedeRecurso1);
+}
 void TFrmPrincipalPB2013::RelacionamentodosSubElementosdeDespesa1Click()
 {
     abre(RelacionamentodosSubElementosdeDespesa1);
 }
-void TFrmPrincipalPB2013::N11RelacionamentoReceitaOramentria1Click() { abre(N11RelacionamentoReceitaOramentria1); }
-void TFrmPrincipalPB2013::RelacionamentodasReceitasdeDeduo1Click() { abre(RelacionamentodasReceitasdeDeduo1); }
-void TFrmPrincipalPB2013::N9RelacionamentoReceitaExtra1Click() { abre(N9RelacionamentoReceitaExtra1); }
-void TFrmPrincipalPB2013::N10RelacionamentoDespesaExtra1Click() { abre(N10RelacionamentoDespesaExtra1); }
+void TFrmPrincipalPB2013::N11RelacionamentoReceitaOramentria1Click()
+{
+    abre(N11RelacionamentoReceitaOramentria1);
+}
+void TFrmPrincipalPB2013::RelacionamentodasReceitasdeDeduo1Click()
+{
+    abre(RelacionamentodasReceitasdeDeduo1);
+}
+void TFrmPrincipalPB2013::N9RelacionamentoReceitaExtra1Click()
+{
+    abre(N9RelacionamentoReceitaExtra1);
+}
+void TFrmPrincipalPB2013::N10RelacionamentoDespesaExtra1Click()
+{
+    abre(N10RelacionamentoDespesaExtra1);
+}
 void TFrmPrincipalPB2013::CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1Click()
 {
     abre(CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1);
@@ -441,11 +495,26 @@ void TFrmPrincipalPB2013::CasdastrodeLicitaesparaPrestaodeContasVORER1Click()
 {
     abre(CasdastrodeLicitaesparaPrestaodeContasVORER1);
 }
-void TFrmPrincipalPB2013::AcertaInformaesGeraisparaImportao1Click() { abre(AcertaInformaesGeraisparaImportao1); }
-void TFrmPrincipalPB2013::ConfiguraodasContasCorrentes1Click() { abre(ConfiguraodasContasCorrentes1); }
-void TFrmPrincipalPB2013::CaminhodoEditordeTextoBlocodeNotas1Click() { abre(CaminhodoEditordeTextoBlocodeNotas1); }
-void TFrmPrincipalPB2013::spSAGRESClick() { abre(spSAGRES); }
-void TFrmPrincipalPB2013::SpeedButton2Click() { abre(SpeedButton2); }
+void TFrmPrincipalPB2013::AcertaInformaesGeraisparaImportao1Click()
+{
+    abre(AcertaInformaesGeraisparaImportao1);
+}
+void TFrmPrincipalPB2013::ConfiguraodasContasCorrentes1Click()
+{
+    abre(ConfiguraodasContasCorrentes1);
+}
+void TFrmPrincipalPB2013::CaminhodoEditordeTextoBlocodeNotas1Click()
+{
+    abre(CaminhodoEditordeTextoBlocodeNotas1);
+}
+void TFrmPrincipalPB2013::spSAGRESClick()
+{
+    abre(spSAGRES);
+}
+void TFrmPrincipalPB2013::SpeedButton2Click()
+{
+    abre(SpeedButton2);
+}
 
 void TFrmPrincipalPB2013::AcertaCadastrosDuplicadorFornecedores1Click()
 {

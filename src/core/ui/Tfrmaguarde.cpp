@@ -9,8 +9,9 @@
 Tfrmaguarde* frmaguarde = nullptr;
 
 Tfrmaguarde::Tfrmaguarde(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), lblCaption(new QLabel(QStringLiteral("Aguarde..."), this)),
-      imgFigura(new QLabel(this)), PROGRESS(new QProgressBar(this))
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint),
+      lblCaption(new QLabel(QStringLiteral("Aguarde..."), this)), imgFigura(new QLabel(this)),
+      PROGRESS(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("frmaguarde"));
     setFixedSize(400, 100);

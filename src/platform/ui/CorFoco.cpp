@@ -19,7 +19,8 @@ QWidget* campoDeEdicao(QObject* objeto)
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w)
         return nullptr;
-    if (auto* pai = w->parentWidget(); pai && (qobject_cast<QComboBox*>(pai) || qobject_cast<QAbstractSpinBox*>(pai)))
+    if (auto* pai = w->parentWidget();
+        pai && (qobject_cast<QComboBox*>(pai) || qobject_cast<QAbstractSpinBox*>(pai)))
         w = pai;
     const bool edicao = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
                         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
@@ -56,7 +57,8 @@ bool CorFoco::eventFilter(QObject* objeto, QEvent* evento)
     } else if (p.color(QPalette::Base) == kVerdeDinheiro) {
         // Só volta a cor quando ninguém a trocou enquanto o campo tinha o foco.
         const QVariant anterior = w->property(kCorAnterior);
-        p.setColor(QPalette::Base, anterior.isValid() ? anterior.value<QColor>() : QApplication::palette(w).color(QPalette::Base));
+        p.setColor(QPalette::Base, anterior.isValid() ? anterior.value<QColor>()
+                                                      : QApplication::palette(w).color(QPalette::Base));
         w->setPalette(p);
     }
     return false;

@@ -7,7 +7,8 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableMo
     recarrega();
 }
 
-DatasetModel::DatasetModel(db::ConsultaSql& consulta, QObject* parent) : DatasetModel(static_cast<Dataset&>(consulta), parent)
+DatasetModel::DatasetModel(db::ConsultaSql& consulta, QObject* parent)
+    : DatasetModel(static_cast<Dataset&>(consulta), parent)
 {
     m_consulta = &consulta;
 }

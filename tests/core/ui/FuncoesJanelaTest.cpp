@@ -125,7 +125,9 @@ TEST(ModoDeEdicao, CadaTipoDeControleEAsDuasRegrasDeNome)
         const char* modo;
         void (*aplica)(QWidget*);
         bool edicao;
-    } modos[] = {{"consulta", DesabilitaEdicao, false}, {"edição", HabilitaEdicao, true}, {"consulta de novo", DesabilitaEdicao, false}};
+    } modos[] = {{"consulta", DesabilitaEdicao, false},
+                 {"edição", HabilitaEdicao, true},
+                 {"consulta de novo", DesabilitaEdicao, false}};
     for (const auto& m : modos) {
         SCOPED_TRACE(m.modo);
         f.cb99->setEnabled(true);

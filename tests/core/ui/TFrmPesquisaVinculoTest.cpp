@@ -31,8 +31,10 @@ TEST(TFrmPesquisaVinculo, ArvoreCheckEPosicionamento)
     amb.instalaCompleto(true);
     Tdm::cria();
     // Um vínculo sem ficha nem conta e um cujo grupo não existe.
-    dm->Conexao.executa(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('002', '009', 'SEM USO')"));
-    dm->Conexao.executa(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('009', '001', 'ÓRFÃO')"));
+    dm->Conexao.executa(QStringLiteral(
+        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('002', '009', 'SEM USO')"));
+    dm->Conexao.executa(QStringLiteral(
+        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('009', '001', 'ÓRFÃO')"));
     GravadorMensagens msgs;
     {
         TFrmPesquisaVinculo p;
@@ -59,14 +61,13 @@ TEST(TFrmPesquisaVinculo, ArvoreCheckEPosicionamento)
 
         // Desmarcar CHECK mostra todos, com o grupo ausente só com o código; recarregar não pede nada.
         p.CHECK->click();
-        EXPECT_EQ(nos(p.TreeView1), (QStringList{QStringLiteral("001   RECURSOS PRÓPRIOS"),
-                                                 QStringLiteral("  001 001   RECURSOS ORDINÁRIOS"),
-                                                 QStringLiteral("002   TRANSFERÊNCIAS VINCULADAS"),
-                                                 QStringLiteral("  002 001   FUNDEB"),
-                                                 QStringLiteral("  002 002   SUS - ATENÇÃO BÁSICA"),
-                                                 QStringLiteral("  002 009   SEM USO"),
-                                                 QStringLiteral("009   "),
-                                                 QStringLiteral("  009 001   ÓRFÃO")}));
+        EXPECT_EQ(
+            nos(p.TreeView1),
+            (QStringList{
+                QStringLiteral("001   RECURSOS PRÓPRIOS"), QStringLiteral("  001 001   RECURSOS ORDINÁRIOS"),
+                QStringLiteral("002   TRANSFERÊNCIAS VINCULADAS"), QStringLiteral("  002 001   FUNDEB"),
+                QStringLiteral("  002 002   SUS - ATENÇÃO BÁSICA"), QStringLiteral("  002 009   SEM USO"),
+                QStringLiteral("009   "), QStringLiteral("  009 001   ÓRFÃO")}));
         p.CHECK->click();
         EXPECT_EQ(p.TreeView1->topLevelItemCount(), 2);
         EXPECT_TRUE(msgs.caixas.empty());
@@ -76,7 +77,8 @@ TEST(TFrmPesquisaVinculo, ArvoreCheckEPosicionamento)
         p.TreeView1->setCurrentItem(nullptr);
         ASSERT_EQ(msgs.caixas.size(), 1u);
         EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
-        EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Clique duas vezes sobre o grupo e escolha o vínculo!"));
+        EXPECT_EQ(msgs.caixas[0].texto,
+                  QStringLiteral("Clique duas vezes sobre o grupo e escolha o vínculo!"));
     }
     delete dm;
     dm = nullptr;

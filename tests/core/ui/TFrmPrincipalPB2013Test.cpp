@@ -62,35 +62,43 @@ TEST_F(JanelaPrincipalTest, MenuBarraDeEstadoETitulo)
         for (QAction* i : itens)
             menu << (i->isSeparator() ? QStringLiteral("-") : i->objectName() + u'=' + i->text());
     }
-    EXPECT_EQ(menu, (QStringList{
-                        QStringLiteral("   Parâmetros de Configuração"),
-                        QStringLiteral("CdigodoEnteTransferidor1=Configurações"),
-                        QStringLiteral("   Relacionamento das Tabelas"),
-                        QStringLiteral("RelacionamentodasEntidadesContbeisTOLVSAGRES1=Relacionamento das Entidades Contábeis (TOLV - SAGRES)"),
-                        QStringLiteral("-"),
-                        QStringLiteral("RelacionamentodasUnidadesOramentriasTOLVSAGRES1=Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)"),
-                        QStringLiteral("-"),
-                        QStringLiteral("N01RelacionamentodaFontedeRecurso1=Relacionamento dos Vinculos de Aplicação"),
-                        QStringLiteral("RelacionamentodosSubElementosdeDespesa1=Relacionamento dos SubElementos de Despesa"),
-                        QStringLiteral("-"),
-                        QStringLiteral("N11RelacionamentoReceitaOramentria1=Relacionamento Receita Orçamentária"),
-                        QStringLiteral("RelacionamentodasReceitasdeDeduo1=Relacionamento das Receitas de Dedução"),
-                        QStringLiteral("-"),
-                        QStringLiteral("N9RelacionamentoReceitaExtra1=Relacionamento Receita Extra"),
-                        QStringLiteral("N10RelacionamentoDespesaExtra1=Relacionamento Despesa Extra"),
-                        QStringLiteral("   Cadastros"),
-                        QStringLiteral("CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1=Cadastro de Ordenadores de Despesas (por Unidade Orçamentária)"),
-                        QStringLiteral("-"),
-                        QStringLiteral("CasdastrodeLicitaesparaPrestaodeContasVORER1=Casdastro de Licitações para Prestação de Contas VOR-ER"),
-                        QStringLiteral("   Utilitários"),
-                        QStringLiteral("AcertaInformaesGeraisparaImportao1=Acerta Informações Gerais para Importação"),
-                        QStringLiteral("-"),
-                        QStringLiteral("ConfiguraodasContasCorrentes1=Configuração das Contas Correntes"),
-                        QStringLiteral("-"),
-                        QStringLiteral("AcertaCadastrosDuplicadorFornecedores1=Acerta Cadastros Duplicador  (Fornecedores)"),
-                        QStringLiteral("-"),
-                        QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1=Caminho do Editor de Texto (Bloco de Notas)"),
-                    }));
+    EXPECT_EQ(
+        menu,
+        (QStringList{
+            QStringLiteral("   Parâmetros de Configuração"),
+            QStringLiteral("CdigodoEnteTransferidor1=Configurações"),
+            QStringLiteral("   Relacionamento das Tabelas"),
+            QStringLiteral("RelacionamentodasEntidadesContbeisTOLVSAGRES1=Relacionamento das Entidades "
+                           "Contábeis (TOLV - SAGRES)"),
+            QStringLiteral("-"),
+            QStringLiteral("RelacionamentodasUnidadesOramentriasTOLVSAGRES1=Relacionamento das Unidades "
+                           "Orçamentárias (TOLV - SAGRES)"),
+            QStringLiteral("-"),
+            QStringLiteral("N01RelacionamentodaFontedeRecurso1=Relacionamento dos Vinculos de Aplicação"),
+            QStringLiteral(
+                "RelacionamentodosSubElementosdeDespesa1=Relacionamento dos SubElementos de Despesa"),
+            QStringLiteral("-"),
+            QStringLiteral("N11RelacionamentoReceitaOramentria1=Relacionamento Receita Orçamentária"),
+            QStringLiteral("RelacionamentodasReceitasdeDeduo1=Relacionamento das Receitas de Dedução"),
+            QStringLiteral("-"),
+            QStringLiteral("N9RelacionamentoReceitaExtra1=Relacionamento Receita Extra"),
+            QStringLiteral("N10RelacionamentoDespesaExtra1=Relacionamento Despesa Extra"),
+            QStringLiteral("   Cadastros"),
+            QStringLiteral("CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1=Cadastro de Ordenadores de "
+                           "Despesas (por Unidade Orçamentária)"),
+            QStringLiteral("-"),
+            QStringLiteral("CasdastrodeLicitaesparaPrestaodeContasVORER1=Casdastro de Licitações para "
+                           "Prestação de Contas VOR-ER"),
+            QStringLiteral("   Utilitários"),
+            QStringLiteral("AcertaInformaesGeraisparaImportao1=Acerta Informações Gerais para Importação"),
+            QStringLiteral("-"),
+            QStringLiteral("ConfiguraodasContasCorrentes1=Configuração das Contas Correntes"),
+            QStringLiteral("-"),
+            QStringLiteral(
+                "AcertaCadastrosDuplicadorFornecedores1=Acerta Cadastros Duplicador  (Fornecedores)"),
+            QStringLiteral("-"),
+            QStringLiteral("CaminhodoEditordeTextoBlocodeNotas1=Caminho do Editor de Texto (Bloco de Notas)"),
+        }));
     // Só o que já tem janela está habilitado.
     EXPECT_FALSE(janela.CdigodoEnteTransferidor1->isEnabled());
     EXPECT_FALSE(janela.spSAGRES->isEnabled());
@@ -129,8 +137,10 @@ TEST_F(JanelaPrincipalTest, TituloComADataDoExecutavel)
     ASSERT_TRUE(exe.setFileTime(momento, QFileDevice::FileModificationTime));
     exe.close();
     TFrmPrincipalPB2013 janela;
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("TOLV 8.0 - MODULO VOR-ER - Atualizado dia 05/03/2013 14:07:09"
-                                                   "   Versão : ") + Tdm::GetBuildInfo());
+    EXPECT_EQ(janela.windowTitle(),
+              QStringLiteral("TOLV 8.0 - MODULO VOR-ER - Atualizado dia 05/03/2013 14:07:09"
+                             "   Versão : ") +
+                  Tdm::GetBuildInfo());
 }
 
 TEST_F(JanelaPrincipalTest, ATrabalhoDaPrimeiraExibicaoRodaUmaVez)
