@@ -1,6 +1,7 @@
 #include "core/Caminhos.h"
 
 #include "app/PastaPrograma.h"
+#include "core/Funcoes.h"
 #include "db/Conexao.h"
 #include "files/CaminhoLocal.h"
 
@@ -12,16 +13,6 @@
 namespace {
 
 const QString kSecao = QStringLiteral("TOLV");
-
-QString maiusculasAZ(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return r;
-}
 
 QString raiz(const QString& x)
 {
@@ -106,7 +97,7 @@ QString anoMenos(const Chaves& k, int n)
 
 QString fotos(const QString& cbf, const QString& sep)
 {
-    if (maiusculasAZ(cbf.trimmed()).endsWith(u".FDB"))
+    if (MaiusculasAZ(cbf.trimmed()).endsWith(u".FDB"))
         return cbf;
     return cbf + QStringLiteral("FOTOS") + sep + QStringLiteral("TOLVFOTOS.FDB");
 }
@@ -203,7 +194,7 @@ ArquivoIni TolvIni()
 QString RetornaCaminho(const QString& Codigo)
 {
     const Chaves k = leChaves();
-    const QString c = maiusculasAZ(Codigo);
+    const QString c = MaiusculasAZ(Codigo);
     return k.srv.isEmpty() ? modoLocal(c, k) : modoServidor(c, k);
 }
 

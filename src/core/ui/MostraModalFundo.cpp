@@ -1,11 +1,26 @@
 #include "core/ui/MostraModalFundo.h"
 
-#include <QDialog>
+#include "core/ui/TFrmFundo.h"
+
+#include <memory>
 
 int MostraModalFundo(QDialog* Form)
 {
     if (!Form)
         return 0;
-    const int r = Form->exec();
-    return r == QDialog::Rejected ? 2 : r;
+    std::unique_ptr<TFrmFundo> fundo; // ao sair, libera o fundo e o seu nível
+    if (!FrmFundo)
+        fundo = std::make_unique<TFrmFundo>();
+    else if (!FrmFundo2)
+        fundo = std::make_unique<TFrmFundo2>();
+    else if (!FrmFundo3)
+        fundo = std::make_unique<TFrmFundo3>();
+    else if (!FrmFundo4)
+        fundo = std::make_unique<TFrmFundo4>();
+    else if (!FrmFundo5)
+        fundo = std::make_unique<TFrmFundo5>();
+    else
+        return 0;
+    fundo->X = Form;
+    return fundo->exec();
 }

@@ -227,3 +227,17 @@ bool Dataset::localiza(const QStringList& nomes, const std::vector<Valor>& valor
     }
     return false;
 }
+
+void Dataset::verificaObrigatorios() const
+{
+    if (m_linhas.empty())
+        return;
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        if (!m_campos[i].obrigatorio)
+            continue;
+        const Valor& v = valor(m_atual, static_cast<int>(i));
+        const auto* texto = std::get_if<QString>(&v.dado());
+        if (v.nulo() || (texto && texto->isEmpty()))
+            throw ErroDataset(("Field '" + m_campos[i].nome + "' must have a value").toStdString());
+    }
+}

@@ -92,6 +92,10 @@ public:
     const QString& campoOrdem() const { return m_campoOrdem; }
     bool ordemDescendente() const { return m_ordemDescendente; }
 
+    /// Confere os campos obrigatórios do registro atual: um nulo ou texto vazio lança
+    /// ErroDataset("Field 'X' must have a value"), no texto da plataforma, que o tradutor de erros reconhece.
+    void verificaObrigatorios() const;
+
     /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.
     bool localiza(const QStringList& nomes, const std::vector<Valor>& valores, OpcoesLocaliza opcoes = {});
 

@@ -7,6 +7,12 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableMo
     recarrega();
 }
 
+DatasetModel::DatasetModel(db::ConsultaSql& consulta, QObject* parent)
+    : DatasetModel(static_cast<Dataset&>(consulta), parent)
+{
+    m_consulta = &consulta;
+}
+
 void DatasetModel::recarrega()
 {
     beginResetModel();

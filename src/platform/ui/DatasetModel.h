@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/Dataset.h"
+#include "db/ConsultaSql.h"
 
 #include <QAbstractTableModel>
 
@@ -11,9 +12,14 @@ class DatasetModel : public QAbstractTableModel
     Q_OBJECT
 public:
     explicit DatasetModel(Dataset& dataset, QObject* parent = nullptr);
+    /// Sobre uma consulta, que pode estar fechada.
+    explicit DatasetModel(db::ConsultaSql& consulta, QObject* parent = nullptr);
 
     /// Relê a estrutura e as linhas do dataset (depois de abrir, ordenar ou alterar).
     void recarrega();
+    Dataset& dataset() const { return m_dataset; }
+    /// Falso só para uma consulta fechada.
+    bool aberto() const { return !m_consulta || m_consulta->ativo(); }
     /// Campo do dataset mostrado na coluna.
     int campoDaColuna(int coluna) const;
 
@@ -24,5 +30,6 @@ public:
 
 private:
     Dataset& m_dataset;
+    const db::ConsultaSql* m_consulta = nullptr;
     std::vector<int> m_colunas;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// Cores das grades e árvores das pesquisas: linhas em dois tons claros alternados, texto preto e a
+/// seleção num amarelo-palha.
+namespace estilopesquisa {
+inline const QString kGrade =
+    QStringLiteral("QTableView { background: rgb(239, 239, 230); alternate-background-color: rgb(247, 247, "
+                   "239); color: black;"
+                   " selection-background-color: rgb(247, 222, 156); selection-color: black; }");
+inline const QString kArvore =
+    QStringLiteral("QTreeView { background: rgb(239, 239, 230); color: black;"
+                   " selection-background-color: rgb(247, 222, 156); selection-color: black; }");
+} // namespace estilopesquisa

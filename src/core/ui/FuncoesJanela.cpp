@@ -1,0 +1,189 @@
+#include "core/ui/FuncoesJanela.h"
+
+#include "app/Mensagem.h"
+#include "app/PastaPrograma.h"
+#include "core/Funcoes.h"
+#include "core/ui/TFrmPrincipalPB2013.h"
+#include "files/CaminhoLocal.h"
+#include "ui/DatasetModel.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+void OrdenaGrid(QTableView* Grade, int Coluna)
+{
+    auto* modelo = Grade ? qobject_cast<DatasetModel*>(Grade->model()) : nullptr;
+    if (!modelo || !modelo->aberto())
+        return;
+    Dataset& dados = modelo->dataset();
+    const int campo = modelo->campoDaColuna(Coluna);
+    if (campo < 0)
+        return;
+    const QString F = dados.campos()[static_cast<std::size_t>(campo)].nome;
+    const bool decrescente =
+        dados.campoOrdem().compare(F, Qt::CaseInsensitive) == 0 && !dados.ordemDescendente();
+    dados.ordena(F, decrescente);
+    modelo->recarrega();
+    if (modelo->rowCount() > 0)
+        Grade->setCurrentIndex(modelo->index(0, Coluna));
+}
+
+namespace {
+
+const QColor kCinza(232, 232, 232);
+
+// Lista ligada a um campo em modo de consulta: mostra o valor, mas não deixa trocá-lo.
+class BloqueiaLista : public QObject
+{
+public:
+    using QObject::QObject;
+    static BloqueiaLista* instancia()
+    {
+        static auto* filtro = new BloqueiaLista(qApp);
+        return filtro;
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (!objeto->property("somenteLeitura").toBool())
+            return false;
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            return tecla != Qt::Key_Tab && tecla != Qt::Key_Backtab;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+void pinta(QWidget* w, bool edicao)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, edicao ? QApplication::palette(w).color(QPalette::Base) : kCinza);
+    w->setPalette(p);
+}
+
+bool ligado(const QWidget* w)
+{
+    return !w->property("campo").toString().isEmpty();
+}
+
+// Partes internas de outros controles (a linha de edição de uma lista, os botões de uma aba...).
+bool parteInterna(const QWidget* w)
+{
+    const QWidget* pai = w->parentWidget();
+    return w->objectName().startsWith(u"qt_") ||
+           (pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai) ||
+                    qobject_cast<const QLineEdit*>(pai) || qobject_cast<const QTabBar*>(pai)));
+}
+
+void defineTexto(QWidget* w, bool edicao, bool esvazia)
+{
+    w->setEnabled(edicao);
+    pinta(w, edicao);
+    if (!esvazia)
+        return;
+    if (auto* linha = qobject_cast<QLineEdit*>(w))
+        linha->clear();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        memo->clear();
+    else if (auto* texto = qobject_cast<QTextEdit*>(w))
+        texto->clear();
+}
+
+void defineLista(QComboBox* lista, bool edicao)
+{
+    if (ligado(lista)) {
+        lista->setEnabled(true);
+        lista->setProperty("somenteLeitura", !edicao);
+        lista->installEventFilter(BloqueiaLista::instancia());
+        if (lista->lineEdit())
+            lista->lineEdit()->setReadOnly(!edicao);
+        pinta(lista, edicao);
+    } else if (lista->property("tag").toInt() != 99) {
+        lista->setEnabled(edicao);
+        pinta(lista, edicao);
+    }
+}
+
+void defineBotao(QPushButton* botao, bool edicao)
+{
+    const bool simples = botao->property("botaoSimples").toBool();
+    const QString nome = botao->objectName();
+    const bool confirmaOuCancela =
+        simples ? (nome == u"btnOK" || nome == u"btncancelar")
+                : (MaiusculasAZ(nome) == u"BTNOK" || MaiusculasAZ(nome) == u"BTNCANCELAR");
+    botao->setEnabled(confirmaOuCancela ? edicao : !edicao);
+}
+
+void defineModo(QWidget* Form, bool edicao)
+{
+    if (!Form)
+        return;
+    const QList<QWidget*> controles = Form->findChildren<QWidget*>();
+    for (QWidget* w : controles) {
+        if (w->window() != Form->window() || parteInterna(w))
+            continue;
+        if (auto* numero = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (ligado(numero)) {
+                numero->setEnabled(edicao);
+                numero->setReadOnly(!edicao);
+                pinta(numero, edicao);
+            }
+        } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
+            defineLista(lista, edicao);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QToolButton*>(w)) {
+            w->setEnabled(edicao);
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                   qobject_cast<QTextEdit*>(w)) {
+            defineTexto(w, edicao, !ligado(w));
+        } else if (auto* botao = qobject_cast<QPushButton*>(w)) {
+            defineBotao(botao, edicao);
+        }
+    }
+    // Numa janela filha, em edição o usuário não sai pela janela principal.
+    if (!Form->isWindow() && FrmPrincipalPB2013)
+        FrmPrincipalPB2013->habilitaNavegacao(!edicao);
+}
+
+} // namespace
+
+void DesabilitaEdicao(QWidget* Form)
+{
+    defineModo(Form, false);
+}
+
+void HabilitaEdicao(QWidget* Form)
+{
+    defineModo(Form, true);
+}
+
+void AbreAjuda(const QString& Topico)
+{
+    (void)Topico;
+    const QString arquivo = caminho::local(pasta::programa() + QStringLiteral("TOLV9.chm"));
+    if (QFileInfo(arquivo).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    else
+        mensagem::mostra(msgajuda::kTitulo, msgajuda::kAusente, mensagem::Icone::Aviso);
+}
