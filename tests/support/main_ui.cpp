@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    // Os testes de janelas rodam sem tela, também quando a compilação os lista (gtest_discover_tests).
+    // Os testes rodam sem tela, também quando o CMake lista os casos durante a compilação.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
