@@ -28,10 +28,18 @@ protected:
         amb.escreveTolvIniPadrao();
         QDir().mkpath(amb.pastaPlenko());
     }
-    // Mostra o seletor como os chamadores fazem e age sobre ele quando já está na tela.
+    // Mostra o seletor como os chamadores fazem e age sobre ele quando já está na tela (o fundo
+    // translúcido o mostra depois de um intervalo).
     int mostra(TFLista& lista, std::function<void()> acao)
     {
-        QTimer::singleShot(0, &lista, std::move(acao));
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, &lista, [&] {
+            if (!lista.isVisible())
+                return;
+            espera.stop();
+            acao();
+        });
+        espera.start(10);
         return MostraModalFundo(&lista);
     }
 
