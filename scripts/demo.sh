@@ -12,6 +12,8 @@ mkdir -p "$dados/ARQ2013" "$raiz/demo/TOLV_8/PLENKO"
 # Uma base de demonstração já instalada só é trocada quando a montada é mais nova.
 cp -u "$raiz/build/bases/demo/TOLV2013.FDB" "$dados/ARQ2013/TOLV2013.FDB"
 cp -u "$raiz/build/bases/modelo/TCE_PCASP.FDB" "$raiz/demo/TOLV_8/PLENKO/TCE_PCASP.FDB"
+# Tabelas do tribunal de exemplo (as listas 01, 09 e 10 o programa grava quando faltam).
+cp -u "$raiz"/db/tabelas_tce/*.XML "$raiz/demo/TOLV_8/PLENKO/"
 printf '[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%s/\r\n' "$dados" > "$raiz/build/bin/tolv.ini"
 
 exec "$raiz/build/bin/vorer" "$@"

@@ -191,6 +191,11 @@ ArquivoIni TolvIni()
     return ArquivoIni(caminho::local(pasta::programa() + QStringLiteral("Tolv.ini")));
 }
 
+ArquivoIni TcepbParam()
+{
+    return ArquivoIni(caminho::local(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("TCEPBPARAM.INI")));
+}
+
 QString RetornaCaminho(const QString& Codigo)
 {
     const Chaves k = leChaves();

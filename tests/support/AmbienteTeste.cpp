@@ -72,6 +72,13 @@ void AmbienteTeste::copiaBaseReferencia()
     copia(QStringLiteral(BASES_MODELO "/TCE_PCASP.FDB"), baseReferencia());
 }
 
+void AmbienteTeste::copiaTabelasTce()
+{
+    const QDir origem(QStringLiteral(FONTES_DIR "/db/tabelas_tce"));
+    for (const QString& nome : origem.entryList({QStringLiteral("*.XML")}, QDir::Files))
+        copia(origem.filePath(nome), pastaPlenko() + nome);
+}
+
 void AmbienteTeste::instalaCompleto(bool demonstracao)
 {
     escreveTolvIniPadrao();

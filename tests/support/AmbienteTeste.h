@@ -66,6 +66,8 @@ public:
     /// Copia a base contábil modelo (só estrutura) ou a de demonstração para a pasta do ano.
     void copiaBaseAno(bool demonstracao = false, const QString& ano = QStringLiteral("2013"));
     void copiaBaseReferencia();
+    /// Copia as tabelas do tribunal de exemplo (db/tabelas_tce) para a pasta de tabelas auxiliares.
+    void copiaTabelasTce();
     /// Instalação completa: tolv.ini, base do ano e base de referência.
     void instalaCompleto(bool demonstracao = false);
 

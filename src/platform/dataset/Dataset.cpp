@@ -28,6 +28,12 @@ void Dataset::adicionaCalculado(Campo campo, CalculoCampo calculo)
         linha.resize(m_campos.size());
 }
 
+bool Dataset::calculado(int coluna) const
+{
+    const auto c = static_cast<std::size_t>(coluna);
+    return coluna >= 0 && c < m_calculos.size() && m_calculos[c] != nullptr;
+}
+
 int Dataset::indiceCampo(const QString& nome) const
 {
     for (std::size_t i = 0; i < m_campos.size(); ++i) {

@@ -59,6 +59,8 @@ public:
 
     /// Acrescenta um campo calculado (o valor vem do cálculo a cada leitura).
     void adicionaCalculado(Campo campo, CalculoCampo calculo);
+    /// Verdadeiro quando o campo é calculado.
+    bool calculado(int coluna) const;
 
     // Linhas
     void adicionaLinha(std::vector<Valor> valores);

@@ -1,0 +1,57 @@
+#include "sagres_export/ArquivoSagres.h"
+
+#include "files/CaminhoLocal.h"
+#include "sagres_export/RegistroSagres.h"
+#include "text/Win1252.h"
+
+#include <stdexcept>
+
+ArquivoSagres::ArquivoSagres(const QString& caminho) : m_caminho(caminho), m_arquivo(caminho::local(caminho))
+{
+    if (m_arquivo.exists() && !m_arquivo.remove())
+        falha(QStringLiteral("apagar"));
+    if (!m_arquivo.open(QIODevice::WriteOnly))
+        falha(QStringLiteral("criar"));
+}
+
+ArquivoSagres::~ArquivoSagres()
+{
+    m_arquivo.close();
+}
+
+void ArquivoSagres::escreve(const QString& linha)
+{
+    const QByteArray b = bytes(linha);
+    if (m_arquivo.write(b) != b.size())
+        falha(QStringLiteral("gravar"));
+    ++m_linhas;
+}
+
+void ArquivoSagres::escreve(const RegistroSagres& registro)
+{
+    escreve(registro.linha());
+}
+
+void ArquivoSagres::fecha()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    const bool gravou = m_arquivo.flush();
+    m_arquivo.close();
+    if (!gravou)
+        falha(QStringLiteral("gravar"));
+}
+
+QByteArray ArquivoSagres::bytes(const QString& linha)
+{
+    QString t = linha;
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return win1252::codifica(t, '?') + "\r\n";
+}
+
+void ArquivoSagres::falha(const QString& acao) const
+{
+    throw std::runtime_error(
+        QStringLiteral("Não foi possível %1 o arquivo %2: %3").arg(acao, m_caminho, m_arquivo.errorString()).toStdString());
+}

@@ -1,0 +1,108 @@
+#include "sagres_export/FuncoesTce.h"
+
+QString CompletaEspacos(int n, const QString& s)
+{
+    if (n <= 0)
+        return {};
+    return s.left(n).leftJustified(n, u' ');
+}
+
+QString CompletaZerosDireita(int n, const QString& s)
+{
+    if (n <= 0)
+        return {};
+    return s.left(n).leftJustified(n, u'0');
+}
+
+QString ZerosEsquerda(const QString& s, int n)
+{
+    return s.rightJustified(n, u'0');
+}
+
+QString FormataCodigo(const QString& s, int n)
+{
+    QString t = s;
+    t.remove(u'.');
+    t = LimpaTexto(t);
+    t.remove(u' ');
+    return ZerosEsquerda(t, n);
+}
+
+QString LimpaTexto(const QString& s)
+{
+    QString t = s;
+    for (QChar& c : t) {
+        if (c == u'\'' || c == u'"' || c == u'\\' || c == u'/' || c == u'\r')
+            c = u' ';
+    }
+    t.remove(u'-');
+    t = RemoveAcentos(t);
+    for (QChar& c : t) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    // Nas pontas saem os brancos e os caracteres de controle; dentro do texto nada muda.
+    qsizetype inicio = 0;
+    qsizetype fim = t.size();
+    while (inicio < fim && t[inicio].unicode() <= u' ')
+        ++inicio;
+    while (fim > inicio && t[fim - 1].unicode() <= u' ')
+        --fim;
+    return t.mid(inicio, fim - inicio);
+}
+
+QString RemoveAcentos(const QString& s)
+{
+    static const QString de = QStringLiteral("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ");
+    static const QString para = QStringLiteral("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyY");
+    QString t = s;
+    for (QChar& c : t) {
+        const qsizetype i = de.indexOf(c);
+        if (i >= 0)
+            c = para[i];
+    }
+    return t;
+}
+
+QString SoNumeros(const QString& s)
+{
+    QString t;
+    for (QChar c : s) {
+        if (c >= u'0' && c <= u'9')
+            t += c;
+    }
+    return t;
+}
+
+QString RemoveQuebraLinha(const QString& s)
+{
+    QString t = s;
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t;
+}
+
+QString DataDDMMAAAA(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+}
+
+bool DataValida(const QDate& d)
+{
+    return d.isValid() && d != QDate(1899, 12, 30) && d.year() >= 1 && d.year() <= 9999;
+}
+
+quint16 UltimoDiaMes(quint16 Mes, quint16 Ano)
+{
+    const QDate primeiro(Ano, Mes, 1);
+    return primeiro.isValid() ? static_cast<quint16>(primeiro.daysInMonth()) : quint16{0};
+}
+
+QString FORMATA_NEMPG(const QString& NEMPG, const QString& Tipo)
+{
+    if (Tipo == u"D")
+        return NEMPG.size() == 7 ? QChar(u'0') + NEMPG.mid(0, 3) + NEMPG.mid(4, 3) : NEMPG.mid(0, 4) + NEMPG.mid(5, 3);
+    if (Tipo == u"M" && NEMPG.size() == 6)
+        return QChar(u'0') + NEMPG;
+    return NEMPG;
+}

@@ -1,0 +1,98 @@
+#include "sagres_export/RegistroSagres.h"
+
+#include "core/BaseDados.h"
+#include "dataset/Dataset.h"
+#include "sagres_export/FuncoesTce.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString nomeQt(std::string_view nome)
+{
+    return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+// Valor de um campo V com duas casas e a vírgula: os valores exatos da base pelo Decimal, os reais
+// pelo arredondamento do Arredonda2, os textos lidos como número.
+QString valorComDuasCasas(const Valor& v)
+{
+    if (const auto* d = std::get_if<double>(&v.dado()))
+        return Tdm::Arredonda2(*d, 2);
+    if (const auto* t = std::get_if<QString>(&v.dado())) {
+        if (t->trimmed().isEmpty())
+            return Tdm::Arredonda2(Decimal(), 2);
+        const auto d = Decimal::deTexto(*t);
+        if (!d)
+            throw std::invalid_argument(("'" + *t + "' não é um valor numérico válido").toStdString());
+        return Tdm::Arredonda2(*d, 2);
+    }
+    return Tdm::Arredonda2(v.decimal(), 2);
+}
+
+} // namespace
+
+RegistroSagres::RegistroSagres(std::span<const CampoSagres> leiaute)
+    : m_leiaute(leiaute), m_valores(leiaute.size())
+{
+    if (!sagres::valido(leiaute))
+        throw std::logic_error("leiaute de registro mal formado");
+}
+
+RegistroSagres& RegistroSagres::define(std::string_view nome, const Valor& valor)
+{
+    bool achou = false;
+    for (std::size_t i = 0; i < m_leiaute.size(); ++i) {
+        if (m_leiaute[i].tipo != TipoCampoSagres::Fixo && m_leiaute[i].nome == nome) {
+            m_valores[i] = valor;
+            achou = true;
+        }
+    }
+    if (!achou)
+        throw std::logic_error("campo " + std::string(nome) + " não existe no leiaute");
+    return *this;
+}
+
+RegistroSagres& RegistroSagres::defineDaLinha(const Dataset& dados)
+{
+    for (std::size_t i = 0; i < m_leiaute.size(); ++i) {
+        if (m_leiaute[i].tipo != TipoCampoSagres::Fixo && dados.indiceCampo(nomeQt(m_leiaute[i].nome)) >= 0)
+            m_valores[i] = dados.campo(nomeQt(m_leiaute[i].nome));
+    }
+    return *this;
+}
+
+QString RegistroSagres::linha() const
+{
+    QString linha;
+    linha.reserve(sagres::largura(m_leiaute));
+    for (std::size_t i = 0; i < m_leiaute.size(); ++i) {
+        const CampoSagres& c = m_leiaute[i];
+        if (c.tipo != TipoCampoSagres::Fixo && !m_valores[i])
+            throw std::logic_error("campo " + std::string(c.nome) + " sem valor");
+        linha += formaCampo(c, c.tipo == TipoCampoSagres::Fixo ? Valor() : *m_valores[i]);
+    }
+    return linha;
+}
+
+QString RegistroSagres::formaCampo(const CampoSagres& campo, const Valor& valor)
+{
+    const int n = campo.largura;
+    switch (campo.tipo) {
+    case TipoCampoSagres::Fixo:
+        return nomeQt(campo.fixo);
+    case TipoCampoSagres::A:
+        return CompletaEspacos(n, LimpaTexto(valor.texto()));
+    case TipoCampoSagres::ABruto:
+        return CompletaEspacos(n, valor.texto());
+    case TipoCampoSagres::N:
+        return CompletaEspacos(n, FormataCodigo(valor.texto(), n));
+    case TipoCampoSagres::Z:
+        return CompletaZerosDireita(n, valor.texto());
+    case TipoCampoSagres::D:
+        return CompletaEspacos(8, DataDDMMAAAA(valor.data()));
+    case TipoCampoSagres::V:
+        return CompletaEspacos(n, FormataCodigo(valorComDuasCasas(valor), n));
+    }
+    return {};
+}

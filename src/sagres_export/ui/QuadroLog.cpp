@@ -1,0 +1,110 @@
+#include "sagres_export/ui/QuadroLog.h"
+
+#include "ui/DatasetModel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Coluna
+{
+    const char16_t* campo;
+    const char16_t* titulo;
+    int largura;
+};
+
+// As colunas da grade, na ordem em que aparecem; SOLUCAO fica oculta (a grade mostra CORRIGIR).
+constexpr Coluna kColunas[] = {{u"STATUS", u"...", 20},   {u"SEQ", u"SEQ", 23},     {u"TIPO", u"TIPO", 133},
+                               {u"ID", u"CHAVE", 116},    {u"ERRO", u"ERRO", 221}, {u"CORRIGIR", u"SOLUÇÃO", 340}};
+
+class ModeloLog : public DatasetModel
+{
+public:
+    using DatasetModel::DatasetModel;
+
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override
+    {
+        const QVariant nome = DatasetModel::headerData(secao, orientacao, papel);
+        for (const Coluna& c : kColunas) {
+            if (nome.toString() == QString::fromUtf16(c.campo))
+                return QString::fromUtf16(c.titulo);
+        }
+        return nome;
+    }
+};
+
+} // namespace
+
+QuadroLog::QuadroLog(LogErros& log, QWidget* parent) : QWidget(parent), m_log(log)
+{
+    lblLogErros = new QLabel(QStringLiteral("Loq de Erros - Arquivos Exportados"), this);
+    lblLogErros->setVisible(false);
+
+    DBGridLog = new QTableView(this);
+    DBGridLog->setObjectName(QStringLiteral("DBGridLog"));
+    DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog->verticalHeader()->setDefaultSectionSize(20);
+    DBGridLog->horizontalHeader()->setMinimumSectionSize(16);
+    m_modelo = new ModeloLog(m_log.cdsXML_Erros(), this);
+    DBGridLog->setModel(m_modelo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblLogErros);
+    layout->addWidget(DBGridLog);
+
+    ajustaColunas();
+    m_log.defineVisao(this);
+}
+
+QuadroLog::~QuadroLog()
+{
+    m_log.defineVisao(nullptr);
+}
+
+void QuadroLog::divide(QSplitter* splitter, int percentualSuperior)
+{
+    if (!splitter)
+        return;
+    int total = splitter->orientation() == Qt::Vertical ? splitter->height() : splitter->width();
+    if (total <= 0)
+        total = 1000;
+    const int superior = total * percentualSuperior / 100;
+    splitter->setSizes({superior, total - superior});
+}
+
+void QuadroLog::abrePainelLog(int percentualStatus)
+{
+    divide(qobject_cast<QSplitter*>(parentWidget()), percentualStatus);
+}
+
+void QuadroLog::logAlterado()
+{
+    m_modelo->recarrega();
+    ajustaColunas();
+}
+
+void QuadroLog::ajustaColunas()
+{
+    QHeaderView* cabecalho = DBGridLog->horizontalHeader();
+    auto coluna = [this](const QString& campo) {
+        const int indice = m_log.cdsXML_Erros().indiceCampo(campo);
+        for (int c = 0; c < m_modelo->columnCount(); ++c) {
+            if (m_modelo->campoDaColuna(c) == indice)
+                return c;
+        }
+        return -1;
+    };
+    DBGridLog->setColumnHidden(coluna(QStringLiteral("SOLUCAO")), true);
+    for (int posicao = 0; posicao < static_cast<int>(std::size(kColunas)); ++posicao) {
+        const int logica = coluna(QString::fromUtf16(kColunas[posicao].campo));
+        cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
+        DBGridLog->setColumnWidth(logica, kColunas[posicao].largura);
+    }
+}

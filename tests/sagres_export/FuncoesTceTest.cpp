@@ -1,0 +1,118 @@
+#include "sagres_export/FuncoesTce.h"
+
+#include "AmbienteTeste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso
+{
+    const char* entrada;
+    int n;
+    const char* esperado;
+};
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(FuncoesTce, CompletaECorta)
+{
+    const Caso espacos[] = {{"AB", 5, "AB   "}, {"ABCDE", 3, "ABC"}, {"", 4, "    "}, {"Ação", 4, "Ação"}, {"X", 0, ""}};
+    for (const Caso& c : espacos) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(CompletaEspacos(c.n, u8(c.entrada)), u8(c.esperado));
+    }
+    const Caso zerosDireita[] = {{"1111", 9, "111100000"}, {"1234567890", 4, "1234"}, {"", 3, "000"}};
+    for (const Caso& c : zerosDireita) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(CompletaZerosDireita(c.n, u8(c.entrada)), u8(c.esperado));
+    }
+    const Caso zerosEsquerda[] = {{"", 3, "000"}, {"12345", 3, "12345"}, {"7", 4, "0007"}};
+    for (const Caso& c : zerosEsquerda) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(ZerosEsquerda(u8(c.entrada), c.n), u8(c.esperado));
+    }
+}
+
+TEST(FuncoesTce, FormataCodigo)
+{
+    const Caso casos[] = {
+        {"12.345-6", 8, "00123456"},
+        {"ab c", 5, "00ABC"},
+        {"1234567", 5, "1234567"}, // nunca corta
+        {"", 3, "000"},
+        {"-1234,50", 16, "0000000001234,50"},
+        {"1.234.567/0001-89", 14, "01234567000189"},
+        {" 12 3 ", 5, "00123"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(FormataCodigo(u8(c.entrada), c.n), u8(c.esperado));
+    }
+}
+
+TEST(FuncoesTce, LimpezaDeTexto)
+{
+    const struct
+    {
+        const char* entrada;
+        const char* limpo;
+    } casos[] = {
+        {"Ação - Saúde/Educação", "ACAO  SAUDE EDUCACAO"},
+        {"  d'água \"x\" a\\b\r", "D AGUA  X  A B"},
+        {"linha1\nlinha2", "LINHA1\nLINHA2"},
+        {"\t\n nº 5ª série  ", "Nº 5ª SERIE"},           // só a-z sobem; ª e º ficam
+        {"ÿ Ý ñ Ç ü Ō ß", "Y Y N C U Ō ß"},            // Ō e ß não estão na tabela
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(LimpaTexto(u8(c.entrada)), u8(c.limpo));
+    }
+    EXPECT_EQ(RemoveAcentos(u8("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝŸ")),
+              u8("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyYŸ"));
+    EXPECT_EQ(SoNumeros(u8("1.234-5/6 ab²³١٢ ７")), u8("123456")) << "só os algarismos ASCII";
+    EXPECT_EQ(RemoveQuebraLinha(u8("a\r\nb\rc\nd")), u8("abcd"));
+}
+
+TEST(FuncoesTce, Datas)
+{
+    EXPECT_EQ(DataDDMMAAAA(QDate(2013, 1, 5)), u8("05012013"));
+    EXPECT_EQ(DataDDMMAAAA(QDate()), u8("30121899")) << "data nula";
+    EXPECT_TRUE(DataValida(QDate(2013, 2, 28)));
+    EXPECT_TRUE(DataValida(QDate(1, 1, 1)));
+    EXPECT_FALSE(DataValida(QDate()));
+    EXPECT_FALSE(DataValida(QDate(1899, 12, 30))) << "o dia zero";
+    EXPECT_FALSE(DataValida(QDate(10000, 1, 1)));
+    const struct
+    {
+        quint16 mes, ano, dia;
+    } meses[] = {{2, 2012, 29}, {2, 2013, 28}, {12, 2013, 31}, {4, 2013, 30}, {13, 2013, 0}, {0, 2013, 0}};
+    for (const auto& m : meses) {
+        SCOPED_TRACE(testing::Message() << m.mes << "/" << m.ano);
+        EXPECT_EQ(UltimoDiaMes(m.mes, m.ano), m.dia);
+    }
+}
+
+TEST(FuncoesTce, FormataNumeroDeEmpenho)
+{
+    const struct
+    {
+        const char* nempg;
+        const char* tipo;
+        const char* esperado;
+    } casos[] = {
+        {"123/456", "P", "123/456"}, {"123/456", "D", "0123456"}, {"0123/456", "D", "0123456"},
+        {"12", "D", "12"},           {"123456", "M", "0123456"},  {"12345", "M", "12345"},
+        {"123456", "", "123456"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nempg << " " << c.tipo);
+        EXPECT_EQ(FORMATA_NEMPG(u8(c.nempg), u8(c.tipo)), u8(c.esperado));
+    }
+}

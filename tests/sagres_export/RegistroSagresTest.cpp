@@ -1,0 +1,90 @@
+#include "sagres_export/RegistroSagres.h"
+
+#include "dataset/Dataset.h"
+
+#include "AmbienteTeste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Registro dos arquivos de transferências (35 caracteres): a checagem de compilação do leiaute.
+constexpr CampoSagres kTransferencia[] = {sagres::zeros(), sagres::N("ENT_TRANSF", 6), sagres::ABruto("TIPO", 1),
+                                          sagres::V("VALOR"), sagres::zeros()};
+static_assert(sagres::valido(kTransferencia));
+static_assert(sagres::largura(kTransferencia) == 35);
+static_assert(sagres::inicio(kTransferencia, 3) == 14 && sagres::inicio(kTransferencia, 4) == 30);
+
+constexpr CampoSagres kSemZerosNoFim[] = {sagres::zeros(), sagres::A("NOME", 5)};
+constexpr CampoSagres kFixoErrado[] = {sagres::zeros(), {"", TipoCampoSagres::Fixo, 3, "00"}, sagres::zeros()};
+constexpr CampoSagres kDataLarga[] = {sagres::zeros(), {"DT", TipoCampoSagres::D, 10}, sagres::zeros()};
+static_assert(!sagres::valido(kSemZerosNoFim) && !sagres::valido(kFixoErrado) && !sagres::valido(kDataLarga));
+
+} // namespace
+
+TEST(RegistroSagres, CadaTipoDeCampo)
+{
+    const struct
+    {
+        const char* caso;
+        CampoSagres campo;
+        Valor valor;
+        const char* esperado;
+    } casos[] = {
+        {"A limpa e corta", sagres::A("X", 12), QStringLiteral("Ação - Saúde/Educação"), "ACAO  SAUDE "},
+        {"A bruto fica como está", sagres::ABruto("X", 8), QStringLiteral("Ação-1"), "Ação-1  "},
+        {"A bruto corta", sagres::ABruto("X", 3), QStringLiteral("abcdef"), "abc"},
+        {"A nulo", sagres::A("X", 3), Valor(), "   "},
+        {"N completa com zeros", sagres::N("X", 8), QStringLiteral("12.345-6"), "00123456"},
+        {"N corta o que passa", sagres::N("X", 5), QStringLiteral("1234567"), "12345"},
+        {"N de inteiro", sagres::N("X", 4), 42, "0042"},
+        {"N nulo", sagres::N("X", 5), Valor(), "00000"},
+        {"Z completa à direita", sagres::Z("X", 9), QStringLiteral("1111"), "111100000"},
+        {"Z nulo", sagres::Z("X", 4), Valor(), "0000"},
+        {"D", sagres::D("X"), QDate(2013, 3, 1), "01032013"},
+        {"D nula", sagres::D("X"), Valor(QDate()), "30121899"},
+        {"V", sagres::V("X"), Decimal(123450, 2), "0000000001234,50"},
+        {"V negativo perde o sinal", sagres::V("X"), Decimal(-123450, 2), "0000000001234,50"},
+        {"V zero", sagres::V("X"), Decimal(), "0000000000000,00"},
+        {"V nulo", sagres::V("X"), Valor(), "0000000000000,00"},
+        {"V exato 0,125", sagres::V("X"), Decimal(125, 3), "0000000000000,13"},
+        {"V exato 2,675", sagres::V("X"), Decimal(2675, 3), "0000000000002,68"},
+        {"V exato 1000,005", sagres::V("X"), Decimal(1000005, 3), "0000000001000,01"},
+        {"V real 0,125", sagres::V("X"), 0.125, "0000000000000,13"},
+        {"V real 2,675 fica abaixo da metade", sagres::V("X"), 2.675, "0000000000002,67"},
+        {"V real 1000,005", sagres::V("X"), 1000.005, "0000000001000,01"},
+        {"V de texto", sagres::V("X"), QStringLiteral("-98.5"), "0000000000098,50"},
+        {"V de texto com vírgula", sagres::V("X"), QStringLiteral("0,005"), "0000000000000,01"},
+        {"V de 8", sagres::V("X", 8), 12345678.9, "12345678"},
+        {"fixo", sagres::fixo("00000000"), Valor(), "00000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString campo = RegistroSagres::formaCampo(c.campo, c.valor);
+        EXPECT_EQ(campo, QString::fromUtf8(c.esperado));
+        EXPECT_EQ(campo.size(), c.campo.largura);
+    }
+    EXPECT_THROW(RegistroSagres::formaCampo(sagres::V("X"), QStringLiteral("doze")), std::invalid_argument);
+}
+
+TEST(RegistroSagres, MontaALinhaPeloLeiaute)
+{
+    Dataset linha({{.nome = QStringLiteral("ENT_TRANSF")}, {.nome = QStringLiteral("VALOR"), .tipo = TipoCampo::Decimal}});
+    linha.adicionaLinha({QStringLiteral("201"), Decimal(-150000, 2)});
+
+    RegistroSagres r(kTransferencia);
+    r.defineDaLinha(linha).define("TIPO", QStringLiteral("8"));
+    const QString texto = r.linha();
+    EXPECT_EQ(texto, QStringLiteral("000000" "000201" "8" "0000000001500,00" "000000"));
+    EXPECT_EQ(texto.size(), sagres::largura(kTransferencia));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("000000")) && texto.endsWith(QStringLiteral("000000")));
+}
+
+TEST(RegistroSagres, ErrosDeUsoDoLeiaute)
+{
+    RegistroSagres r(kTransferencia);
+    EXPECT_THROW(r.define("NAO_EXISTE", 1), std::logic_error);
+    r.define("ENT_TRANSF", 1).define("VALOR", 1);
+    EXPECT_THROW((void)r.linha(), std::logic_error) << "TIPO sem valor";
+    EXPECT_THROW(RegistroSagres{kSemZerosNoFim}, std::logic_error);
+}
