@@ -4,6 +4,7 @@
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/ExecutaPrograma.h"
+#include "core/Funcoes.h"
 #include "files/CaminhoLocal.h"
 #include "regional/Regional.h"
 
@@ -17,13 +18,6 @@ const QString kEditorIndefinido = QStringLiteral(
     "Aplicativo para abrir o Arquivo ainda não foi definido.\r\rObs.: Para Defini-lo entre no menu "
     "\"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\".");
 
-// Vazio, ou só brancos nos primeiros 255 caracteres.
-bool emBranco(const QString& s)
-{
-    const QString inicio = s.left(255);
-    return std::all_of(inicio.begin(), inicio.end(), [](QChar c) { return c == u' '; });
-}
-
 } // namespace
 
 void ListaStatus::limpa()
@@ -32,6 +26,13 @@ void ListaStatus::limpa()
     m_ilst = -1;
     if (m_visao)
         m_visao->statusLimpo();
+}
+
+void ListaStatus::naoGerado(const QString& ARQ)
+{
+    m_linhas.push_back({ARQ, EstadoStatus::NaoGerado, {}});
+    if (m_visao)
+        m_visao->statusIncluido(static_cast<int>(m_linhas.size()) - 1);
 }
 
 void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, const QString& CONDICAO)
@@ -74,7 +75,7 @@ void ListaStatus::abreNoEditor(int linha) const
     if (!caminho::arquivoExiste(arquivo))
         return;
     const QString editor = TcepbParam().le(QStringLiteral("PCEPB"), QStringLiteral("BLOCO_NOTAS"));
-    if (emBranco(editor)) {
+    if (EmBranco(editor)) {
         mensagem::mostra(QStringLiteral("Atenção"), kEditorIndefinido, mensagem::Icone::Informacao);
         return;
     }

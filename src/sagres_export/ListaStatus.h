@@ -6,7 +6,13 @@
 #include <vector>
 
 /// Estado de uma linha da lista de status (o código que os geradores passam a ESCREVE_ESTATUS).
-enum class EstadoStatus { DadosIncorretos = 0, Gerado = 1, SendoPreenchido = 2, NenhumaInformacao = 3 };
+enum class EstadoStatus {
+    DadosIncorretos = 0,
+    Gerado = 1,
+    SendoPreenchido = 2,
+    NenhumaInformacao = 3,
+    NaoGerado = 4 ///< arquivo que a exportação ainda não gera
+};
 
 /// Uma linha da lista de status: a legenda (PREFIXO + nome do arquivo), o estado e, quando o arquivo
 /// terminou com linhas, os subitens Linhas, Data, Tamanho e o caminho completo.
@@ -45,6 +51,8 @@ public:
     /// da pasta de saída, terminado em "\". Sem linha incluída antes, "0", "1" e "3" não fazem nada.
     void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, const QString& CONDICAO);
 
+    /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
+    void naoGerado(const QString& ARQ);
     /// Duplo clique: abre o arquivo da linha no editor de [PCEPB] BLOCO_NOTAS, ou avisa que o editor não
     /// foi definido. Uma linha sem arquivo (sendo preenchida, sem informação, arquivo apagado) não faz nada.
     void abreNoEditor(int linha) const;

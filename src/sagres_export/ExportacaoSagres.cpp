@@ -1,0 +1,258 @@
+#include "sagres_export/ExportacaoSagres.h"
+
+#include "app/Mensagem.h"
+#include "core/BaseDados.h"
+#include "core/Caminhos.h"
+#include "core/Funcoes.h"
+#include "db/ErroBanco.h"
+#include "files/CaminhoLocal.h"
+#include "sagres_export/IVisaoExportacao.h"
+#include "sagres_export/ListaStatus.h"
+#include "sagres_export/LogErros.h"
+#include "sagres_export/QuadroGerador.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace {
+
+using mensagem::Icone;
+
+const QString kAtencao = QStringLiteral("Atenção");
+const QString kInterrompido = QStringLiteral("Lançamento interrompido!!!");
+const QString kTabelaSubelementos = QStringLiteral("VORER_SUBELEMDESP_2013.XML");
+
+const QString kSqlPagamentosSemRateio = QStringLiteral(
+    "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
+    "WHERE ID IS NULL AND ORDPAG.COMP='S' AND ORDPAG.DTPAG>=? AND ORDPAG.DTPAG<=?");
+const QString kSqlUnidadesSemCodigo =
+    QStringLiteral("SELECT COUNT(*) TOT FROM TABUNIDADE WHERE TABUNIDADE.CODAUDESP IS NULL AND PODER <> 99");
+const QString kSqlDatasJaneiro[] = {QStringLiteral("UPDATE DESDIS SET DT_INSERIR = ?"),
+                                    QStringLiteral("UPDATE DESCON SET DT_INSERIR = ?"),
+                                    QStringLiteral("UPDATE CONPLA_TOLV SET DT_INSERIR = ?")};
+const QString kSqlFormatoEmpenho = QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI");
+
+} // namespace
+
+PeriodoSagres PeriodoSagres::doMes(int mes, const QString& ano)
+{
+    PeriodoSagres p;
+    const int a = ano.toInt();
+    p.inicio = QDate(a, mes, 1);
+    p.fim = QDate(a, mes, Tdm::Retorna_ultimo_dia_mes(static_cast<quint16>(mes), static_cast<quint16>(a)));
+    // Os textos seguem o ano como está (o driver recusa o ano que não tem quatro caracteres).
+    const QString mm = QStringLiteral("%1").arg(mes, 2, 10, QChar(u'0'));
+    p.sDtIni = QStringLiteral("'01.") + mm + u'.' + ano + u'\'';
+    p.sDtFim = u'\'' + QStringLiteral("%1").arg(p.fim.isValid() ? p.fim.day() : 0, 2, 10, QChar(u'0')) + u'.' + mm +
+               u'.' + ano + u'\'';
+    p.chINICIAL = mes != 1;
+    p.chElenco = mes == 1;
+    return p;
+}
+
+ExportacaoSagres::ExportacaoSagres(Tdm& dm, ListaStatus& status, LogErros& log, IVisaoExportacao& visao)
+    : m_dm(dm), m_status(status), m_log(log), m_visao(visao), m_geradores(GeradoresDaExportacao())
+{
+}
+
+ExportacaoSagres::~ExportacaoSagres() = default;
+
+void ExportacaoSagres::defineGeradores(std::vector<std::unique_ptr<GeradorSagres>> geradores)
+{
+    m_geradores = std::move(geradores);
+}
+
+QString ExportacaoSagres::filtroEmpresa(const QString& coluna) const
+{
+    if (entrada.chConsolidado)
+        return {};
+    bool ok = false;
+    const qint64 codigo = entrada.empresa.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw std::invalid_argument(("Código de entidade inválido: " + entrada.empresa).toStdString());
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ") + QString::number(codigo);
+}
+
+void ExportacaoSagres::arquivoConcluido()
+{
+    ++m_concluidos;
+    m_visao.progressoTotal(m_concluidos, std::max(44, m_concluidos));
+}
+
+void ExportacaoSagres::executa(const EntradaExportacao& dados)
+{
+    if (m_executando)
+        return;
+    m_executando = true;
+    entrada = dados;
+    ano = ExercicioSAGRES;
+
+    // 1. Tudo zerado para a execução.
+    m_status.limpa();
+    m_concluidos = 0;
+    m_visao.progressoArquivo(0, 1);
+    m_visao.progressoTotal(0, 44);
+    m_visao.mostraTitulo(QString());
+    m_visao.processaEventos();
+    m_visao.mostraVisualizar(false);
+    m_log.HOUVE_ERRO = false;
+    Parar = false;
+    ARQUIVOEXPORTAR = false;
+    FILTRO_EMPRESA.clear();
+
+    bool logRecriado = false;
+    try {
+        if (entrada.mes < 1 || entrada.mes > 12) {
+            mensagem::mostra(kAtencao, QStringLiteral("Escolha o Mês de Referência !"), Icone::Informacao);
+            m_visao.foca(ControleExportacao::Mes);
+        } else {
+            periodo = PeriodoSagres::doMes(entrada.mes, ano);
+            m_log.recria();
+            logRecriado = true;
+            m_visao.ocultaLog();
+            if (verificaEPrepara())
+                rodaGeradores();
+        }
+    } catch (const Cancelamento&) {
+        mensagem::mostra(QStringLiteral("Gerando Arquivo"), QStringLiteral("Operação Cancelada pelo Usuário!"),
+                         Icone::Erro);
+    } catch (const db::ErroBanco& e) {
+        mensagem::mostra(QCoreApplication::applicationName(), e.mensagem(), Icone::Erro);
+    } catch (const std::exception& e) {
+        mensagem::mostra(QCoreApplication::applicationName(), QString::fromStdString(e.what()), Icone::Erro);
+    }
+
+    // Ações de fechamento, como quer que a execução tenha terminado.
+    m_visao.progressoArquivo(1, 1);
+    m_visao.progressoTotal(std::max(44, m_concluidos), std::max(44, m_concluidos));
+    m_visao.mostraTitulo(QString());
+    m_visao.processaEventos();
+    m_visao.emExecucao(false);
+    if (logRecriado)
+        m_log.salva();
+    m_executando = false;
+}
+
+bool ExportacaoSagres::verificaEPrepara()
+{
+    auto para = [](const QString& titulo, const QString& texto, Icone icone) {
+        mensagem::mostra(titulo, texto, icone);
+        return false;
+    };
+
+    if (!caminho::arquivoExiste(RetornaCaminho(QStringLiteral("TD")) + kTabelaSubelementos))
+        return para(kInterrompido,
+                    QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi "
+                                   "encontrado!\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
+                    Icone::Aviso);
+
+    if (!m_dm.Conexao.consulta(kSqlPagamentosSemRateio, {periodo.inicio, periodo.fim}).vazio())
+        return para(kInterrompido,
+                    QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo "
+                                   "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio "
+                                   "dos cheques p/ empenhos\""),
+                    Icone::Aviso);
+
+    if (ano.size() != 4)
+        return para(kAtencao, QStringLiteral("O Exercício (") + ano + QStringLiteral(") não é Válido!"),
+                    Icone::Informacao);
+
+    const struct
+    {
+        const QString& texto;
+        ControleExportacao controle;
+        QString mensagem;
+    } obrigatorios[] = {
+        {entrada.nome, ControleExportacao::Nome,
+         QStringLiteral("O Nome do Secretário Responsável não Pode Ficar Vázio!")},
+        {entrada.cpf, ControleExportacao::Cpf, QStringLiteral("O CPF do Secretário Responsável não Pode Ficar Vázio!")},
+        {entrada.ato, ControleExportacao::Ato,
+         QStringLiteral("Tipo de Ato  Juridico que nomeia o Secretario,\rNão Pode Ficar Vázio!")},
+        {entrada.empresa, ControleExportacao::Empresa, QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!")},
+    };
+    for (const auto& o : obrigatorios) {
+        if (EmBranco(o.texto)) {
+            mensagem::mostra(kAtencao, o.mensagem, Icone::Informacao);
+            m_visao.foca(o.controle);
+            return false;
+        }
+    }
+
+    const Dataset unidades = m_dm.Conexao.consulta(kSqlUnidadesSemCodigo);
+    if (unidades.campo(QStringLiteral("TOT")).inteiro() > 0)
+        return para(kInterrompido,
+                    QStringLiteral("O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu "
+                                   "\"Relacionamento das Tabelas\" > \"Relacionamento das Unidades Orçamentárias "
+                                   "(TOLV - SAGRES)\""),
+                    Icone::Aviso);
+
+    // Janeiro: todo registro das três tabelas passa a valer desde 1º de janeiro (cada comando por si).
+    if (janeiro()) {
+        for (const QString& sql : kSqlDatasJaneiro)
+            m_dm.Conexao.executa(sql, {QDate(periodo.inicio.year(), 1, 1)});
+    }
+
+    m_visao.emExecucao(true);
+    const Dataset formato = m_dm.Conexao.consulta(kSqlFormatoEmpenho);
+
+    ArquivoIni ini = TcepbParam();
+    const QString secao = QStringLiteral("PCEPB");
+    ini.grava(secao, QStringLiteral("NOME"), entrada.nome);
+    ini.grava(secao, QStringLiteral("CPF"), entrada.cpf);
+    ini.grava(secao, QStringLiteral("TIPO"), entrada.ato);
+    ini.grava(secao, QStringLiteral("CAMINHO"), entrada.caminho);
+    ini.grava(secao, QStringLiteral("UNIDADE"), entrada.unidade);
+
+    nomes = NomesArquivos::define(periodo.sDtFim, entrada.unidade, entrada.caminho);
+    nomes.TipoNEMPG = formato.campo(QStringLiteral("FORMATO_EMP")).texto();
+    m_visao.progressoTotal(0, 44);
+    m_visao.processaEventos();
+    if (Parar) {
+        mensagem::mostra(kAtencao, QStringLiteral("Operação Cancelada!!"), Icone::Informacao);
+        return false;
+    }
+    return true;
+}
+
+void ExportacaoSagres::rodaGeradores()
+{
+    for (const auto& g : m_geradores)
+        g->executa(*this);
+
+    if (m_log.HOUVE_ERRO) {
+        mensagem::mostra(QStringLiteral("Resultado..."),
+                         QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+                         Icone::Aviso);
+        m_visao.mostraVisualizar(true);
+    } else if (ARQUIVOEXPORTAR) {
+        mensagem::mostra(QStringLiteral("Resultado..."), QStringLiteral("Arquivos Gerados Com Sucesso!"),
+                         Icone::Informacao);
+        m_visao.mostraVisualizar(false);
+    } else {
+        mensagem::mostra(QStringLiteral("Resultado"), QStringLiteral("Nenhum Arquivo para Ser Exportado!"),
+                         Icone::Aviso);
+        m_visao.mostraVisualizar(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void GeradorArquivo::executa(ExportacaoSagres& exportacao)
+{
+    QuadroGerador quadro(exportacao, m_arquivo, m_titulo);
+    if (pula(exportacao))
+        quadro.pula();
+    else
+        gera(quadro);
+    quadro.conclui();
+}
+
+void GeradorPendente::executa(ExportacaoSagres& exportacao)
+{
+    exportacao.status().naoGerado(exportacao.nomes.legenda(m_arquivo));
+    exportacao.arquivoConcluido();
+    exportacao.visao().processaEventos();
+    if (exportacao.Parar)
+        throw Cancelamento{};
+}

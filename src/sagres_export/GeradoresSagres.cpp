@@ -1,0 +1,61 @@
+#include "sagres_export/ExportacaoSagres.h"
+
+namespace {
+
+std::unique_ptr<GeradorSagres> pendente(const char* arquivo, const char16_t* titulo)
+{
+    return std::make_unique<GeradorPendente>(QString::fromLatin1(arquivo), QString::fromUtf16(titulo));
+}
+
+} // namespace
+
+// A ordem é a da execução; cada lugar recebe o seu gerador quando ele existir.
+std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
+{
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(pendente("Orcamento.txt", u"1. ORCAMENTO")); // 01
+    g.push_back(pendente("UnidadeOrcamentaria.txt", u"2. UNIDADE ORCAMENTARIA")); // 02
+    g.push_back(pendente("Programas.txt", u"3. PROGRAMAS")); // 03
+    g.push_back(pendente("Acao.txt", u"4. AÇÃO")); // 04
+    g.push_back(pendente("Dotacao.txt", u"5. DOTAÇÃO")); // 05
+    g.push_back(pendente("ElencoContaContabil.txt", u"6. ELENCO CONTA CONTABIL")); // 06
+    g.push_back(pendente("CadastroContas.txt", u"7. CADASTRO DE CONTA BANCÁRIA")); // 07
+    g.push_back(pendente("RelacionamentoCCorrenteFontePagadora.txt", u"8. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADORA")); // 08
+    g.push_back(pendente("RelacionamentoReceitaOrcamentaria.txt", u"9. RELACIONAMENTO RECEITA ORÇAMENTÁRIA")); // 09
+    g.push_back(pendente("RelacionamentoReceitaExtra.txt", u"10. RELACIONAMENTO RECEITA EXTRA")); // 10
+    g.push_back(pendente("RelacionamentoDespesaExtra.txt", u"11. RELACIONAMENTO DESPESA EXTRA")); // 11
+    g.push_back(pendente("ReceitaPrevista.txt", u"12. RECEITA PREVISTA ")); // 12
+    g.push_back(pendente("AtualizacaoOrcamentaria.txt", u"13. ATUALIZACAO ORCAMENTARIA ")); // 13
+    g.push_back(pendente("Decretos.txt", u"14. DECRETOS ")); // 14
+    g.push_back(pendente("Empenhos.txt", u"15. EMPENHOS ")); // 15
+    g.push_back(pendente("Estorno.txt", u"16. ESTORNO ")); // 16
+    g.push_back(pendente("Liquidacao.txt", u"17. LIQUIDACAO ")); // 17
+    g.push_back(pendente("Pagamentos.txt", u"17. PAGAMENTOS ")); // 18
+    g.push_back(pendente("EstornoPagamento.txt", u"19. ESTORNO DE PAGAMENTO")); // 19
+    g.push_back(pendente("Retencao.txt", u"20. RETENCAO ")); // 20
+    g.push_back(pendente("ReceitaOrcamentaria.txt", u"21. RECEITAORCAMENTARIA")); // 21
+    g.push_back(pendente("ReceitaExtra.txt", u"22. RECEITAEXTRA")); // 22
+    g.push_back(pendente("DespesaExtra.txt", u"23. DESPESAEXTRA")); // 23
+    g.push_back(pendente("TransfRecebida.txt", u"24. TRANSFRECEBIDA")); // 24
+    g.push_back(pendente("TransfConcedida.txt", u"25. TRANSFCONCEDIDA")); // 25
+    g.push_back(pendente("CancelamentoRestos.txt", u"26. CANCELAMENTORESTO")); // 26
+    g.push_back(pendente("PagamentosRestos.txt", u"27. PAGAMENTOSRESTOS")); // 27
+    g.push_back(pendente("EstornoPagamentoRestos.txt", u"28. ESTORNO PAGAMENTOS RESTO ")); // 28
+    g.push_back(pendente("RetencaoRestos.txt", u"29. RETENCAO RESTOS")); // 29
+    g.push_back(pendente("ConciliacaoBancaria.txt", u"30. CONCILIACAOBANCARIA")); // 30
+    g.push_back(pendente("SaldoInicial.txt", u"31. SALDOINICIAL")); // 31
+    g.push_back(pendente("SaldoMensal.txt", u"32. SALDOMENSAL")); // 32
+    g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO")); // 33
+    g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL")); // 34
+    g.push_back(pendente("ObraCadastro.txt", u"35. OBRACADASTRO")); // 35
+    g.push_back(pendente("ObraInicio.txt", u"36. OBRAINICIO")); // 36
+    g.push_back(pendente("ObraConclusao.txt", u"37. OBRACONCLUSAO")); // 37
+    g.push_back(pendente("ObraSituacao.txt", u"38. OBRASITUACAO")); // 38
+    g.push_back(pendente("Licitacao.txt", u"39. LICITACAO ")); // 39
+    g.push_back(pendente("Contratos.txt", u"42. CONTRATOS")); // 40
+    g.push_back(pendente("Aditivos.txt", u"43. ADITIVOS")); // 41
+    g.push_back(pendente("Fornecedores.txt", u"44. FORNECEDORES")); // 42
+    g.push_back(pendente("Ordenador.txt", u"45. ORDENADORES ")); // 43
+    g.push_back(pendente("CodigoAgrupamentoFolhaPagamento.txt", u"46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ")); // 44
+    return g;
+}
