@@ -1,5 +1,7 @@
 #include "sagres_export/FuncoesTce.h"
 
+#include "core/Funcoes.h"
+
 QString CompletaEspacos(int n, const QString& s)
 {
     if (n <= 0)
@@ -66,12 +68,7 @@ QString RemoveAcentos(const QString& s)
 
 QString SoNumeros(const QString& s)
 {
-    QString t;
-    for (QChar c : s) {
-        if (c >= u'0' && c <= u'9')
-            t += c;
-    }
-    return t;
+    return ApenasNumeros(s); // a mesma regra do auxiliar de texto do núcleo
 }
 
 QString RemoveQuebraLinha(const QString& s)
