@@ -433,3 +433,37 @@ INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT, CHAPA_PAT, CODIGO_SET_A
 VALUES (2, '331201', 'TERRENO DA UBS DO SÍTIO SERRA', '000124', 2);
 INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (1, 1, '18.01.2013', 'A', 1850.00);
 INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (2, 2, '21.01.2013', 'A', 30000.00);
+
+------------------------------------------------------------------------------------------------------
+-- Orçamento e cadastros (arquivos Orcamento, UnidadeOrcamentaria, Programas, Acao, Dotacao,
+-- ElencoContaContabil e CadastroContas): o que foi incluído em março. Em janeiro saem todos os
+-- cadastros; num mês posterior, só os incluídos no mês (a exportação de janeiro data em 01/01 todas
+-- as fichas de despesa e contas bancárias).
+------------------------------------------------------------------------------------------------------
+
+INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '070', 'SECRETARIA MUNICIPAL DE INFRAESTRUTURA');
+INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE, DT_INSERIR)
+VALUES ('02', '070', '01', '02070', 'SECRETARIA MUNICIPAL DE INFRAESTRUTURA', 20170, '2 Prefeitura Municip', '04.03.2013');
+
+INSERT INTO TABPROGRAMA (PROGRAMA, NOME, DT_INSERIR) VALUES ('0070', 'INFRAESTRUTURA URBANA', '04.03.2013');
+INSERT INTO PPATABPROGRAMAS (PROGRAMA, OBJETIVOS)
+VALUES ('0070', 'Pavimentar e drenar as vias urbanas da sede do município.');
+
+INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, DT_INSERIR) VALUES ('1070', 'PAVIMENTAÇÃO DE VIAS URBANAS', '1', '04.03.2013');
+INSERT INTO TABACAO (PROJATIV, ACAO, NOME) VALUES ('1070', '0001', 'PAVIMENTAÇÃO DA RUA DO COMÉRCIO');
+INSERT INTO DESORC (CODLO, PROJATIV) VALUES ('02070', '1070');
+
+-- Dotação aberta em março para a pavimentação.
+INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CFPRO,
+                    CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO,
+                    VINGRUPO, VINCODIGO, DOTAC, CREDITO, ESPECIAL, EXTRA, EXP_TCE, DT_INSERIR)
+VALUES (7001, 1, '02', '070', '01', '02070', '15', '451', '0070', '1070', '0001', '15.451.0070.1070',
+        '4.4.90.51.00', '4', '4', '90', '51', '00', '0', '1', '00', '001', '001', 180000.00, 'OR', 'N', 'N', 'N',
+        '04.03.2013');
+
+-- Conta bancária da obra, aberta em março.
+INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE, CONTAC, FONCODIGO, VINGRUPO, VINCODIGO,
+                    SALDOINICIAL, DTLAN, DT_INSERIR)
+VALUES ('70070-7', 1, '001', '1234-5', 'BB - OBRAS', '311203', '111111901', '70070-7', 0, '001', '001',
+        0.00, '04.03.2013', '04.03.2013');
+INSERT INTO CONPLA_TOLV (EMPRESA, BALCO, TITCO, DT_INSERIR) VALUES (1, '311203', 'BANCO DO BRASIL S/A - OBRAS', '04.03.2013');

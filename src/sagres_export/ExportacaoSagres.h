@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Valor.h"
 #include "sagres_export/EntradaExportacao.h"
 #include "sagres_export/GeradorSagres.h"
 #include "sagres_export/NomesArquivos.h"
@@ -56,6 +57,9 @@ public:
     NomesArquivos nomes;
     QString FILTRO_EMPRESA;
     QString FILTRA_DATA;
+    /// Os valores ligados aos "?" de FILTRA_DATA, na ordem (a cláusula e os valores passam juntos de um
+    /// gerador ao seguinte).
+    std::vector<Valor> FILTRA_DATA_parametros;
     bool ARQUIVOEXPORTAR = false;
     bool Parar = false;
 

@@ -1,5 +1,13 @@
 #include "sagres_export/ExportacaoSagres.h"
 
+#include "sagres_export/Acao.h"
+#include "sagres_export/CadastroContas.h"
+#include "sagres_export/Dotacao.h"
+#include "sagres_export/ElencoContaContabil.h"
+#include "sagres_export/Orcamento.h"
+#include "sagres_export/Programas.h"
+#include "sagres_export/UnidadeOrcamentaria.h"
+
 namespace {
 
 std::unique_ptr<GeradorSagres> pendente(const char* arquivo, const char16_t* titulo)
@@ -13,13 +21,13 @@ std::unique_ptr<GeradorSagres> pendente(const char* arquivo, const char16_t* tit
 std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
 {
     std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(pendente("Orcamento.txt", u"1. ORCAMENTO")); // 01
-    g.push_back(pendente("UnidadeOrcamentaria.txt", u"2. UNIDADE ORCAMENTARIA")); // 02
-    g.push_back(pendente("Programas.txt", u"3. PROGRAMAS")); // 03
-    g.push_back(pendente("Acao.txt", u"4. AÇÃO")); // 04
-    g.push_back(pendente("Dotacao.txt", u"5. DOTAÇÃO")); // 05
-    g.push_back(pendente("ElencoContaContabil.txt", u"6. ELENCO CONTA CONTABIL")); // 06
-    g.push_back(pendente("CadastroContas.txt", u"7. CADASTRO DE CONTA BANCÁRIA")); // 07
+    g.push_back(std::make_unique<Orcamento>()); // 01
+    g.push_back(std::make_unique<UnidadeOrcamentaria>()); // 02
+    g.push_back(std::make_unique<Programas>()); // 03
+    g.push_back(std::make_unique<Acao>()); // 04
+    g.push_back(std::make_unique<Dotacao>()); // 05
+    g.push_back(std::make_unique<ElencoContaContabil>()); // 06
+    g.push_back(std::make_unique<CadastroContas>()); // 07
     g.push_back(pendente("RelacionamentoCCorrenteFontePagadora.txt", u"8. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADORA")); // 08
     g.push_back(pendente("RelacionamentoReceitaOrcamentaria.txt", u"9. RELACIONAMENTO RECEITA ORÇAMENTÁRIA")); // 09
     g.push_back(pendente("RelacionamentoReceitaExtra.txt", u"10. RELACIONAMENTO RECEITA EXTRA")); // 10

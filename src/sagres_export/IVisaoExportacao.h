@@ -25,4 +25,6 @@ public:
     virtual void emExecucao(bool ativa) = 0;
     /// Divisória a 100 %: o painel do log some.
     virtual void ocultaLog() = 0;
+    /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre: verdadeiro mostra, falso libera.
+    virtual void mostraAguarde(bool /*visivel*/) {}
 };
