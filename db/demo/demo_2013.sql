@@ -433,3 +433,19 @@ INSERT INTO PT_CADPAT (CODIGO_PAT, BALCO_PAT, DISCR_PAT, CHAPA_PAT, CODIGO_SET_A
 VALUES (2, '331201', 'TERRENO DA UBS DO SÍTIO SERRA', '000124', 2);
 INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (1, 1, '18.01.2013', 'A', 1850.00);
 INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, DATA_MOV, TIPO_MOV, VALOR_MOV) VALUES (2, 2, '21.01.2013', 'A', 30000.00);
+
+------------------------------------------------------------------------------------------------------
+-- Arquivos 15 a 20 (Empenhos, Estorno, Liquidacao, Pagamentos, EstornoPagamento, Retencao)
+------------------------------------------------------------------------------------------------------
+
+-- O subelemento do Tribunal é o dos caracteres 11 e 12 de COD_TCE: os dez primeiros da categoria mais
+-- o SUB escolhido na tabela do Tribunal.
+UPDATE TABCATEC SET COD_TCE = '3.1.90.11.99' WHERE CATEC = '3.1.90.11.00';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.99' WHERE CATEC = '3.3.90.30.00';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.09' WHERE CATEC = '3.3.90.30.09';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.16' WHERE CATEC = '3.3.90.30.16';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.36.99' WHERE CATEC = '3.3.90.36.00';
+
+-- Estorno de parte do pagamento do empenho 2 (cheque 850002 devolvido em parte).
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ITEM, EMPRESA, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, DESCO, ANULA, CONTA, CHEQN, DTCONCILIA)
+VALUES (8001, 2, 2, 1, 2, '000002', 1, '28.01.2013', -500.00, 0, 'S', '12345-6', '850002', NULL);
