@@ -467,3 +467,17 @@ INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE, CON
 VALUES ('70070-7', 1, '001', '1234-5', 'BB - OBRAS', '311203', '111111901', '70070-7', 0, '001', '001',
         0.00, '04.03.2013', '04.03.2013');
 INSERT INTO CONPLA_TOLV (EMPRESA, BALCO, TITCO, DT_INSERIR) VALUES (1, '311203', 'BANCO DO BRASIL S/A - OBRAS', '04.03.2013');
+-- Arquivos 15 a 20 (Empenhos, Estorno, Liquidacao, Pagamentos, EstornoPagamento, Retencao)
+------------------------------------------------------------------------------------------------------
+
+-- O subelemento do Tribunal é o dos caracteres 11 e 12 de COD_TCE: os dez primeiros da categoria mais
+-- o SUB escolhido na tabela do Tribunal.
+UPDATE TABCATEC SET COD_TCE = '3.1.90.11.99' WHERE CATEC = '3.1.90.11.00';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.99' WHERE CATEC = '3.3.90.30.00';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.09' WHERE CATEC = '3.3.90.30.09';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.30.16' WHERE CATEC = '3.3.90.30.16';
+UPDATE TABCATEC SET COD_TCE = '3.3.90.36.99' WHERE CATEC = '3.3.90.36.00';
+
+-- Estorno de parte do pagamento do empenho 2 (cheque 850002 devolvido em parte).
+INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, ITEM, EMPRESA, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, DESCO, ANULA, CONTA, CHEQN, DTCONCILIA)
+VALUES (8001, 2, 2, 1, 2, '000002', 1, '28.01.2013', -500.00, 0, 'S', '12345-6', '850002', NULL);

@@ -1,4 +1,10 @@
+#include "sagres_export/Empenhos.h"
+#include "sagres_export/Estorno.h"
+#include "sagres_export/EstornoPagamento.h"
 #include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/Liquidacao.h"
+#include "sagres_export/Pagamentos.h"
+#include "sagres_export/Retencao.h"
 
 #include "sagres_export/Acao.h"
 #include "sagres_export/CadastroContas.h"
@@ -35,12 +41,12 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("ReceitaPrevista.txt", u"12. RECEITA PREVISTA ")); // 12
     g.push_back(pendente("AtualizacaoOrcamentaria.txt", u"13. ATUALIZACAO ORCAMENTARIA ")); // 13
     g.push_back(pendente("Decretos.txt", u"14. DECRETOS ")); // 14
-    g.push_back(pendente("Empenhos.txt", u"15. EMPENHOS ")); // 15
-    g.push_back(pendente("Estorno.txt", u"16. ESTORNO ")); // 16
-    g.push_back(pendente("Liquidacao.txt", u"17. LIQUIDACAO ")); // 17
-    g.push_back(pendente("Pagamentos.txt", u"17. PAGAMENTOS ")); // 18
-    g.push_back(pendente("EstornoPagamento.txt", u"19. ESTORNO DE PAGAMENTO")); // 19
-    g.push_back(pendente("Retencao.txt", u"20. RETENCAO ")); // 20
+    g.push_back(std::make_unique<Empenhos>()); // 15
+    g.push_back(std::make_unique<Estorno>()); // 16
+    g.push_back(std::make_unique<Liquidacao>()); // 17
+    g.push_back(std::make_unique<Pagamentos>()); // 18
+    g.push_back(std::make_unique<EstornoPagamento>()); // 19
+    g.push_back(std::make_unique<Retencao>()); // 20
     g.push_back(pendente("ReceitaOrcamentaria.txt", u"21. RECEITAORCAMENTARIA")); // 21
     g.push_back(pendente("ReceitaExtra.txt", u"22. RECEITAEXTRA")); // 22
     g.push_back(pendente("DespesaExtra.txt", u"23. DESPESAEXTRA")); // 23

@@ -1,0 +1,101 @@
+#include "sagres_export/Liquidacao.h"
+
+#include "core/Funcoes.h"
+#include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/FuncoesTce.h"
+#include "sagres_export/QuadroGerador.h"
+#include "sagres_export/RegistroSagres.h"
+
+namespace {
+
+constexpr CampoSagres kLiquidacao[] = {
+    sagres::zeros(),
+    sagres::ABruto("ANO", 4),
+    sagres::N("UNIDADE", 5),
+    sagres::N("NEMPG", 7),
+    sagres::N("NUMSUB", 7),
+    sagres::D("DATAE"),
+    sagres::ABruto("NOTA_FISCAL", 15),
+    sagres::ABruto("SERIE_NOTA", 12),
+    sagres::ABruto("DATA_NOTA", 8),
+    sagres::V("VADEM"),
+    sagres::ABruto("PESSOAL", 10),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kLiquidacao) && sagres::largura(kLiquidacao) == 104);
+
+// Uma linha por nota fiscal da liquidação; o filtro de entidade é o que o arquivo 16 deixou (B = DESDIS).
+const QString kSqlInicio = QStringLiteral(
+    "SELECT DISTINCT T.CODAUDESP AS UNIDADE, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, "
+    "P.CATEC, SUM(A.VADEM) AS VADEM "
+    "FROM VIEWLIQ A "
+    "INNER JOIN DESPES P ON P.PKEMP = A.PKEMP "
+    "INNER JOIN DESDIS B ON B.FICHA = P.FICHA "
+    "INNER JOIN DESFOR C ON C.CODIF = P.CODIF "
+    "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO "
+    "LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
+    "WHERE A.DATAE BETWEEN ? AND ? AND (B.EXTRA = 'N') AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "
+    "AND (A.VADEM > 0)");
+const QString kSqlFim = QStringLiteral(
+    " GROUP BY T.CODAUDESP, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, P.CATEC");
+
+const QString kCategoriasPessoal[] = {
+    QStringLiteral("3.1.90.01"), QStringLiteral("3.1.90.03"), QStringLiteral("3.1.90.04"),
+    QStringLiteral("3.1.90.05"), QStringLiteral("3.1.90.08"), QStringLiteral("3.1.90.09"),
+    QStringLiteral("3.1.90.11"), QStringLiteral("3.1.90.16"), QStringLiteral("3.1.90.91"),
+    QStringLiteral("3.1.90.92"), QStringLiteral("3.1.95.92"),
+};
+
+QString indicadorPessoal(const QString& CATEC)
+{
+    const QString inicio = CATEC.left(9);
+    bool pessoal = CATEC.mid(4, 2) == u"91";
+    for (const QString& c : kCategoriasPessoal)
+        pessoal = pessoal || inicio == c;
+    return FormataCodigo(pessoal ? QStringLiteral("1") : QStringLiteral("0"), 10);
+}
+
+// Os algarismos da nota são conferidos como texto: nenhum, ou só zeros, é nota não informada (um
+// número de nota de qualquer tamanho não encerra a exportação).
+bool notaInformada(const QString& algarismos)
+{
+    return algarismos.count(u'0') < algarismos.size();
+}
+
+} // namespace
+
+Liquidacao::Liquidacao() : GeradorArquivo(QStringLiteral("Liquidacao.txt"), QStringLiteral("17. LIQUIDACAO "))
+{}
+
+void Liquidacao::gera(QuadroGerador& q)
+{
+    ExportacaoSagres& exp = q.exportacao();
+    Dataset linhas =
+        q.consulta(kSqlInicio + exp.FILTRO_EMPRESA + kSqlFim, {exp.periodo.inicio, exp.periodo.fim});
+    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
+        const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
+        const QString algarismos = SoNumeros(linhas.texto(QStringLiteral("NOTA")));
+        QString nota, serie, data;
+        if (notaInformada(algarismos)) {
+            nota = FormataCodigo(algarismos, 15);
+            serie = linhas.texto(QStringLiteral("SERIE"));
+            data = DataDDMMAAAA(linhas.campo(QStringLiteral("DTLAN")).data());
+        }
+        if (!EmBranco(nota) && EmBranco(serie))
+            q.erro(16, QStringLiteral("LIQUIDACAO"), NEMPG,
+                   QStringLiteral("INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [") + NEMPG + u'/' +
+                       linhas.texto(QStringLiteral("FICHA")) + QStringLiteral("] "),
+                   QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"));
+
+        RegistroSagres r(kLiquidacao);
+        r.defineDaLinha(linhas)
+            .define("ANO", exp.ano)
+            .define("NEMPG", FORMATA_NEMPG(NEMPG, exp.nomes.TipoNEMPG))
+            .define("NOTA_FISCAL", nota)
+            .define("SERIE_NOTA", serie)
+            .define("DATA_NOTA", data)
+            .define("PESSOAL", indicadorPessoal(linhas.texto(QStringLiteral("CATEC"))));
+        q.escreve(r);
+        q.avanca();
+    }
+}

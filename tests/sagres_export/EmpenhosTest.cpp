@@ -1,0 +1,195 @@
+#include "sagres_export/Empenhos.h"
+
+#include "ExecucaoGeradores.h"
+
+namespace {
+
+const QString kArquivo = QStringLiteral("Empenhos.txt");
+
+class EmpenhosTest : public ExecucaoGeradores
+{
+protected:
+    void SetUp() override
+    {
+        ExecucaoGeradores::SetUp();
+        // Dois ordenadores da unidade com prestação em março (vale o primeiro pelo CPF) e um de fevereiro.
+        sql({"INSERT INTO VORER_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) "
+             "VALUES ('22222222222', 'SEGUNDO', '02002', '10.03.2013')",
+             "INSERT INTO VORER_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) "
+             "VALUES ('11111111111', 'PRIMEIRO', '02002', '31.03.2013')",
+             "INSERT INTO VORER_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) "
+             "VALUES ('00000000001', 'DE FEVEREIRO', '02002', '28.02.2013')"});
+    }
+
+    /// Um empenho de material de expediente na ficha 1 com o número, a data e o valor dados.
+    static void empenho(int pkemp, const char* nempg, const char* data, const char* valor, int ficha = 1)
+    {
+        sql(kInsereEmpenho +
+            QStringLiteral("(%1, NULL, '%2', '%3', %4, %5, 1, '3.3.90.30.16', '3', '3', '90', '30', "
+                           "'16', 'OR', 'DISPENSA', NULL, 'MATERIAL', NULL, '001', '001')")
+                .arg(pkemp)
+                .arg(QString::fromUtf8(nempg), QString::fromUtf8(data), QString::fromUtf8(valor))
+                .arg(ficha));
+    }
+
+    /// Os caracteres de `inicio` (a partir de 1) a `inicio + n - 1` de cada linha do arquivo.
+    QStringList campo(int inicio, int n) const
+    {
+        QStringList c;
+        for (const QByteArray& l : linhas(kArquivo))
+            c << QString::fromLatin1(l.mid(inicio - 1, n));
+        return c;
+    }
+};
+
+} // namespace
+
+TEST_F(EmpenhosTest, RegistroConformeOLeiaute)
+{
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(101, NULL, '000123', '05.03.2013', 1234.56, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', '16', "
+            "'OR', 'PREGAO PRESENCIAL', '12/13', 'Aquisição de material' || ASCII_CHAR(13) || ASCII_CHAR(10) "
+            "|| 'de expediente - \"papel\"', NULL, '001', '001')"));
+    executa<Empenhos>();
+    EXPECT_EQ(conteudo(kArquivo), esperado("Empenhos.txt"));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
+    EXPECT_EQ(achados(), QStringList());
+}
+
+TEST_F(EmpenhosTest, ModalidadeTipoDeEmpenhoETipoDeObjeto)
+{
+    const struct
+    {
+        const char *licit, *tpem, *grupo, *elemento;
+        const char *modalidade, *tipo, *objeto;
+    } casos[] = {
+        {"PREGAO PRESENCIAL", "OR", "3", "30", "00", "1", "3"},
+        {"CONCORRENCIA PUBLICA", "AD", "3", "35", "01", "1", "1"},
+        {"TOMADA DE PRECOS", "ES", "3", "36", "02", "2", "1"},
+        {"CONVITE", "RD", "3", "39", "03", "2", "1"},
+        {"CONCURSO", "GL", "4", "51", "04", "3", "4"},
+        {"LEILAO", "XX", "4", "52", "05", " ", "3"},
+        {"DISPENSA", "", "3", "14", "09", " ", "7"},
+        {"INEXIGIBILIDADE", "or", "1", "30", "09", " ", "6"},
+        {"pregao eletronico", "OR", "1", "11", "09", "1", "6"},
+        {"CONCORRENCIA DO PREGAO", "OR", "3", "32", "00", "1", "7"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        ++n;
+        sql(kInsereEmpenho +
+            QStringLiteral("(%1, NULL, '%2', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '%3', '90', "
+                           "'%4', '16', '%5', '%6', NULL, 'X', NULL, '001', '001')")
+                .arg(n)
+                .arg(QStringLiteral("%1").arg(n, 6, 10, QChar(u'0')), QString::fromUtf8(c.grupo),
+                     QString::fromUtf8(c.elemento), QString::fromUtf8(c.tpem), QString::fromUtf8(c.licit)));
+    }
+    executa<Empenhos>();
+    const QStringList modalidades = campo(43, 2), tipos = campo(61, 1), objetos = campo(610, 1);
+    ASSERT_EQ(modalidades.size(), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(casos[i].licit);
+        EXPECT_EQ(modalidades[i], QString::fromUtf8(casos[i].modalidade));
+        EXPECT_EQ(tipos[i], QString::fromUtf8(casos[i].tipo));
+        EXPECT_EQ(objetos[i], QString::fromUtf8(casos[i].objeto));
+    }
+}
+
+TEST_F(EmpenhosTest, NumeroDaLicitacaoGuardaOAnoDuranteOArquivo)
+{
+    const char* processos[] = {"12/13", "7", "", "5/98", "123456/09", "7/2013", "8"};
+    int n = 0;
+    for (const char* p : processos) {
+        ++n;
+        sql(kInsereEmpenho +
+            QStringLiteral("(%1, NULL, '00000%1', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', "
+                           "'90', '30', '16', 'OR', 'CONVITE', '%2', 'X', NULL, '001', '001')")
+                .arg(n)
+                .arg(QString::fromUtf8(p)));
+    }
+    executa<Empenhos>();
+    EXPECT_EQ(campo(45, 9), (QStringList{"000122013", "000072013", "000000000", "000051998", "234562009",
+                                         "000072013", "000082013"}));
+}
+
+TEST_F(EmpenhosTest, SubelementoCredorEAchadosUmaVezPorChave)
+{
+    sql({"INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+         "VALUES ('3.3.90.36.00', '3', '3', '90', '36', '00', 'PESSOA FISICA', '3.3.90.36.07')",
+         "INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+         "VALUES ('3.3.90.30.00', '3', '3', '90', '30', '00', 'CONSUMO', NULL)",
+         "INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+         "VALUES ('4.4.90.51.00', '4', '4', '90', '51', '00', 'OBRAS', NULL)",
+         "INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+         "VALUES ('4.4.90.61.00', '4', '4', '90', '61', '00', 'AQUISICAO DE IMOVEIS', '4.4.90.61.01')"});
+    // 801: o subelemento 07 falta no 36, que tem 99 (sem achado); 802: sem relacionamento, o desdobro
+    // 9 acha 30/09 e vai como está; 803: sem relacionamento e o 51 não tem 99; 804: elemento fora da
+    // tabela, unidade sem ordenador e credor sem documento; 805: documento só com brancos.
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(801, NULL, '000801', '05.03.2013', 10, 1, 1, '3.3.90.36.00', '3', '3', '90', '36', '00', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(802, NULL, '000802', '05.03.2013', 10, 1, 1, '3.3.90.30.00', '3', '3', '90', '30', '9', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(803, NULL, '000803', '05.03.2013', 10, 1, 1, '4.4.90.51.00', '4', '4', '90', '51', '00', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(804, NULL, '000804', '05.03.2013', 10, 2, 2, '4.4.90.61.00', '4', '4', '90', '61', '00', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(805, NULL, '000805', '05.03.2013', 10, 1, 3, '3.3.90.30.16', '3', '3', '90', '30', '16', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    executa<Empenhos>();
+
+    EXPECT_EQ(campo(41, 2), (QStringList{"99", "9 ", "99", "99", "16"}));
+    EXPECT_EQ(campo(596, 14), (QStringList{"12345678000190", "12345678000190", "12345678000190",
+                                           "00000000000002", "00000000000003"}));
+    EXPECT_EQ(campo(621, 11),
+              (QStringList{"11111111111", "11111111111", "11111111111", "00000000000", "11111111111"}));
+    const QString corrija = QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
+    const QString relacione = QStringLiteral(
+        "INFORME NESSE MODULO, MENU RELACIONAMENTO DAS TABELAS, >RELACIONAMENTO DE SUBELEMENTOS");
+    EXPECT_EQ(
+        achados(),
+        (QStringList{
+            QStringLiteral("15|EMPENHOS|3.3.90.30|SUB ELEMENTO DO TCE NÃO INFORMADO|") + relacione,
+            QStringLiteral("15|EMPENHOS|000803|SUBELEMENTO INFORMADO NO EMPENHO - [51 (00) ] NÃO É VÁLIDO|") +
+                corrija,
+            QStringLiteral("15|EMPENHOS|4.4.90.51|SUB ELEMENTO DO TCE NÃO INFORMADO|") + relacione,
+            QStringLiteral(
+                "15|EMPENHOS|2|CPF/CNPJ DO CREDOR INVALIDO|INFORME NO MODULO CONTAS MENU CADASTROS "
+                "AUXILIARES, 3-FORNECEDORES"),
+            QStringLiteral("15|EMPENHOS|000804|ELEMENTO INFORMADO NO EMPENHO - [61] NÃO É VÁLIDO|") + corrija,
+        }));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
+}
+
+TEST_F(EmpenhosTest, SoEntramOsEmpenhosOrcamentariosPositivosDoMes)
+{
+    empenho(1, "000001", "01.03.2013", "0.01");
+    empenho(2, "000002", "31.03.2013", "10");
+    empenho(3, "000003", "15.03.2013", "0");
+    empenho(4, "000004", "15.03.2013", "-10");
+    empenho(5, "000005", "15.03.2013", "10", 3);
+    empenho(6, "000006", "28.02.2013", "10");
+    empenho(7, "000007", "01.04.2013", "10");
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(8, NULL, '000008', '15.03.2013', 10, 1, 1, '9.9.99.99.99', '3', '3', '90', '30', '16', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    executa<Empenhos>();
+    EXPECT_EQ(campo(54, 7), (QStringList{"0000001", "0000002"}));
+
+    entrada.mes = 5;
+    executa<Empenhos>();
+    EXPECT_EQ(QFile(saida() + QStringLiteral("/20101052013Empenhos.txt")).size(), 0);
+    ASSERT_FALSE(status.linhas().empty());
+    EXPECT_EQ(status.linhas().back().estado, EstadoStatus::NenhumaInformacao);
+}

@@ -1,0 +1,60 @@
+#include "sagres_export/Pagamentos.h"
+
+#include "ExecucaoGeradores.h"
+
+namespace {
+
+const QString kArquivo = QStringLiteral("Pagamentos.txt");
+
+class PagamentosTest : public ExecucaoGeradores
+{
+protected:
+    static void empenho(int pkemp, int ficha, const char* vinculo)
+    {
+        sql(kInsereEmpenho +
+            QStringLiteral("(%1, NULL, '000%1', '01.03.2013', 1000, %2, 1, '3.3.90.30.16', '3', '3', "
+                           "'90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, '%3', '%3')")
+                .arg(pkemp)
+                .arg(ficha)
+                .arg(QString::fromUtf8(vinculo)));
+    }
+    static void rateio(int id, int pkemp, const char* data, const char* valor, const char* conta,
+                       const char* cheque)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
+                "VALUES (%1, %2, '000%2', 1, '%3', %4, '%5', '%6')")
+                .arg(id)
+                .arg(pkemp)
+                .arg(QString::fromUtf8(data), QString::fromUtf8(valor), QString::fromUtf8(conta),
+                     QString::fromUtf8(cheque)));
+    }
+};
+
+} // namespace
+
+// Dois cheques do mesmo empenho levam o total do mês (com o desconto, que toma o cheque do primeiro
+// rateio e se junta a ele); o caixa vai sem conta; o vínculo sem código do
+// tribunal vai como 99 com o achado; a unidade sem código não acha total e fica sem registro.
+TEST_F(PagamentosTest, ChequesCaixaEVinculoSemCodigo)
+{
+    empenho(401, 1, "001");
+    empenho(402, 1, "002");
+    empenho(403, 4, "001");
+    empenho(404, 3, "001");
+    rateio(1, 401, "05.03.2013", "100.00", "12345-6", "111");
+    rateio(2, 401, "20.03.2013", "50.00", "12345-6", "222");
+    rateio(3, 402, "10.03.2013", "70.00", "CX", "0");
+    rateio(4, 403, "12.03.2013", "30.00", "12345-6", "333");
+    rateio(5, 401, "10.04.2013", "999.00", "12345-6", "444");
+    rateio(6, 404, "10.03.2013", "5.00", "12345-6", "555");
+    rateio(7, 401, "05.03.2013", "10.00", "12345-6", "DESCONTO");
+    executa<Pagamentos>();
+    EXPECT_EQ(conteudo(kArquivo), esperado("Pagamentos.txt"));
+    EXPECT_EQ(achados(),
+              QStringList{QStringLiteral(
+                  "17|PAGAMENTOS|EMPENHO: 000402|RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS|"
+                  "INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> \"RELACIONAMENTO DOS "
+                  "VINCULOS DE APLICAÇÃO\"")});
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
+}

@@ -1,0 +1,38 @@
+#include "sagres_export/Retencao.h"
+
+#include "ExecucaoGeradores.h"
+
+namespace {
+
+const QString kArquivo = QStringLiteral("Retencao.txt");
+
+class RetencaoTest : public ExecucaoGeradores
+{
+};
+
+} // namespace
+
+// Liquidação vazia vale 1, o tipo vem do código da receita e um valor nulo vale zero.
+TEST_F(RetencaoTest, RetencoesDoMesConformeOLeiaute)
+{
+    sql({"INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1113.05.00.00', 'N')",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (2, 1, '1112.04.31.00', 'N')",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (3, 1, '1210.29.00.00', 'N')",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (4, 1, '2188.01.01.00', 'S')"});
+    for (const char* e : {"(601, NULL, '000601', '01.03.2013', 100, 1, 1, ",
+                          "(602, NULL, '000602', '01.03.2013', 100, 3, 1, "})
+        sql(kInsereEmpenho + QString::fromUtf8(e) +
+            QStringLiteral("'3.3.90.30.16', '3', '3', '90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, "
+                           "'001', '001')"));
+    sql({"INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 25.50, 601, NULL)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (2, '18.03.2013', 10.00, 601, 2)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (3, '18.03.2013', NULL, 601, 3)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (4, '31.03.2013', 5.00, 601, 4)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '01.04.2013', 9.00, 601, 1)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 7.00, 602, 1)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 8.00, NULL, "
+         "NULL)"});
+    executa<Retencao>();
+    EXPECT_EQ(conteudo(kArquivo), esperado("Retencao.txt"));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
+}
