@@ -4,6 +4,9 @@
 
 #include <ibase.h>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <cstring>
 
 namespace db {
@@ -315,6 +318,35 @@ void montaEntrada(fb::Status& st, IAttachment* att, ITransaction* tr, IMessageMe
 
 } // namespace
 
+namespace {
+
+std::atomic<qint64> g_nanossegundos{0};
+
+// Soma ao contador o tempo do escopo.
+class Cronometro
+{
+public:
+    Cronometro() { m_relogio.start(); }
+    ~Cronometro() { g_nanossegundos += m_relogio.nsecsElapsed(); }
+    Cronometro(const Cronometro&) = delete;
+    Cronometro& operator=(const Cronometro&) = delete;
+
+private:
+    QElapsedTimer m_relogio;
+};
+
+} // namespace
+
+qint64 nanossegundosNoBanco()
+{
+    return g_nanossegundos;
+}
+
+void zeraTempoNoBanco()
+{
+    g_nanossegundos = 0;
+}
+
 struct Comando::Preparado
 {
     IStatement* stmt = nullptr;
@@ -393,6 +425,7 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
 
 Dataset Comando::abre()
 {
+    const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
     try {
@@ -441,6 +474,7 @@ Dataset Comando::abre()
 
 qint64 Comando::executa()
 {
+    const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
     try {

@@ -85,6 +85,10 @@ private:
     Firebird::ITransaction* m_tr = nullptr;
 };
 
+/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições.
+qint64 nanossegundosNoBanco();
+void zeraTempoNoBanco();
+
 /// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
 class Comando
 {
