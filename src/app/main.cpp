@@ -1,7 +1,10 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
+
+#include <QToolButton>
 
 #include <memory>
 
@@ -15,6 +18,8 @@ int main(int argc, char** argv)
 
     // As janelas dos outros módulos entram no menu com FrmPrincipalPB2013->defineAbertura(item, ...).
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
+    janela->defineAbertura(janela->spSAGRES,
+                           [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();

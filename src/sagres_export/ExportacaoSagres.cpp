@@ -12,6 +12,9 @@
 #include "sagres_export/QuadroGerador.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -31,6 +34,17 @@ const QString kSqlUnidadesSemCodigo =
 const QString kSqlDatasJaneiro[] = {QStringLiteral("UPDATE DESDIS SET DT_INSERIR = ?"),
                                     QStringLiteral("UPDATE DESCON SET DT_INSERIR = ?"),
                                     QStringLiteral("UPDATE CONPLA_TOLV SET DT_INSERIR = ?")};
+const QString kEntidadeInvalida =
+    QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada.");
+const QString kUnidadeInvalida = QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!");
+const QString kPastaInexistente = QStringLiteral(
+    "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos em:\".");
+
+bool SoAlgarismos(const QString& texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 const QString kSqlFormatoEmpenho = QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI");
 
 } // namespace
@@ -38,7 +52,16 @@ const QString kSqlFormatoEmpenho = QStringLiteral("SELECT COALESCE(FORMATO_EMP, 
 PeriodoSagres PeriodoSagres::doMes(int mes, const QString& ano)
 {
     PeriodoSagres p;
-    const int a = ano.toInt();
+    int a = ano.toInt();
+    // Um ano de um ou dois algarismos vale como a base lê a data em texto: o mais perto do ano corrente.
+    if (ano.size() <= 2) {
+        const int atual = QDate::currentDate().year();
+        a += atual - atual % 100;
+        if (a > atual + 50)
+            a -= 100;
+        else if (a <= atual - 50)
+            a += 100;
+    }
     p.inicio = QDate(a, mes, 1);
     p.fim = QDate(a, mes, Tdm::Retorna_ultimo_dia_mes(static_cast<quint16>(mes), static_cast<quint16>(a)));
     // Os textos seguem o ano como está (o driver recusa o ano que não tem quatro caracteres).
@@ -67,11 +90,23 @@ QString ExportacaoSagres::filtroEmpresa(const QString& coluna) const
 {
     if (entrada.chConsolidado)
         return {};
-    bool ok = false;
-    const qint64 codigo = entrada.empresa.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<int> codigo = CodigoEntidade(entrada.empresa);
+    if (!codigo)
         throw std::invalid_argument(("Código de entidade inválido: " + entrada.empresa).toStdString());
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ") + QString::number(codigo);
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ") + QString::number(*codigo);
+}
+
+std::optional<QString> ExportacaoSagres::pastaDeSaida(const QString& texto)
+{
+    if (EmBranco(texto))
+        return std::nullopt;
+    QString pasta = texto;
+    // Sem o separador final os arquivos iriam para o lado da pasta, com o nome dela à frente.
+    if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
+        pasta += pasta.contains(u'\\') ? u'\\' : u'/';
+    if (!QFileInfo(caminho::local(pasta)).isDir())
+        return std::nullopt;
+    return pasta;
 }
 
 void ExportacaoSagres::arquivoConcluido()
@@ -88,7 +123,9 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     entrada = dados;
     ano = ExercicioSAGRES;
 
-    // 1. Tudo zerado para a execução.
+    // 1. Tudo zerado para a execução. Parar zera antes de a janela processar as mensagens: um
+    // "Cancelar" apertado a partir daqui vale para esta execução.
+    Parar = false;
     m_status.limpa();
     m_concluidos = 0;
     m_visao.progressoArquivo(0, 1);
@@ -97,7 +134,6 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     m_visao.processaEventos();
     m_visao.mostraVisualizar(false);
     m_log.HOUVE_ERRO = false;
-    Parar = false;
     ARQUIVOEXPORTAR = false;
     FILTRO_EMPRESA.clear();
 
@@ -178,6 +214,28 @@ bool ExportacaoSagres::verificaEPrepara()
             return false;
         }
     }
+
+    // O código da entidade é o número de uma entidade cadastrada (todo filtro de entidade sai dele); o
+    // da unidade, que entra nos nomes dos arquivos, só tem algarismos; a pasta de saída existe.
+    const std::optional<QString> pasta = pastaDeSaida(entrada.caminho);
+    const struct
+    {
+        bool valido;
+        ControleExportacao controle;
+        const QString& mensagem;
+    } formatos[] = {
+        {ProcuraEntidade(m_dm.Conexao, entrada.empresa).has_value(), ControleExportacao::Empresa, kEntidadeInvalida},
+        {SoAlgarismos(entrada.unidade), ControleExportacao::Unidade, kUnidadeInvalida},
+        {pasta.has_value(), ControleExportacao::Caminho, kPastaInexistente},
+    };
+    for (const auto& f : formatos) {
+        if (!f.valido) {
+            mensagem::mostra(kAtencao, f.mensagem, Icone::Informacao);
+            m_visao.foca(f.controle);
+            return false;
+        }
+    }
+    entrada.caminho = *pasta;
 
     const Dataset unidades = m_dm.Conexao.consulta(kSqlUnidadesSemCodigo);
     if (unidades.campo(QStringLiteral("TOT")).inteiro() > 0)

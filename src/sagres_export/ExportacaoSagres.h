@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Tdm;
@@ -67,6 +68,9 @@ public:
     /// " AND <coluna> = <código da entidade>" quando a exportação não é consolidada, vazio quando é. O
     /// código digitado precisa ser um número inteiro (lança std::invalid_argument do contrário).
     QString filtroEmpresa(const QString& coluna) const;
+    /// A pasta de saída digitada, terminada pelo separador (acrescentado quando falta), ou nada quando
+    /// ela está em branco ou não é uma pasta existente.
+    static std::optional<QString> pastaDeSaida(const QString& texto);
 
     Tdm& dm() { return m_dm; }
     ListaStatus& status() { return m_status; }

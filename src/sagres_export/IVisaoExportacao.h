@@ -3,7 +3,7 @@
 #include <QString>
 
 /// Controles da janela de exportação que o driver pode focar.
-enum class ControleExportacao { Mes, Nome, Cpf, Ato, Empresa };
+enum class ControleExportacao { Mes, Nome, Cpf, Ato, Empresa, Unidade, Caminho };
 
 /// O que o driver da exportação pede à janela. As caixas de mensagem vão pelo ponto único de mensagens.
 class IVisaoExportacao

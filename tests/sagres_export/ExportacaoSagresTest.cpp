@@ -12,6 +12,7 @@
 #include "AmbienteTeste.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,51 @@ protected:
     void gera(QuadroGerador& q) override { q.consulta(QStringLiteral("SELECT 1 X FROM RDB$DATABASE WHERE 1 = 0")); }
 };
 
+/// Gerador cuja consulta é dada.
+class GeradorComSql : public GeradorArquivo
+{
+public:
+    GeradorComSql(const QString& arquivo, QString sql) : GeradorArquivo(arquivo, arquivo), m_sql(std::move(sql)) {}
+
+protected:
+    void gera(QuadroGerador& q) override { q.consulta(m_sql); }
+
+private:
+    QString m_sql;
+};
+
+/// Gerador com filtro de entidade, como os da exportação: o primeiro monta FILTRO_EMPRESA quando a
+/// exportação não é consolidada; o outro usa o que o anterior deixou.
+class GeradorFichas : public GeradorArquivo
+{
+public:
+    GeradorFichas(const QString& arquivo, bool montaFiltro)
+        : GeradorArquivo(arquivo, arquivo), m_montaFiltro(montaFiltro)
+    {
+    }
+    QString filtroAoComecar;
+
+protected:
+    void gera(QuadroGerador& q) override
+    {
+        ExportacaoSagres& e = q.exportacao();
+        filtroAoComecar = e.FILTRO_EMPRESA;
+        if (m_montaFiltro && !e.entrada.chConsolidado)
+            e.FILTRO_EMPRESA = e.filtroEmpresa(QStringLiteral("EMPRESA"));
+        Dataset linhas = q.consulta(QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
+                                    e.FILTRO_EMPRESA + QStringLiteral(" ORDER BY FICHA"));
+        for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
+            RegistroSagres r(kTeste);
+            r.defineDaLinha(linhas);
+            q.escreve(r);
+            q.avanca();
+        }
+    }
+
+private:
+    bool m_montaFiltro;
+};
+
 class ExportacaoTest : public ::testing::Test
 {
 public:
@@ -114,6 +160,20 @@ public:
         QFile f(arquivo(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
     }
+    static QByteArray conteudoLocal(const QString& caminho)
+    {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+    /// Os arquivos de saída em toda a instalação de teste (também fora da pasta de saída).
+    QStringList arquivosEscritos() const
+    {
+        QStringList achados;
+        QDirIterator it(amb.raiz(), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            achados << it.next();
+        return achados;
+    }
     QStringList textos() const
     {
         QStringList t;
@@ -141,6 +201,7 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         QString mensagem;
         std::optional<ControleExportacao> foco;
     };
+    // Na ordem de precedência: com todas as falhas a partir de um caso presentes, só a do caso aparece.
     const Caso casos[] = {
         {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; }, QStringLiteral("Escolha o Mês de Referência !"),
          ControleExportacao::Mes},
@@ -169,18 +230,38 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          ControleExportacao::Ato},
         {"entidade vazia", [](ExportacaoTest& t) { t.entrada.empresa.clear(); },
          QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), ControleExportacao::Empresa},
-        {"unidade sem código",
+        {"entidade com SQL", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("1 OR 1=1"); },
+         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         ControleExportacao::Empresa},
+        {"entidade inexistente", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("99"); },
+         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         ControleExportacao::Empresa},
+        {"unidade com caminho", [](ExportacaoTest& t) { t.entrada.unidade = QStringLiteral("../20101"); },
+         QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!"), ControleExportacao::Unidade},
+        {"pasta inexistente", [](ExportacaoTest& t) { t.entrada.caminho = t.saida() + QStringLiteral("/falta/"); },
+         QStringLiteral("A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos "
+                        "em:\"."),
+         ControleExportacao::Caminho},
+        {"unidade orçamentária sem código",
          [](ExportacaoTest&) {
-             dm->Conexao.executa(QStringLiteral("UPDATE TABUNIDADE SET CODAUDESP = NULL WHERE PODER <> 99"));
+             dm->Conexao.executa(QStringLiteral(
+                 "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '999', '99', 'SEM CÓDIGO')"));
          },
          QStringLiteral("O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
                         "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
          std::nullopt},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
+    const std::size_t n = std::size(casos);
+    // O log da execução anterior: só uma execução que passou do mês o recria.
+    QFile logAnterior(LogErros::arquivo());
+    ASSERT_TRUE(logAnterior.open(QIODevice::WriteOnly));
+    logAnterior.write("anterior");
+    logAnterior.close();
+    for (std::size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(casos[i].nome);
         const EntradaExportacao original = entrada;
-        c.prepara(*this);
+        for (std::size_t j = n; j-- > i;)
+            casos[j].prepara(*this);
         msgs.caixas.clear();
         visao.focos.clear();
         ExportacaoSagres exp(*dm, status, log, visao);
@@ -189,17 +270,21 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         exp.defineGeradores(std::move(g));
         exp.executa(entrada);
         ASSERT_EQ(msgs.caixas.size(), 1u) << textos().join(u'|').toStdString();
-        EXPECT_EQ(msgs.caixas[0].texto, c.mensagem);
-        if (c.foco) {
-            EXPECT_EQ(visao.focos, std::vector<ControleExportacao>{*c.foco});
+        EXPECT_EQ(msgs.caixas[0].texto, casos[i].mensagem);
+        if (casos[i].foco) {
+            EXPECT_EQ(visao.focos, std::vector<ControleExportacao>{*casos[i].foco});
         }
-        EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Unidades.txt"))));
+        EXPECT_TRUE(arquivosEscritos().isEmpty()) << arquivosEscritos().join(u' ').toStdString();
         EXPECT_FALSE(visao.executando);
+        if (i == 0) {
+            EXPECT_EQ(conteudoLocal(LogErros::arquivo()), QByteArray("anterior"));
+        }
         // desfaz a preparação para o caso seguinte
         entrada = original;
         ExercicioSAGRES = QStringLiteral("2013");
         amb.copiaTabelasTce();
         dm->Conexao.executa(QStringLiteral("DELETE FROM ORDPAG WHERE ORDPG = 9999"));
+        dm->Conexao.executa(QStringLiteral("DELETE FROM TABUNIDADE WHERE ORGAO = '999'"));
     }
 }
 
@@ -248,10 +333,22 @@ TEST_F(ExportacaoTest, JaneiroDataOsCadastrosEFevereiroNao)
                                        "(SELECT COUNT(*) FROM CONPLA_TOLV WHERE DT_INSERIR = '2013-01-01') N, "
                                        "(SELECT COUNT(*) FROM DESDIS) + (SELECT COUNT(*) FROM DESCON) + "
                                        "(SELECT COUNT(*) FROM CONPLA_TOLV) T FROM RDB$DATABASE");
+    const QString datas = QStringLiteral(
+        "SELECT 'D' || FICHA K, DT_INSERIR FROM DESDIS UNION ALL SELECT 'C' || CONTA, DT_INSERIR FROM DESCON "
+        "UNION ALL SELECT 'P' || EMPRESA || BALCO, DT_INSERIR FROM CONPLA_TOLV ORDER BY 1");
+    auto retrato = [&] {
+        const Dataset d = dm->Conexao.consulta(datas);
+        QStringList r;
+        for (int i = 0; i < d.quantidade(); ++i)
+            r << d.valor(i, 0).texto() + u'=' + d.valor(i, 1).texto();
+        return r;
+    };
     dm->Conexao.executa(QStringLiteral("UPDATE DESDIS SET DT_INSERIR = '2013-03-05'"));
+    const QStringList antes = retrato();
     ExportacaoSagres exp(*dm, status, log, visao);
     exp.defineGeradores({});
     exp.executa(entrada);
+    EXPECT_EQ(retrato(), antes) << "fevereiro não muda nenhuma data";
     const Dataset fevereiro = dm->Conexao.consulta(sql);
     EXPECT_LT(fevereiro.campo(QStringLiteral("N")).inteiro(), fevereiro.campo(QStringLiteral("T")).inteiro());
     EXPECT_EQ(textos().back(), QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
@@ -275,12 +372,17 @@ TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)
         if (visao.titulos.contains(QStringLiteral("T. UNIDADES")))
             exp.cancela();
     };
+    // O arquivo seguinte ficou de uma execução anterior.
+    QFile anterior(arquivo(QStringLiteral("Vazio.txt")));
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior\r\n");
+    anterior.close();
     exp.executa(entrada);
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Operação Cancelada pelo Usuário!")});
     EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Gerando Arquivo"));
     EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
     EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray());
-    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
+    EXPECT_EQ(conteudo(QStringLiteral("Vazio.txt")), QByteArray("anterior\r\n"));
     EXPECT_EQ(status.linhas().size(), 1u);
 }
 
@@ -292,19 +394,141 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
     exp.entrada.chConsolidado = false;
     exp.entrada.empresa = QStringLiteral(" 2 ");
     EXPECT_EQ(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), QStringLiteral(" AND D.EMPRESA = 2"));
-    exp.entrada.empresa = QStringLiteral("1 OR 1=1");
-    EXPECT_THROW(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), std::invalid_argument);
+    for (const char* injetado : {"1 OR 1=1", "1'--", "+2", "-1", ""}) {
+        SCOPED_TRACE(injetado);
+        exp.entrada.empresa = QString::fromLatin1(injetado);
+        EXPECT_THROW(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), std::invalid_argument);
+    }
 
-    // Um código que não é número encerra a execução com a caixa do erro; os geradores seguintes não rodam.
-    entrada.chConsolidado = false;
-    entrada.empresa = QStringLiteral("1'--");
+    // Um erro da base num gerador encerra a execução com a caixa do erro; os geradores seguintes não rodam.
     std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorUnidades>());
+    g.push_back(std::make_unique<GeradorComSql>(QStringLiteral("Quebrado.txt"),
+                                                QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")));
     g.push_back(std::make_unique<GeradorVazio>());
     exp.defineGeradores(std::move(g));
     exp.executa(entrada);
     ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_TRUE(msgs.caixas[0].texto.contains(QStringLiteral("Código de entidade inválido")));
+    EXPECT_TRUE(msgs.caixas[0].texto.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << textos()[0].toStdString();
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+    EXPECT_EQ(conteudo(QStringLiteral("Quebrado.txt")), QByteArray()) << "o arquivo foi criado antes da consulta";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
     EXPECT_FALSE(visao.executando);
+}
+
+TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
+{
+    const auto fichas = [](const char* filtro) {
+        return dm->Conexao.consulta(QStringLiteral("SELECT COUNT(*) N FROM DESDIS WHERE 1 = 1") +
+                                    QString::fromLatin1(filtro))
+            .campo(QStringLiteral("N"))
+            .inteiro();
+    };
+    ASSERT_LT(fichas(" AND EMPRESA = 1"), fichas(""));
+
+    ExportacaoSagres exp(*dm, status, log, visao);
+    auto* primeiro = new GeradorFichas(QStringLiteral("Fichas.txt"), true);
+    auto* herdeiro = new GeradorFichas(QStringLiteral("Herdado.txt"), false);
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.emplace_back(primeiro);
+    g.emplace_back(herdeiro);
+    exp.defineGeradores(std::move(g));
+
+    entrada.chConsolidado = false;
+    exp.executa(entrada);
+    EXPECT_EQ(primeiro->filtroAoComecar, QString());
+    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND EMPRESA = 1")) << "o filtro passa ao gerador seguinte";
+    EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(" AND EMPRESA = 1"));
+    EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(" AND EMPRESA = 1"));
+
+    entrada.chConsolidado = true;
+    exp.executa(entrada);
+    EXPECT_EQ(primeiro->filtroAoComecar, QString());
+    EXPECT_EQ(herdeiro->filtroAoComecar, QString());
+    EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(""));
+    EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(""));
+}
+
+TEST_F(ExportacaoTest, SemLinhasDepoisDeUmaExecucaoComLinhas)
+{
+    ExportacaoSagres exp(*dm, status, log, visao);
+    auto* unidades = new GeradorUnidades;
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.emplace_back(unidades);
+    g.push_back(std::make_unique<GeradorVazio>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Informacao);
+
+    unidades->pular = true;
+    msgs.caixas.clear();
+    exp.executa(entrada);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
+    EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Resultado"));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Aviso);
+    EXPECT_FALSE(visao.visualizar);
+    EXPECT_EQ(conteudo(QStringLiteral("Unidades.txt")), QByteArray()) << "pulado: o arquivo fica vazio";
+    ASSERT_EQ(status.linhas().size(), 2u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::NenhumaInformacao);
+}
+
+TEST_F(ExportacaoTest, IniGuardaAsOutrasChavesEAPastaGanhaOSeparador)
+{
+    {
+        ArquivoIni ini = TcepbParam();
+        ini.grava(QStringLiteral("PCEPB"), QStringLiteral("ENTE_TRANS"), QStringLiteral("20102"));
+        ini.grava(QStringLiteral("PCEPB"), QStringLiteral("LICITACAO"), QStringLiteral("1"));
+        ini.grava(QStringLiteral("PCEPB"), QStringLiteral("NOME"), QStringLiteral("OUTRO"));
+        ini.grava(QStringLiteral("VORER"), QStringLiteral("PNLERRO"), QStringLiteral("50"));
+    }
+    entrada.caminho = saida(); // sem o separador final
+    ExportacaoSagres exp(*dm, status, log, visao);
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray()) << "o arquivo está dentro da pasta";
+    EXPECT_EQ(arquivosEscritos(), QStringList{arquivo(QStringLiteral("Unidades.txt"))});
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].subitens.value(3), arquivo(QStringLiteral("Unidades.txt")));
+
+    const ArquivoIni ini = TcepbParam();
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("ENTE_TRANS")), QStringLiteral("20102"));
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("LICITACAO")), QStringLiteral("1"));
+    EXPECT_EQ(ini.le(QStringLiteral("VORER"), QStringLiteral("PNLERRO")), QStringLiteral("50"));
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("NOME")), entrada.nome);
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("CPF")), entrada.cpf);
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("TIPO")), entrada.ato);
+    EXPECT_EQ(ini.le(QStringLiteral("PCEPB"), QStringLiteral("CAMINHO")), saida() + u'/');
+}
+
+TEST(PeriodoSagres, MesDaReferencia)
+{
+    const struct
+    {
+        int mes;
+        const char* ano;
+        int anoDasDatas;
+        const char* inicio;
+        const char* fim;
+        bool chINICIAL, chElenco;
+    } casos[] = {
+        {1, "2013", 2013, "'01.01.2013'", "'31.01.2013'", false, true},
+        {2, "2013", 2013, "'01.02.2013'", "'28.02.2013'", true, false},
+        {2, "2012", 2012, "'01.02.2012'", "'29.02.2012'", true, false},
+        {12, "2013", 2013, "'01.12.2013'", "'31.12.2013'", true, false},
+        {3, "13", 2013, "'01.03.13'", "'31.03.13'", true, false}, // as datas valem 2013, como a base lê '01.03.13'
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fim);
+        const PeriodoSagres p = PeriodoSagres::doMes(c.mes, QString::fromLatin1(c.ano));
+        EXPECT_EQ(p.sDtIni, QString::fromLatin1(c.inicio));
+        EXPECT_EQ(p.sDtFim, QString::fromLatin1(c.fim));
+        EXPECT_EQ(p.inicio, QDate(c.anoDasDatas, c.mes, 1));
+        EXPECT_EQ(p.fim.addDays(1).day(), 1);
+        EXPECT_EQ(p.chINICIAL, c.chINICIAL);
+        EXPECT_EQ(p.chElenco, c.chElenco);
+    }
 }

@@ -1,0 +1,238 @@
+#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
+
+#include "core/BaseDados.h"
+#include "core/Caminhos.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
+#include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/ui/QuadroStatus.h"
+
+#include "AmbienteTeste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class JanelaExportacaoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        amb.instalaCompleto(true);
+        amb.copiaTabelasTce();
+        Tdm::cria();
+        QDir().mkpath(saida());
+    }
+    void TearDown() override
+    {
+        delete dm;
+        dm = nullptr;
+        ExercicioSAGRES.clear();
+    }
+    QString saida() const { return amb.raiz() + QStringLiteral("SAGRES/"); }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto& c : msgs.caixas)
+            t << c.texto;
+        return t;
+    }
+    // Preenche a janela para uma execução que passa das verificações.
+    static void preenche(TfrmGeraArquivoTXT& j, const QString& pasta)
+    {
+        j.cboMesSAGRES->setCurrentIndex(1);
+        j.edNome->setText(QStringLiteral("MARIA DA SILVA"));
+        j.edCPF->setText(QStringLiteral("12345678909"));
+        j.cbAto->setEditText(QStringLiteral("2 - Decreto"));
+        j.edCaminho->setText(pasta);
+        j.edEmpresa->setText(QStringLiteral("1"));
+        j.edUnidade->setText(QStringLiteral("20101"));
+    }
+
+    AmbienteTeste amb;
+    GravadorMensagens msgs;
+};
+
+template <class T> T* controle(QWidget& janela, const char* nome)
+{
+    T* c = janela.findChild<T*>(QString::fromLatin1(nome));
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
+
+} // namespace
+
+TEST_F(JanelaExportacaoTest, ControlesPorNomeEValoresIniciais)
+{
+    TcepbParam().grava(QStringLiteral("PCEPB"), QStringLiteral("CAMINHO"), saida());
+    TcepbParam().grava(QStringLiteral("PCEPB"), QStringLiteral("TIPO"), QStringLiteral("2 - Decreto"));
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+
+    ASSERT_NE(controle<QFrame>(janela, "pTitulo"), nullptr);
+    EXPECT_EQ(controle<QLabel>(janela, "lblTitulo")->text(), QStringLiteral("S A G R E S  -  2013"));
+    auto* mes = controle<QComboBox>(janela, "cboMesSAGRES");
+    ASSERT_NE(mes, nullptr);
+    EXPECT_EQ(mes->count(), 12);
+    EXPECT_EQ(mes->itemText(2), QStringLiteral("03 - Março"));
+    EXPECT_EQ(mes->currentIndex(), -1);
+    EXPECT_EQ(mes->placeholderText(), QStringLiteral(" <Escolha o Mês>"));
+    auto* ato = controle<QComboBox>(janela, "cbAto");
+    ASSERT_NE(ato, nullptr);
+    EXPECT_TRUE(ato->isEditable());
+    EXPECT_EQ(ato->itemText(3), QStringLiteral("4 - Outros"));
+    EXPECT_EQ(ato->currentText(), QStringLiteral("2 - Decreto"));
+    EXPECT_EQ(controle<QLineEdit>(janela, "edCaminho")->text(), saida());
+    for (const char* nome : {"edNome", "edCPF", "edEmpresa", "edUnidade"})
+        controle<QLineEdit>(janela, nome);
+    for (const char* nome : {"btnAbrir", "btnEntidade", "spHelp"})
+        controle<QToolButton>(janela, nome);
+    EXPECT_EQ(janela.spHelp->toolTip(), QStringLiteral("Abrir Arquivo de Ajuda"));
+    controle<QLabel>(janela, "lblNome");
+    EXPECT_EQ(controle<QLabel>(janela, "lblStatus")->text(), QStringLiteral("..."));
+
+    const struct
+    {
+        const char* nome;
+        const char* texto;
+        bool marcada;
+    } marcas[] = {{"chINICIAL", "Não Exportar Arquivos Iniciais", false},
+                  {"chConsolidado", "Exportar Dados Consolidados", true},
+                  {"chElenco", "Exportar Elenco Contábil", false},
+                  {"chFORNECEDOR", "Não Exportar Fornecedor", false}};
+    for (const auto& m : marcas) {
+        SCOPED_TRACE(m.nome);
+        auto* c = controle<QCheckBox>(janela, m.nome);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->text(), QString::fromUtf8(m.texto));
+        EXPECT_EQ(c->isChecked(), m.marcada);
+    }
+    EXPECT_EQ(janela.chINICIAL->toolTip(),
+              QStringLiteral("01. ORÇAMENTO\n24. RESTOS INSCRITOS\n29. SALDO INICIAL"));
+
+    auto* divisoria = controle<QSplitter>(janela, "RzSplitter1");
+    ASSERT_NE(divisoria, nullptr);
+    EXPECT_EQ(divisoria->orientation(), Qt::Vertical);
+    EXPECT_EQ(divisoria->sizes().value(1), 0) << "o log começa oculto";
+    ASSERT_NE(controle<QTreeWidget>(janela, "lstStatus"), nullptr);
+    controle<QWidget>(janela, "DBGridLog");
+    controle<QProgressBar>(janela, "GParte");
+    controle<QProgressBar>(janela, "GTodos");
+    EXPECT_EQ(controle<QPushButton>(janela, "btnGeraArq")->text(), QStringLiteral("Gerar Arquivos"));
+    EXPECT_EQ(controle<QPushButton>(janela, "BitParar")->text(), QStringLiteral("Cancelar"));
+    auto* visualizar = controle<QPushButton>(janela, "btnVisualizar");
+    EXPECT_EQ(visualizar->text(), QStringLiteral("Imprimir Erros"));
+    EXPECT_FALSE(visualizar->isVisible());
+
+    // O mês marca as duas caixas: janeiro exporta os iniciais e o elenco, os outros meses o contrário.
+    mes->setCurrentIndex(0);
+    EXPECT_FALSE(janela.chINICIAL->isChecked());
+    EXPECT_TRUE(janela.chElenco->isChecked());
+    mes->setCurrentIndex(1);
+    EXPECT_TRUE(janela.chINICIAL->isChecked());
+    EXPECT_FALSE(janela.chElenco->isChecked());
+    EXPECT_TRUE(msgs.caixas.empty());
+}
+
+TEST_F(JanelaExportacaoTest, EntidadeDigitadaEEscolhidaNaPesquisa)
+{
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+    janela.edEmpresa->setText(QStringLiteral("2"));
+    janela.edEmpresaExit();
+    EXPECT_EQ(janela.lblNome->text(), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SÃO JOÃO DO CARIRI"));
+    EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20201"));
+
+    dm->Conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 1"));
+    janela.edEmpresa->setText(QStringLiteral("1"));
+    janela.edEmpresaExit();
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(
+        "\r   > Relacionamento das Tabelas\r   >> Relacionamento das Entidades Contábeis (TOLV - SAGRES)")));
+    EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20201")) << "a unidade fica como estava";
+
+    // Um código que não existe abre a pesquisa; a escolhida (a primeira pelo nome) preenche os campos.
+    janela.edEmpresa->setText(QStringLiteral("1' OR '1'='1"));
+    bool pesquisou = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, &janela, [&] {
+        auto* pesquisa = qobject_cast<TFrmPesquisaEmpresa*>(QApplication::activeModalWidget());
+        if (!pesquisa || !pesquisa->isVisible())
+            return;
+        espera.stop();
+        pesquisou = true;
+        pesquisa->btnOk->click();
+    });
+    espera.start(10);
+    janela.edEmpresaExit();
+    EXPECT_TRUE(pesquisou);
+    EXPECT_EQ(janela.edEmpresa->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20201"));
+}
+
+TEST_F(JanelaExportacaoTest, ExportaPelaJanelaEFecharDuranteAExecucaoCancela)
+{
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+    preenche(janela, saida().chopped(1));
+
+    // Fechar no meio da execução pergunta; "Não" deixa a execução ir até o fim.
+    msgs.resposta = mensagem::Nao;
+    QTimer::singleShot(0, &janela, [&] { janela.close(); });
+    // Na caixa do resultado os geradores já rodaram: só "Cancelar" está livre.
+    bool bloqueada = false;
+    mensagem::Funcao gravador;
+    gravador = mensagem::instala(
+        [&](const QString& titulo, const QString& texto, mensagem::Icone icone, int botoes) {
+            if (titulo.startsWith(QStringLiteral("Resultado")))
+                bloqueada = !janela.edCPF->isEnabled() && !janela.cboMesSAGRES->isEnabled() &&
+                            !janela.btnGeraArq->isEnabled() && janela.BitParar->isEnabled();
+            return gravador(titulo, texto, icone, botoes);
+        });
+    janela.btnGeraArq->click();
+    mensagem::instala(gravador);
+    EXPECT_TRUE(bloqueada);
+    ASSERT_GE(msgs.caixas.size(), 2u);
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Pergunta);
+    EXPECT_TRUE(msgs.caixas.back().titulo.startsWith(QStringLiteral("Resultado")))
+        << textos().join(u'|').toStdString();
+    EXPECT_GE(janela.listaStatus().linhas().size(), 44u);
+    EXPECT_EQ(janela.quadroStatus->lstStatus->topLevelItemCount(),
+              static_cast<int>(janela.listaStatus().linhas().size()));
+    EXPECT_TRUE(janela.edNome->isEnabled());
+    EXPECT_TRUE(janela.btnGeraArq->isEnabled());
+    EXPECT_EQ(janela.lblStatus->text(), QString());
+    EXPECT_EQ(janela.GTodos->value(), janela.GTodos->maximum());
+    EXPECT_EQ(TcepbParam().le(QStringLiteral("PCEPB"), QStringLiteral("CAMINHO")), saida());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela.isVisible());
+
+    // "Sim" cancela: a execução para e a janela fecha quando ela termina.
+    msgs.caixas.clear();
+    msgs.resposta = mensagem::Sim;
+    bool livre = false;
+    QTimer::singleShot(0, &janela, [&] {
+        janela.close();
+        livre = janela.edNome->isEnabled() && janela.btnGeraArq->isEnabled();
+    });
+    janela.btnGeraArq->click();
+    EXPECT_TRUE(janela.isVisible()) << "não fecha no meio da execução";
+    ASSERT_EQ(msgs.caixas.size(), 2u) << textos().join(u'|').toStdString();
+    EXPECT_EQ(msgs.caixas[1].texto, QStringLiteral("Operação Cancelada!!"));
+    EXPECT_TRUE(livre) << "antes da preparação os campos ainda estão livres";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela.isVisible());
+}

@@ -1,0 +1,81 @@
+#include "sagres_export/ui/TfrmOpenDiretorio.h"
+
+#include "AmbienteTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kInvalido = QStringLiteral("Diretório Selecionado Não Existe ou Caminho Inválido!");
+
+QStringList textos(const GravadorMensagens& msgs)
+{
+    QStringList t;
+    for (const auto& c : msgs.caixas)
+        t << c.texto;
+    return t;
+}
+
+} // namespace
+
+TEST(TfrmOpenDiretorio, EscolheAPastaTerminadaPeloSeparador)
+{
+    GravadorMensagens msgs;
+    QTemporaryDir raiz;
+    const QString pasta = raiz.path() + QStringLiteral("/saida");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+
+    TfrmOpenDiretorio janela;
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Selecione o Diretório"));
+    EXPECT_EQ(janela.BitOk->text(), QStringLiteral("Selecionar"));
+    EXPECT_EQ(janela.BitCancelar->text(), QStringLiteral("Sair"));
+
+    // Sem nada escolhido na árvore, "Selecionar" recusa e a janela segue aberta.
+    EXPECT_TRUE(janela.selecao().isEmpty());
+    janela.BitOkClick();
+    EXPECT_EQ(textos(msgs), QStringList{kInvalido});
+    EXPECT_EQ(janela.result(), 0);
+    EXPECT_TRUE(janela.DiretorioSelecionado.isEmpty());
+
+    janela.selecionaPasta(QDir::rootPath());
+    EXPECT_EQ(janela.selecao(), QStringLiteral("/")) << "a raiz não ganha um segundo separador";
+
+    janela.selecionaPasta(pasta);
+    EXPECT_EQ(janela.selecao(), pasta + u'/');
+    janela.BitOkClick();
+    EXPECT_EQ(janela.result(), 1);
+    EXPECT_EQ(janela.DiretorioSelecionado, pasta + u'/');
+
+    janela.BitCancelarClick();
+    EXPECT_TRUE(janela.DiretorioSelecionado.isEmpty());
+    EXPECT_EQ(msgs.caixas.size(), 1u);
+}
+
+TEST(TfrmOpenDiretorio, CriaERemovePastas)
+{
+    GravadorMensagens msgs;
+    QTemporaryDir raiz;
+    TfrmOpenDiretorio janela;
+    janela.selecionaPasta(raiz.path());
+
+    janela.criaPasta(QStringLiteral("Nova Pasta/Sub"));
+    EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/Nova Pasta/Sub")).isDir())
+        << "com as intermediárias";
+    EXPECT_TRUE(msgs.caixas.empty());
+    janela.criaPasta(QStringLiteral("Nova Pasta"));
+    EXPECT_EQ(textos(msgs), QStringList{QStringLiteral("Diretório Já Existe!")});
+
+    // Uma pasta com conteúdo fica, sem aviso; a vazia sai.
+    janela.selecionaPasta(raiz.path() + QStringLiteral("/Nova Pasta"));
+    janela.BitDeletePastaClick();
+    EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/Nova Pasta")).isDir());
+    janela.selecionaPasta(raiz.path() + QStringLiteral("/Nova Pasta/Sub"));
+    janela.BitDeletePastaClick();
+    EXPECT_FALSE(QFileInfo::exists(raiz.path() + QStringLiteral("/Nova Pasta/Sub")));
+    EXPECT_EQ(msgs.caixas.size(), 1u);
+}
