@@ -1,3 +1,7 @@
+-- Entidades contábeis da execução.
+INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 20101);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'FUNDO DE SAUDE', 20201);
+
 -- Orçamento e cadastros dos arquivos 1 a 7 (exercício de 2013), lançados na base modelo pelos testes.
 -- Datas de inclusão em janeiro e em março; algumas linhas só valem fora do mês ou ficam de fora.
 
