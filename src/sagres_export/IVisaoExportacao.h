@@ -26,5 +26,6 @@ public:
     /// Divisória a 100 %: o painel do log some.
     virtual void ocultaLog() = 0;
     /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre: verdadeiro mostra, falso libera.
-    virtual void mostraAguarde(bool /*visivel*/) {}
+    /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre; `legenda` vazia mantém "Aguarde...".
+    virtual void mostraAguarde(bool /*visivel*/, const QString& /*legenda*/ = QString()) {}
 };

@@ -47,7 +47,7 @@ struct VisaoGravada : IVisaoExportacao
     void mostraVisualizar(bool) override {}
     void emExecucao(bool) override {}
     void ocultaLog() override {}
-    void mostraAguarde(bool visivel) override
+    void mostraAguarde(bool visivel, const QString&) override
     {
         eventos << (visivel ? QStringLiteral("aguarde") : QStringLiteral("fim aguarde"));
     }

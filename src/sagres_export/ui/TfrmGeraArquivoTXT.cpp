@@ -1,5 +1,7 @@
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 
+#include "core/ui/Tfrmaguarde.h"
+
 #include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
@@ -493,4 +495,17 @@ void TfrmGeraArquivoTXT::emExecucao(bool ativa)
 void TfrmGeraArquivoTXT::ocultaLog()
 {
     QuadroLog::divide(RzSplitter1, 100);
+}
+
+void TfrmGeraArquivoTXT::mostraAguarde(bool visivel, const QString& legenda)
+{
+    delete frmaguarde;
+    frmaguarde = nullptr;
+    if (!visivel)
+        return;
+    frmaguarde = new Tfrmaguarde(this);
+    if (!legenda.isEmpty())
+        frmaguarde->lblCaption->setText(QString(legenda).replace(u'\r', u'\n'));
+    frmaguarde->show();
+    frmaguarde->repaint();
 }

@@ -78,6 +78,7 @@ public:
     void mostraVisualizar(bool visivel) override;
     void emExecucao(bool ativa) override;
     void ocultaLog() override;
+    void mostraAguarde(bool visivel, const QString& legenda) override;
 
 public slots:
     void cboMesSAGRESChange();
