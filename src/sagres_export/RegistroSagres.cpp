@@ -55,9 +55,13 @@ RegistroSagres& RegistroSagres::define(std::string_view nome, const Valor& valor
 
 RegistroSagres& RegistroSagres::defineDaLinha(const Dataset& dados)
 {
+    const int linha = dados.registro() - 1; // -1: sem registros, os campos ficam nulos
     for (std::size_t i = 0; i < m_leiaute.size(); ++i) {
-        if (m_leiaute[i].tipo != TipoCampoSagres::Fixo && dados.indiceCampo(nomeQt(m_leiaute[i].nome)) >= 0)
-            m_valores[i] = dados.campo(nomeQt(m_leiaute[i].nome));
+        if (m_leiaute[i].tipo == TipoCampoSagres::Fixo)
+            continue;
+        const int coluna = dados.indiceCampo(nomeQt(m_leiaute[i].nome));
+        if (coluna >= 0)
+            m_valores[i] = linha < 0 ? Valor() : dados.valor(linha, coluna);
     }
     return *this;
 }

@@ -24,10 +24,19 @@
 
 namespace {
 
+// Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte).
 struct VisaoMuda : IVisaoExportacao
 {
+    QElapsedTimer relogio;
+    QString atual;
+    std::vector<std::pair<QString, qint64>> tempos;
     void foca(ControleExportacao) override {}
-    void mostraTitulo(const QString&) override {}
+    void mostraTitulo(const QString& t) override
+    {
+        tempos.emplace_back(atual.isEmpty() ? QStringLiteral("(verificações e preparo)") : atual, relogio.elapsed());
+        atual = t;
+        relogio.restart();
+    }
     void progressoArquivo(int, int) override {}
     void progressoTotal(int, int) override {}
     void processaEventos() override {}
@@ -118,6 +127,7 @@ int main(int argc, char** argv)
     ListaStatus status;
     LogErros log;
     VisaoMuda visao;
+    visao.relogio.start();
     ExportacaoSagres exp(*dm, status, log, visao);
     EntradaExportacao e;
     e.mes = 1;
@@ -132,8 +142,13 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     t.start();
     exp.executa(e);
+    visao.mostraTitulo(QStringLiteral("(fim)"));
     const double total = static_cast<double>(t.nsecsElapsed()) / 1e9;
     const double banco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
+    for (const auto& [titulo, ms] : visao.tempos) {
+        if (ms >= 100)
+            saida << titulo << ": " << ms << " ms" << Qt::endl;
+    }
     for (const LinhaStatus& l : status.linhas()) {
         if (!l.subitens.isEmpty())
             saida << l.legenda << ": " << l.subitens[0] << " linhas" << Qt::endl;

@@ -16,11 +16,15 @@ void Dataset::defineCampos(std::vector<Campo> campos)
 {
     m_campos = std::move(campos);
     m_calculos.assign(m_campos.size(), nullptr);
+    m_indice.clear();
+    for (std::size_t i = 0; i < m_campos.size(); ++i)
+        m_indice.try_emplace(m_campos[i].nome.toUpper(), static_cast<int>(i));
     limpa();
 }
 
 void Dataset::adicionaCalculado(Campo campo, CalculoCampo calculo)
 {
+    m_indice.try_emplace(campo.nome.toUpper(), static_cast<int>(m_campos.size()));
     m_campos.push_back(std::move(campo));
     m_calculos.resize(m_campos.size());
     m_calculos.back() = std::move(calculo);
@@ -36,11 +40,8 @@ bool Dataset::calculado(int coluna) const
 
 int Dataset::indiceCampo(const QString& nome) const
 {
-    for (std::size_t i = 0; i < m_campos.size(); ++i) {
-        if (m_campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto i = m_indice.find(nome.toUpper());
+    return i == m_indice.end() ? -1 : i->second;
 }
 
 int Dataset::exigeCampo(const QString& nome) const

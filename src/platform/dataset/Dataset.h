@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +104,7 @@ public:
 
 private:
     std::vector<Campo> m_campos;
+    std::map<QString, int> m_indice; // nome em maiúsculas -> campo (o primeiro, em nomes repetidos)
     std::vector<CalculoCampo> m_calculos; // um por campo; vazio para campo de dados
     mutable Valor m_calculado;
     QString m_campoOrdem;

@@ -26,22 +26,23 @@ int byteDe(char16_t u)
 
 QString decodifica(const QByteArray& bytes)
 {
-    QString saida;
-    saida.reserve(bytes.size());
+    QString saida(bytes.size(), Qt::Uninitialized);
+    QChar* p = saida.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        saida.append(QChar(u >= 0x80 && u < 0xA0 ? kFaixa80[u - 0x80u] : char16_t{u}));
+        *p++ = QChar(u >= 0x80 && u < 0xA0 ? kFaixa80[u - 0x80u] : char16_t{u});
     }
     return saida;
 }
 
 QByteArray codifica(const QString& texto, char substituto)
 {
-    QByteArray saida;
-    saida.reserve(texto.size());
+    QByteArray saida(texto.size(), Qt::Uninitialized);
+    char* p = saida.data();
     for (QChar c : texto) {
-        const int b = byteDe(c.unicode());
-        saida.append(b < 0 ? substituto : static_cast<char>(b));
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? u : byteDe(u);
+        *p++ = b < 0 ? substituto : static_cast<char>(b);
     }
     return saida;
 }
