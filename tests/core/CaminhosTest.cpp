@@ -145,3 +145,72 @@ TEST(TestaConexao, BaseRealAusenteEArquivoQueNaoEBase)
     lixo.close();
     EXPECT_FALSE(TestaConexao(QStringLiteral("LIXO.FDB"), QStringLiteral("D")));
 }
+
+TEST(RetornaCaminho, PastasCriadasPelasLinhasDeCadaModo)
+{
+    const struct
+    {
+        const char* codigo;
+        const char* local;    // retorno no modo local, após a pasta de dados
+        const char* servidor; // retorno no modo servidor ("*" = pasta desta máquina)
+        const char* criada;   // pasta criada, relativa à pasta de dados desta máquina
+    } casos[] = {
+        {"BKAD", "ARQ2013\\BCK\\", "*ARQ2013\\BCK\\", "ARQ2013/BCK"},
+        {"BKAB", "ARQ2013\\BCK\\", "/srv/bases/ARQ2013/BCK/", "ARQ2013/BCK"},
+        {"TPD", "ARQ2013\\TEMP\\", "*ARQ2013\\TEMP\\", "ARQ2013/TEMP"},
+        {"TPB", "ARQ2013\\TEMP\\", "/srv/bases/ARQ2013/TEMP/", "ARQ2013/TEMP"},
+        {"DE", "ARQ2013\\EXPORTA\\", "*ARQ2013\\EXPORTA\\", "ARQ2013/EXPORTA"},
+        {"DI", "ARQ2013\\IMPORTA\\", "*ARQ2013\\IMPORTA\\", "ARQ2013/IMPORTA"},
+        {"RTM", "RTM\\", "*RTM\\", "RTM"},
+    };
+    for (const bool servidor : {false, true}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.codigo) + (servidor ? " servidor" : " local"));
+            AmbienteTeste amb;
+            QDir().mkpath(amb.pastaAno());
+            const QString dados = amb.caminhoBaseDados();
+            if (servidor)
+                amb.escreveTolvIni(QStringLiteral("[TOLV]\nAno=2013\nServidor=srv\nSO_Servidor=LINUX\n"
+                                                  "Caminho_Base_Dados=/srv/bases/\nDiretorio_Servidor=%1\n")
+                                       .arg(dados));
+            else
+                amb.escreveTolvIni(QStringLiteral("[TOLV]\nAno=2013\nCaminho_Base_Dados=%1\n").arg(dados));
+            const QString retorno = servidor ? QString::fromUtf8(c.servidor) : u'*' + QString::fromUtf8(c.local);
+            const QString esperado = retorno.startsWith(u'*') ? dados + retorno.mid(1) : retorno;
+            EXPECT_EQ(RetornaCaminho(QString::fromUtf8(c.codigo)), esperado);
+            EXPECT_TRUE(QDir(dados + QString::fromUtf8(c.criada)).exists());
+        }
+    }
+}
+
+TEST(RetornaCaminho, ChavesDoPlenkoEDasFotosNoServidor)
+{
+    AmbienteTeste amb;
+    amb.escreveTolvIni(QStringLiteral("[TOLV]\nAno=2013\nServidor=srv\nSO_Servidor=LINUX\n"
+                                      "Caminho_Base_Dados=/dados/tolv_8/x/\nCaminho_Base_Dados_PLENKO=/ref/\n"
+                                      "Diretorio_Servidor=\\\\maq\\dados\\\n"
+                                      "Diretorio_Servidor_PLENKO=\\\\pl\\tolv_8\\x\\\n"
+                                      "Diretorio_Servidor_FOTOS=  \n"
+                                      "ServidorFOTOS=sf\nCaminho_Base_Fotos=/f/fotos.fdb \n"));
+    const Caso casos[] = {
+        {"TB", "srv:/ref/PLENKO/"},     // CBDP já termina com o separador: não repete
+        {"TD", "\\\\pl\\TOLV_8\\PLENKO\\"},
+        {"DF", "\\\\maq\\dados\\FOTOS\\"}, // DSF em branco vale DS
+        {"BF", "sf:/f/fotos.fdb"},     // extensão .FDB sem distinção de caixa
+        {"EXE", "\\\\maq\\dados\\"},
+        {"BKAX", ""},
+    };
+    confere(std::begin(casos), std::end(casos));
+}
+
+TEST(TestaConexao, DMinusculoNaoViraB)
+{
+    AmbienteTeste amb;
+    amb.copiaBaseAno();
+    // "D" vira "B" (servidor inalcançável); "d" fica "D", a pasta desta máquina, onde a base está.
+    amb.escreveTolvIni(QStringLiteral("[TOLV]\nAno=2013\nServidor=127.0.0.1\nCaminho_Base_Dados=/naoha/\n"
+                                      "Diretorio_Servidor=%1\n")
+                           .arg(amb.caminhoBaseDados()));
+    EXPECT_FALSE(TestaConexao(QStringLiteral("TOLV2013.FDB"), QStringLiteral("D")));
+    EXPECT_TRUE(TestaConexao(QStringLiteral("TOLV2013.FDB"), QStringLiteral("d")));
+}

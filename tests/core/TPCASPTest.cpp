@@ -183,3 +183,16 @@ TEST(TCodre, CorteEUF)
     EXPECT_EQ(indiceUF(QStringLiteral("XX")), -1);
     EXPECT_EQ(indiceUF(QStringLiteral("TO")), 26);
 }
+
+TEST_F(TPCASPTest, SubdesdobroSoParaPRTOERO)
+{
+    const struct
+    {
+        const char* uf;
+        bool usa;
+    } casos[] = {{"PR", true}, {"TO", true}, {"RO", true}, {"pr", false}, {"To", false}, {"PB", false}, {"SP", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.uf);
+        EXPECT_EQ(regras(QString::fromUtf8(c.uf))->getEstadoUtilizaSubdesdobro(), c.usa);
+    }
+}

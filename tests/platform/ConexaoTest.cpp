@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,7 +46,7 @@ TEST_F(ConexaoTest, ValoresMantemOTipoNaIdaENaVolta)
     EXPECT_EQ(ds.campo(QStringLiteral("GRANDE")).decimal().textoSql(), QStringLiteral("-12345678901234.5678"));
     EXPECT_DOUBLE_EQ(ds.campo(QStringLiteral("TAXA")).real(), 0.1);
     EXPECT_EQ(ds.campo(QStringLiteral("DATA")).data(), QDate(2013, 1, 31));
-    EXPECT_EQ(ds.campo(QStringLiteral("QUANDO")).dataHora(), QDateTime(QDate(2013, 2, 1), QTime(23, 59, 58)));
+    EXPECT_EQ(ds.campo(QStringLiteral("QUANDO")).texto(), QStringLiteral("01/02/2013 23:59:58"));
     EXPECT_EQ(ds.campo(QStringLiteral("OBS")).texto(), obs);
 
     // Texto vindo do usuário nunca muda o comando: fica ligado como valor.
@@ -139,4 +141,33 @@ TEST(Conexao, BaseAusenteOuArquivoQueNaoEBase)
     c.defineBanco(dir.filePath(QStringLiteral("NAOHA.FDB")));
     EXPECT_THROW(c.conecta(), db::ErroBanco);
     EXPECT_FALSE(c.conectada());
+}
+
+TEST_F(ConexaoTest, DataEHoraDaMeiaNoiteDoHorarioDeVeraoSobrevive)
+{
+    // Em 20/10/2013 o relógio de Brasília pulou da meia-noite para a 1h: a hora gravada não existe
+    // no fuso local e não pode virar valor inválido nem mudar de hora.
+    const QByteArray tzAntes = qgetenv("TZ");
+    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    c.executa(QStringLiteral("INSERT INTO T (ID, DATA, QUANDO) VALUES (1, ?, ?)"),
+              {QDate(2013, 10, 20), QDateTime(QDate(2013, 10, 20), QTime(0, 0), Qt::UTC)});
+    c.executa(QStringLiteral("INSERT INTO T (ID, DATA, QUANDO) VALUES (2, '2013-10-19', '2013-10-20 00:30:00')"));
+    Dataset ds = c.consulta(QStringLiteral("SELECT ID, DATA, QUANDO FROM T ORDER BY ID"));
+    const QString lido = ds.campo(QStringLiteral("QUANDO")).texto();
+    const QTime hora = ds.campo(QStringLiteral("QUANDO")).dataHora().time();
+    ds.ordena(QStringLiteral("DATA"), true);
+    const qint64 primeiroPorData = ds.campo(QStringLiteral("ID")).inteiro();
+    const Dataset volta = c.consulta(QStringLiteral("SELECT COUNT(*) N FROM T WHERE QUANDO = ?"),
+                                     {ds.campo(QStringLiteral("QUANDO"))});
+    if (tinhaTz)
+        qputenv("TZ", tzAntes);
+    else
+        qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(lido, QStringLiteral("20/10/2013 00:00:00"));
+    EXPECT_EQ(hora, QTime(0, 0));
+    EXPECT_EQ(primeiroPorData, 1) << "a data 20/10 vem antes de 19/10 na ordem descendente";
+    EXPECT_EQ(volta.campo(QStringLiteral("N")).inteiro(), 1) << "o valor lido volta igual ao comando";
 }

@@ -89,7 +89,7 @@ QDateTime Valor::dataHora() const
     if (const auto* d = std::get_if<QDateTime>(&m_dado))
         return *d;
     if (const auto* d = std::get_if<QDate>(&m_dado))
-        return QDateTime(*d, QTime(0, 0));
+        return QDateTime(*d, QTime(0, 0), Qt::UTC); // sem fuso: meia-noite sempre existe
     return {};
 }
 

@@ -189,7 +189,9 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
         return Valor(horaDe(le<ISC_TIME>(p)));
     case SQL_TIMESTAMP: {
         const auto ts = le<ISC_TIMESTAMP>(p);
-        return Valor(QDateTime(dataDe(ts.timestamp_date), horaDe(ts.timestamp_time)));
+        // Hora de parede como gravada: no fuso local, a meia-noite de início do horário de verão não
+        // existe e o valor ficaria inválido.
+        return Valor(QDateTime(dataDe(ts.timestamp_date), horaDe(ts.timestamp_time), Qt::UTC));
     }
     case SQL_BOOLEAN:
         return Valor(*p != 0);
