@@ -138,6 +138,8 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     FILTRO_EMPRESA.clear();
 
     bool logRecriado = false;
+    // Um erro que não é o cancelamento aparece depois das ações de fechamento, com o próprio texto.
+    std::optional<QString> erro;
     try {
         if (entrada.mes < 1 || entrada.mes > 12) {
             mensagem::mostra(kAtencao, QStringLiteral("Escolha o Mês de Referência !"), Icone::Informacao);
@@ -154,9 +156,9 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
         mensagem::mostra(QStringLiteral("Gerando Arquivo"), QStringLiteral("Operação Cancelada pelo Usuário!"),
                          Icone::Erro);
     } catch (const db::ErroBanco& e) {
-        mensagem::mostra(QCoreApplication::applicationName(), e.mensagem(), Icone::Erro);
+        erro = e.mensagem();
     } catch (const std::exception& e) {
-        mensagem::mostra(QCoreApplication::applicationName(), QString::fromStdString(e.what()), Icone::Erro);
+        erro = QString::fromStdString(e.what());
     }
 
     // Ações de fechamento, como quer que a execução tenha terminado.
@@ -168,6 +170,8 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     if (logRecriado)
         m_log.salva();
     m_executando = false;
+    if (erro)
+        mensagem::mostra(QCoreApplication::applicationName(), *erro, Icone::Erro);
 }
 
 bool ExportacaoSagres::verificaEPrepara()

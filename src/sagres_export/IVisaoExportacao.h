@@ -25,7 +25,7 @@ public:
     virtual void emExecucao(bool ativa) = 0;
     /// Divisória a 100 %: o painel do log some.
     virtual void ocultaLog() = 0;
-    /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre: verdadeiro mostra, falso libera.
-    /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre; `legenda` vazia mantém "Aguarde...".
+    /// Janela de espera (Tfrmaguarde) enquanto uma consulta longa abre: verdadeiro mostra, falso libera;
+    /// `legenda` vazia mantém "Aguarde...".
     virtual void mostraAguarde(bool /*visivel*/, const QString& /*legenda*/ = QString()) {}
 };

@@ -1,5 +1,6 @@
 #include "sagres_export/ExportacaoSagres.h"
 
+#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "sagres_export/CampoSagres.h"
@@ -200,7 +201,11 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         std::function<void(ExportacaoTest&)> prepara;
         QString mensagem;
         std::optional<ControleExportacao> foco;
+        QString titulo = QStringLiteral("Atenção");
+        mensagem::Icone icone = mensagem::Icone::Informacao;
     };
+    const QString interrompido = QStringLiteral("Lançamento interrompido!!!");
+    const mensagem::Icone aviso = mensagem::Icone::Aviso;
     // Na ordem de precedência: com todas as falhas a partir de um caso presentes, só a do caso aparece.
     const Caso casos[] = {
         {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; }, QStringLiteral("Escolha o Mês de Referência !"),
@@ -209,7 +214,7 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          [](ExportacaoTest& t) { QFile::remove(t.amb.pastaPlenko() + QStringLiteral("VORER_SUBELEMDESP_2013.XML")); },
          QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!"
                         "\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
-         std::nullopt},
+         std::nullopt, interrompido, aviso},
         {"pagamento sem rateio",
          [](ExportacaoTest&) {
              dm->Conexao.executa(QStringLiteral("INSERT INTO ORDPAG (ORDPG, COMP, DTPAG) VALUES (9999, 'S', ?)"),
@@ -218,7 +223,7 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no "
                         "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
                         "empenhos\""),
-         std::nullopt},
+         std::nullopt, interrompido, aviso},
         {"ano de dois dígitos", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
         {"nome em branco", [](ExportacaoTest& t) { t.entrada.nome = QStringLiteral("   "); },
@@ -249,7 +254,7 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          },
          QStringLiteral("O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
                         "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
-         std::nullopt},
+         std::nullopt, interrompido, aviso},
     };
     const std::size_t n = std::size(casos);
     // O log da execução anterior: só uma execução que passou do mês o recria.
@@ -271,6 +276,8 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         exp.executa(entrada);
         ASSERT_EQ(msgs.caixas.size(), 1u) << textos().join(u'|').toStdString();
         EXPECT_EQ(msgs.caixas[0].texto, casos[i].mensagem);
+        EXPECT_EQ(msgs.caixas[0].titulo, casos[i].titulo);
+        EXPECT_EQ(msgs.caixas[0].icone, casos[i].icone);
         if (casos[i].foco) {
             EXPECT_EQ(visao.focos, std::vector<ControleExportacao>{*casos[i].foco});
         }
@@ -302,6 +309,7 @@ TEST_F(ExportacaoTest, ExecucaoComAchadosGravaArquivosStatusLogEIni)
 
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
     EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Resultado..."));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_TRUE(visao.visualizar);
     EXPECT_FALSE(visao.executando);
 
@@ -386,6 +394,27 @@ TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)
     EXPECT_EQ(status.linhas().size(), 1u);
 }
 
+TEST_F(ExportacaoTest, CancelarAntesDoPrimeiroGeradorNaoGeraNada)
+{
+    ExportacaoSagres exp(*dm, status, log, visao);
+    auto* unidades = new GeradorUnidades;
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.emplace_back(unidades);
+    exp.defineGeradores(std::move(g));
+    // "Cancelar" apertado enquanto a execução se prepara.
+    visao.aoProcessar = [&] { exp.cancela(); };
+    exp.executa(entrada);
+    ASSERT_EQ(textos(), QStringList{QStringLiteral("Operação Cancelada!!")});
+    EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Informacao);
+    EXPECT_TRUE(arquivosEscritos().isEmpty()) << arquivosEscritos().join(u' ').toStdString();
+    EXPECT_TRUE(status.linhas().empty());
+    EXPECT_FALSE(visao.executando);
+    EXPECT_FALSE(visao.visualizar);
+    EXPECT_EQ(TcepbParam().le(QStringLiteral("PCEPB"), QStringLiteral("CPF")), entrada.cpf)
+        << "as configurações foram gravadas antes";
+}
+
 TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
 {
     ExportacaoSagres exp(*dm, status, log, visao);
@@ -406,7 +435,17 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
                                                 QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")));
     g.push_back(std::make_unique<GeradorVazio>());
     exp.defineGeradores(std::move(g));
+    // A caixa do erro vem depois das ações de fechamento: execução encerrada e lblStatus vazio.
+    bool fechadaAntesDaCaixa = false;
+    mensagem::Funcao gravador;
+    gravador = mensagem::instala([&](const QString& titulo, const QString& texto, mensagem::Icone icone, int botoes) {
+        fechadaAntesDaCaixa = !visao.executando && !exp.executando() && visao.titulos.value(visao.titulos.size() - 1,
+                                                                                            QStringLiteral("?")).isEmpty();
+        return gravador(titulo, texto, icone, botoes);
+    });
     exp.executa(entrada);
+    mensagem::instala(gravador);
+    EXPECT_TRUE(fechadaAntesDaCaixa);
     ASSERT_EQ(msgs.caixas.size(), 1u);
     EXPECT_TRUE(msgs.caixas[0].texto.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << textos()[0].toStdString();
     EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);

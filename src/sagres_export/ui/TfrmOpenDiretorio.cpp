@@ -118,7 +118,7 @@ void TfrmOpenDiretorio::RzShellTree1Change()
 void TfrmOpenDiretorio::criaPasta(const QString& nome)
 {
     const QString pasta = selecao() + nome;
-    if (QFileInfo::exists(pasta)) {
+    if (pastaExiste(pasta)) {
         avisa(QStringLiteral("Diretório Já Existe!"));
     } else if (!QDir().mkpath(pasta)) {
         avisa(QStringLiteral("Não foi possível criar a pasta ") + pasta + u'.');

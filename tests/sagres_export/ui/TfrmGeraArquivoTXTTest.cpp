@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -66,6 +67,11 @@ protected:
     GravadorMensagens msgs;
 };
 
+// O começo comum dos dois avisos de entidade sem o código do Tribunal.
+const QString kSemUnidade = QStringLiteral(
+    "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+    "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r");
+
 template <class T> T* controle(QWidget& janela, const char* nome)
 {
     T* c = janela.findChild<T*>(QString::fromLatin1(nome));
@@ -86,14 +92,39 @@ TEST_F(JanelaExportacaoTest, ControlesPorNomeEValoresIniciais)
     EXPECT_EQ(controle<QLabel>(janela, "lblTitulo")->text(), QStringLiteral("S A G R E S  -  2013"));
     auto* mes = controle<QComboBox>(janela, "cboMesSAGRES");
     ASSERT_NE(mes, nullptr);
-    EXPECT_EQ(mes->count(), 12);
-    EXPECT_EQ(mes->itemText(2), QStringLiteral("03 - Março"));
+    QStringList meses;
+    for (int i = 0; i < mes->count(); ++i)
+        meses << mes->itemText(i);
+    EXPECT_EQ(meses, (QStringList{QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro"),
+                                  QStringLiteral("03 - Março"), QStringLiteral("04 - Abril"),
+                                  QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"),
+                                  QStringLiteral("07 - Julho"), QStringLiteral("08 - Agosto"),
+                                  QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
+                                  QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")}));
     EXPECT_EQ(mes->currentIndex(), -1);
     EXPECT_EQ(mes->placeholderText(), QStringLiteral(" <Escolha o Mês>"));
     auto* ato = controle<QComboBox>(janela, "cbAto");
     ASSERT_NE(ato, nullptr);
     EXPECT_TRUE(ato->isEditable());
+    EXPECT_EQ(ato->count(), 4);
+    EXPECT_EQ(ato->itemText(0), QStringLiteral("1 - Lei"));
+    EXPECT_EQ(ato->itemText(1), QStringLiteral("2 - Decreto"));
+    EXPECT_EQ(ato->itemText(2), QStringLiteral("3 - Portaria"));
     EXPECT_EQ(ato->itemText(3), QStringLiteral("4 - Outros"));
+
+    // Rótulos e molduras com os textos da janela (brancos nas pontas inclusive).
+    QStringList rotulos;
+    for (const QLabel* l : janela.findChildren<QLabel*>())
+        rotulos << l->text();
+    for (const QGroupBox* g : janela.findChildren<QGroupBox*>())
+        rotulos << g->title();
+    for (const char* texto :
+         {"Sagres Layout Versão [2013]", " Selecione a Referência ", "Nome do Secretário Municipal Resnponsável:",
+          "CPF: (99999999999)", "Tipo de Ato Juridico:", " Salvo Arquivos em: ", " Entidade Contábil: ",
+          " Unidade Gestora: "}) {
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(texto))) << texto;
+    }
+    EXPECT_TRUE(janela.lblNome->text().isEmpty());
     EXPECT_EQ(ato->currentText(), QStringLiteral("2 - Decreto"));
     EXPECT_EQ(controle<QLineEdit>(janela, "edCaminho")->text(), saida());
     for (const char* nome : {"edNome", "edCPF", "edEmpresa", "edUnidade"})
@@ -160,8 +191,11 @@ TEST_F(JanelaExportacaoTest, EntidadeDigitadaEEscolhidaNaPesquisa)
     janela.edEmpresa->setText(QStringLiteral("1"));
     janela.edEmpresaExit();
     ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(
-        "\r   > Relacionamento das Tabelas\r   >> Relacionamento das Entidades Contábeis (TOLV - SAGRES)")));
+    EXPECT_EQ(msgs.caixas[0].texto, kSemUnidade + QStringLiteral("   > Relacionamento das Tabelas\r"
+                                                                 "   >> Relacionamento das Entidades Contábeis (TOLV - "
+                                                                 "SAGRES)"));
+    EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20201")) << "a unidade fica como estava";
 
     // Um código que não existe abre a pesquisa; a escolhida (a primeira pelo nome) preenche os campos.
@@ -181,6 +215,25 @@ TEST_F(JanelaExportacaoTest, EntidadeDigitadaEEscolhidaNaPesquisa)
     EXPECT_TRUE(pesquisou);
     EXPECT_EQ(janela.edEmpresa->text(), QStringLiteral("2"));
     EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20201"));
+
+    // A escolhida na pesquisa sem o código do Tribunal: o aviso da pesquisa, e a unidade fica.
+    dm->Conexao.executa(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = NULL"));
+    janela.edEmpresa->clear();
+    janela.edUnidade->setText(QStringLiteral("20999"));
+    msgs.caixas.clear();
+    pesquisou = false;
+    espera.start(10);
+    janela.btnEntidade->click();
+    EXPECT_TRUE(pesquisou);
+    EXPECT_EQ(janela.edEmpresa->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela.lblNome->text(), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SÃO JOÃO DO CARIRI"));
+    EXPECT_EQ(janela.edUnidade->text(), QStringLiteral("20999"));
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, kSemUnidade + QStringLiteral("   >Relacionamento das Tabelas\r"
+                                                                 "   >    >Relacionamento das Entidades Contábeis (TOLV - "
+                                                                 "SAGRES)"));
+    EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Aviso);
 }
 
 TEST_F(JanelaExportacaoTest, ExportaPelaJanelaEFecharDuranteAExecucaoCancela)

@@ -2,10 +2,13 @@
 
 #include "AmbienteTeste.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +81,43 @@ TEST(TfrmOpenDiretorio, CriaERemovePastas)
     janela.BitDeletePastaClick();
     EXPECT_FALSE(QFileInfo::exists(raiz.path() + QStringLiteral("/Nova Pasta/Sub")));
     EXPECT_EQ(msgs.caixas.size(), 1u);
+}
+
+TEST(TfrmOpenDiretorio, NovaPastaPerguntaONomeECancelarUsaOProposto)
+{
+    GravadorMensagens msgs;
+    QTemporaryDir raiz;
+    TfrmOpenDiretorio janela;
+    janela.selecionaPasta(raiz.path());
+
+    // A pergunta: título, texto e nome proposto; cancelada, cria a pasta com o nome proposto.
+    QString titulo, pergunta, proposto;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, &janela, [&] {
+        auto* dialogo = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        espera.stop();
+        titulo = dialogo->windowTitle();
+        pergunta = dialogo->labelText();
+        proposto = dialogo->textValue();
+        dialogo->reject();
+    });
+    espera.start(10);
+    janela.BitNovaPastaClick();
+    EXPECT_EQ(titulo, QStringLiteral("Nova Pasta"));
+    EXPECT_EQ(pergunta, QStringLiteral("Digite o Nome:"));
+    EXPECT_EQ(proposto, QStringLiteral("Nova Pasta"));
+    EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/Nova Pasta")).isDir());
+    EXPECT_TRUE(msgs.caixas.empty());
+
+    // Um arquivo com o nome pedido não é uma pasta que já existe: a pasta não pode ser criada.
+    QFile arquivo(raiz.path() + QStringLiteral("/relatorio"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    janela.criaPasta(QStringLiteral("relatorio"));
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("Não foi possível criar a pasta ")))
+        << msgs.caixas[0].texto.toStdString();
+    EXPECT_TRUE(QFileInfo(arquivo.fileName()).isFile());
 }
