@@ -324,6 +324,23 @@ TEST_F(GeradoresOrcamentoTest, LeisInvalidasViramAchado)
          inicio + "30121899" + "00002013" + "10072012" + "13402013" + "000000",
          {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("DATA DA APROVAÇÃO DO PPA INVALIDA"),
           kSolucaoPpa}},
+        {"sem data da LDO e sem as duas leis",
+         "NULL, '15.12.2009'",
+         "NULL, NULL",
+         inicio + "15122009" + "00002013" + "30121899" + "00002013" + "000000",
+         {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("DATA DA APROVAÇÃO DA LDO INVALIDA"),
+          kSolucaoLdo}},
+        {"lei do PPA vazia antes da lei da LDO vazia",
+         "'', '15.12.2009'",
+         "'', '10.07.2012'",
+         inicio + "15122009" + "00002013" + "10072012" + "00002013" + "000000",
+         {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("NUMERO DA LEI ORCAMENTARIA INVALIDO"),
+          kSolucaoPpa}},
+        {"só a lei da LDO vazia",
+         "'12', '15.12.2009'",
+         "NULL, '10.07.2012'",
+         inicio + "15122009" + "00122013" + "10072012" + "00002013" + "000000",
+         {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("NUMERO DA LEI LDO INVALIDO"), kSolucaoLdo}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -343,6 +360,110 @@ TEST_F(GeradoresOrcamentoTest, LeisInvalidasViramAchado)
         ASSERT_FALSE(msgs.caixas.empty());
         EXPECT_EQ(msgs.caixas.back().texto,
                   QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+    }
+}
+
+// Mais de uma linha do PPA: o registro sai só da primeira, uma linha no arquivo. Sem linha do PPA o achado
+// não conta como arquivo exportado.
+TEST_F(GeradoresOrcamentoTest, OrcamentoUsaSoAPrimeiraLinha)
+{
+    dm->Conexao.executa(QStringLiteral("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'"));
+    dm->Conexao.executa(QStringLiteral("INSERT INTO PPA_CADASTRO (MODULO, TIPO_LANC, LEI, DTAPROV) "
+                                       "VALUES ('PPA', 'NV', '12', '15.12.2009')"));
+    dm->Conexao.executa(QStringLiteral("INSERT INTO PPA_CADASTRO (MODULO, TIPO_LANC, LEI, DTAPROV) "
+                                       "VALUES ('PPA', 'NV', '77', '16.12.2009')"));
+    executa({0});
+    const QByteArray arquivo = conteudo(kArquivos[0]);
+    EXPECT_EQ(arquivo.count("\r\n"), 1);
+    EXPECT_EQ(arquivo.size(), 48 + 2);
+    EXPECT_TRUE(arquivo.startsWith("0000002013")) << arquivo.constData();
+    EXPECT_EQ(estados(), std::vector<E>{E::Gerado});
+    EXPECT_TRUE(exportacao->ARQUIVOEXPORTAR);
+
+    dm->Conexao.executa(QStringLiteral("DELETE FROM PPA_CADASTRO"));
+    executa({0});
+    EXPECT_EQ(conteudo(kArquivos[0]), QByteArray());
+    EXPECT_FALSE(exportacao->ARQUIVOEXPORTAR) << "sem linha o orçamento não marca arquivo exportado";
+}
+
+// Os achados das unidades e das contas bancárias, um caso por verificação: só o primeiro achado de cada
+// chave entra no log, e o registro sai mesmo assim.
+TEST_F(GeradoresOrcamentoTest, AchadosDasUnidadesEDasContas)
+{
+    const struct
+    {
+        const char* nome;
+        std::vector<const char*> sql; // depois de esvaziar TABUNIDADE (com DESORC) ou DESCON
+        int gerador;
+        int linhas;
+        std::vector<Achado> achados;
+    } casos[] = {
+        {"duas unidades sem natureza jurídica: um achado só",
+         {"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+          "VALUES ('02', '810', '01', '02810', 'Unidade A', 80101, NULL)",
+          "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+          "VALUES ('02', '820', '01', '02820', 'Unidade B', 80201, '')",
+          "INSERT INTO DESORC (CODLO, PROJATIV) VALUES ('02810', '7101')",
+          "INSERT INTO DESORC (CODLO, PROJATIV) VALUES ('02820', '7101')"},
+         1,
+         2,
+         {kUnidadeSemTipo}},
+        {"unidade sem nome: a chave vem da primeira unidade com o código",
+         {"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+          "VALUES ('03', '910', '05', '03915', NULL, 90101, '2 Camara')",
+          "INSERT INTO DESORC (CODLO, PROJATIV) VALUES ('03915', '7101')"},
+         1,
+         1,
+         {{2, kTipoUnidade, QStringLiteral("(03) (39) (15)"),
+           QStringLiteral("DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO"),
+           QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")}}},
+        {"conta sem agência",
+         {"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('80001-1', 1, '001', '', 'Titulo curto', '311201', '111111901')"},
+         6,
+         1,
+         {{7, kTipoConta, QStringLiteral("80001-1"), QStringLiteral("NUMERO DA AGENCIA INVALIDO"),
+           kSolucaoConta}}},
+        {"conta sem título",
+         {"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('80002-2', 1, '001', '1234', NULL, '311201', '111111902')"},
+         6,
+         1,
+         {{7, kTipoConta, QStringLiteral("80002-2"), QStringLiteral("TITULO DA CONTA INVALIDO"),
+           kSolucaoConta}}},
+        {"conta de título com 4 caracteres; a de 5 passa",
+         {"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('80003-3', 1, '001', '1234', 'Obra', '311201', '111111903')",
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('80004-4', 1, '001', '1234', 'Obras', '311201', '111111904')"},
+         6,
+         2,
+         {{7, kTipoConta, QStringLiteral("80003-3"), QStringLiteral("TITULO DA CONTA INVALIDO"),
+           kSolucaoConta}}},
+        {"banco zero antes do código curto; banco sem algarismos passa",
+         {"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('8005', 1, '00', '', 'BB', '311201', '111111905')",
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, BALCO, BALCO_TCE) "
+          "VALUES ('80006-6', 1, 'BB', '1234', 'Banco sem número', '311201', '111111906')"},
+         6,
+         2,
+         {{7, kTipoConta, QStringLiteral("8005"), QStringLiteral("NUMERO DO BANCO INVALIDO"),
+           kSolucaoConta}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.gerador == 1) {
+            dm->Conexao.executa(QStringLiteral("DELETE FROM DESORC"));
+            dm->Conexao.executa(QStringLiteral("DELETE FROM TABUNIDADE"));
+        } else {
+            dm->Conexao.executa(QStringLiteral("DELETE FROM DESCON"));
+        }
+        for (const char* sql : c.sql)
+            dm->Conexao.executa(QString::fromUtf8(sql));
+        executa({c.gerador});
+        EXPECT_EQ(conteudo(kArquivos[c.gerador]).count("\r\n"), c.linhas);
+        EXPECT_EQ(estados(), std::vector<E>{E::DadosIncorretos});
+        EXPECT_EQ(achados(), c.achados);
     }
 }
 
