@@ -184,12 +184,84 @@ TEST_F(EmpenhosTest, SoEntramOsEmpenhosOrcamentariosPositivosDoMes)
         QStringLiteral(
             "(8, NULL, '000008', '15.03.2013', 10, 1, 1, '9.9.99.99.99', '3', '3', '90', '30', '16', "
             "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    // Sem vínculo, sem credor ou sem ficha o empenho também fica de fora (junções internas), sem achado.
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(9, NULL, '000009', '15.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', '16', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '009', '009')"));
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(10, NULL, '000010', '15.03.2013', 10, 1, 99, '3.3.90.30.16', '3', '3', '90', '30', '16', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    empenho(11, "000011", "15.03.2013", "10", 99);
     executa<Empenhos>();
     EXPECT_EQ(campo(54, 7), (QStringList{"0000001", "0000002"}));
+    EXPECT_EQ(achados(), QStringList());
 
     entrada.mes = 5;
     executa<Empenhos>();
     EXPECT_EQ(QFile(saida() + QStringLiteral("/20101052013Empenhos.txt")).size(), 0);
     ASSERT_FALSE(status.linhas().empty());
     EXPECT_EQ(status.linhas().back().estado, EstadoStatus::NenhumaInformacao);
+}
+
+// O histórico limpo ocupa os dois campos de 255; a parte que fica vazia vai como "NADA INFORMADO".
+TEST_F(EmpenhosTest, HistoricoEmDuasPartes)
+{
+    const QString longo = QString(250, u'A') + QStringLiteral("BCDEFGHIJ") + QString(41, u'z');
+    const struct
+    {
+        QString produ;
+        QString parte1, parte2;
+    } casos[] = {
+        {longo, QString(250, u'A') + QStringLiteral("BCDEF"), QStringLiteral("GHIJ") + QString(41, u'Z')},
+        {QStringLiteral("dez letras"), QStringLiteral("DEZ LETRAS"), QStringLiteral("NADA INFORMADO")},
+        {QString(), QStringLiteral("NADA INFORMADO"), QStringLiteral("NADA INFORMADO")},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        ++n;
+        sql(kInsereEmpenho +
+            QStringLiteral("(%1, NULL, '00000%1', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', '90', "
+                           "'30', '16', 'OR', 'CONVITE', NULL, %2, NULL, '001', '001')")
+                .arg(n)
+                .arg(c.produ.isNull() ? QStringLiteral("NULL") : u'\'' + c.produ + u'\''));
+    }
+    executa<Empenhos>();
+    const QStringList parte1 = campo(86, 255), parte2 = campo(341, 255);
+    ASSERT_EQ(parte1.size(), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parte1[i], casos[i].parte1.leftJustified(255));
+        EXPECT_EQ(parte2[i], casos[i].parte2.leftJustified(255));
+    }
+}
+
+// Sem a tabela de elementos do tribunal a checagem do elemento não é feita; as demais continuam.
+TEST_F(EmpenhosTest, SemTabelaDeElementosNaoConfereOElemento)
+{
+    ASSERT_TRUE(QFile::remove(amb.pastaPlenko() + QStringLiteral("VORER_ELEMDESP_2013.XML")));
+    sql("INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+        "VALUES ('4.4.90.61.00', '4', '4', '90', '61', '00', 'AQUISICAO DE IMOVEIS', '4.4.90.61.01')");
+    sql(kInsereEmpenho +
+        QStringLiteral(
+            "(1, NULL, '000001', '05.03.2013', 10, 1, 1, '4.4.90.61.00', '4', '4', '90', '61', '00', "
+            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    executa<Empenhos>();
+    EXPECT_EQ(campo(41, 2), QStringList{"99"});
+    EXPECT_EQ(achados(),
+              QStringList{QStringLiteral("15|EMPENHOS|000001|SUBELEMENTO INFORMADO NO EMPENHO - [61 (01) ] NÃO "
+                                         "É VÁLIDO|INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS")});
+}
+
+// Numa execução por entidade só entram os empenhos das fichas da entidade.
+TEST_F(EmpenhosTest, FiltroDeEntidadeDaFicha)
+{
+    empenho(1, "000001", "05.03.2013", "10", 1);
+    empenho(2, "000002", "05.03.2013", "10", 2);
+    entrada.chConsolidado = false;
+    entrada.empresa = QStringLiteral("2");
+    executa<Empenhos>();
+    EXPECT_EQ(campo(54, 7), QStringList{"0000002"});
+    EXPECT_EQ(campo(11, 5), QStringList{"20201"});
 }

@@ -43,3 +43,14 @@ TEST_F(EstornoTest, AnulacoesDoMesConformeOLeiaute)
     EXPECT_EQ(conteudo(kArquivo), esperado("Estorno.txt"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
 }
+
+// O histórico é limpo e então cortado em 120 caracteres.
+TEST_F(EstornoTest, HistoricoLimpoECortadoEm120)
+{
+    empenho(201, "NULL", "000201", "01.03.2013", "500", 1, 1, "'EMPENHO'", "NULL");
+    empenho(202, "201", "000202", "10.03.2013", "-1", 1, 1,
+            "'- - ' || RPAD('', 130, 'a') || ASCII_CHAR(13) || ASCII_CHAR(10)", "NULL");
+    executa<Estorno>();
+    ASSERT_EQ(linhas(kArquivo).size(), 1);
+    EXPECT_EQ(linhas(kArquivo)[0].mid(53, 120), QByteArray(120, 'A'));
+}

@@ -58,3 +58,21 @@ TEST_F(PagamentosTest, ChequesCaixaEVinculoSemCodigo)
                   "VINCULOS DE APLICAÇÃO\"")});
     EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
 }
+
+// Os rateios negativos não saem da consulta principal: o dia do estorno aparece com o total positivo do
+// mês. Os rateios de uma anulação (empenho de valor negativo) ficam de fora.
+TEST_F(PagamentosTest, EstornoDoMesLevaOTotalPositivoEAnulacaoFicaDeFora)
+{
+    empenho(401, 1, "001");
+    sql(kInsereEmpenho +
+        QStringLiteral("(409, 401, '000409', '02.03.2013', -10, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', "
+                       "'16', 'OR', 'DISPENSA', NULL, 'X', NULL, '001', '001')"));
+    rateio(1, 401, "05.03.2013", "100.00", "12345-6", "111");
+    rateio(2, 401, "15.03.2013", "-40.00", "12345-6", "111");
+    rateio(3, 409, "16.03.2013", "10.00", "12345-6", "999");
+    executa<Pagamentos>();
+    const QList<QByteArray> l = linhas(kArquivo);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(15, 50), QByteArray("0000401000000105032013" "0000000000100,00" "000000123456"));
+    EXPECT_EQ(l[1].mid(15, 50), QByteArray("0000401000000115032013" "0000000000100,00" "000000123456"));
+}

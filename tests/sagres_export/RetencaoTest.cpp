@@ -36,3 +36,21 @@ TEST_F(RetencaoTest, RetencoesDoMesConformeOLeiaute)
     EXPECT_EQ(conteudo(kArquivo), esperado("Retencao.txt"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
 }
+
+// Numa execução por entidade só entram as retenções dos empenhos das fichas da entidade.
+TEST_F(RetencaoTest, FiltroDeEntidadeDaFichaDoEmpenho)
+{
+    sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1113.05.00.00', 'N')");
+    for (const char* e : {"(601, NULL, '000601', '01.03.2013', 100, 1, 1, ",
+                          "(611, NULL, '000611', '01.03.2013', 100, 2, 1, "})
+        sql(kInsereEmpenho + QString::fromUtf8(e) +
+            QStringLiteral("'3.3.90.30.16', '3', '3', '90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, "
+                           "'001', '001')"));
+    sql({"INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 1.00, 601, 1)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 2.00, 611, 1)"});
+    entrada.chConsolidado = false;
+    entrada.empresa = QStringLiteral("2");
+    executa<Retencao>();
+    ASSERT_EQ(linhas(kArquivo).size(), 1);
+    EXPECT_EQ(linhas(kArquivo)[0].mid(10, 12), "202010000611");
+}
