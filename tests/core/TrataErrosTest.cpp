@@ -47,6 +47,7 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
     const QString obrigatorio = QStringLiteral("Field 'NOME' must have a value");
     const QString varias = QStringLiteral("fk_a sem aspas e pk_b e must have a value");
     const QString outro = QStringLiteral("validation error for column \"NOME\", value \"*** null ***\"");
+    const QString impasseEColuna = QStringLiteral("deadlock; valor_menor_anulado; column unknown X");
 
     const struct
     {
@@ -78,6 +79,11 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
          {{kErro, msgerro::kChaveEstrangeira + QStringLiteral("\nfk_a sem aspas e pk_b e must have a value")},
           {kErro, msgerro::kChavePrimaria + QStringLiteral("FK_A SEM ASPAS E PK_B E MUST HAVE A VALUE")},
           {kErro, msgerro::kObrigatorio}}},
+        {"impasse não interrompe os testes seguintes",
+         impasseEColuna,
+         {{kAtencao, msgerro::kImpasse + impasseEColuna, mensagem::Icone::Aviso},
+          {kErro, msgerro::kAnulacao + QStringLiteral("\nvalor_menor_anulado; column unknown X")},
+          {kErro, msgerro::kColunaInexistente + QStringLiteral("DEADLOCK; VALOR_MENOR_ANULADO; COLUMN UNKNOWN X")}}},
         {"nenhuma palavra", outro, {{kErro, msgerro::kGenerico + outro}}},
         {"vazio", QString(), {{kErro, msgerro::kGenerico}}},
     };

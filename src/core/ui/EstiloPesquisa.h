@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QScreen>
 #include <QString>
+#include <QWidget>
 
 /// Cores das grades e árvores das pesquisas: linhas em dois tons claros alternados, texto preto e a
 /// seleção num amarelo-palha.
@@ -12,4 +14,11 @@ inline const QString kGrade =
 inline const QString kArvore =
     QStringLiteral("QTreeView { background: rgb(239, 239, 230); color: black;"
                    " selection-background-color: rgb(247, 222, 156); selection-color: black; }");
+
+/// As pesquisas abrem no centro da tela, não sobre a janela que as chamou.
+inline void centraNaTela(QWidget* janela)
+{
+    if (const QScreen* tela = janela->screen())
+        janela->move(tela->geometry().center() - janela->rect().center());
+}
 } // namespace estilopesquisa

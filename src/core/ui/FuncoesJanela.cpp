@@ -7,6 +7,7 @@
 #include "files/CaminhoLocal.h"
 #include "ui/DatasetModel.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -88,13 +89,20 @@ bool ligado(const QWidget* w)
     return !w->property("campo").toString().isEmpty();
 }
 
-// Partes internas de outros controles (a linha de edição de uma lista, os botões de uma aba...).
-bool parteInterna(const QWidget* w)
+// Partes internas de outros controles (a linha de edição de uma lista, os botões de uma aba, o editor
+// de uma célula de grade...): pertencem ao controle, não à janela.
+bool parteInterna(const QWidget* w, const QWidget* Form)
 {
     const QWidget* pai = w->parentWidget();
-    return w->objectName().startsWith(u"qt_") ||
-           (pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai) ||
-                    qobject_cast<const QLineEdit*>(pai) || qobject_cast<const QTabBar*>(pai)));
+    if (w->objectName().startsWith(u"qt_") ||
+        (pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai) ||
+                 qobject_cast<const QLineEdit*>(pai) || qobject_cast<const QTabBar*>(pai))))
+        return true;
+    for (; pai && pai != Form; pai = pai->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(pai))
+            return true;
+    }
+    return false;
 }
 
 void defineTexto(QWidget* w, bool edicao, bool esvazia)
@@ -142,7 +150,7 @@ void defineModo(QWidget* Form, bool edicao)
         return;
     const QList<QWidget*> controles = Form->findChildren<QWidget*>();
     for (QWidget* w : controles) {
-        if (w->window() != Form->window() || parteInterna(w))
+        if (w->window() != Form->window() || parteInterna(w, Form))
             continue;
         if (auto* numero = qobject_cast<QAbstractSpinBox*>(w)) {
             if (ligado(numero)) {

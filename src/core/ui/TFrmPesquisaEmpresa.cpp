@@ -27,6 +27,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* owner)
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
     setWindowTitle(QStringLiteral("Pesquisa de Empresas"));
     resize(519, 264);
+    estilopesquisa::centraNaTela(this);
 
     gridpesquisa->setObjectName(QStringLiteral("gridpesquisa"));
     gridpesquisa->setProperty("tag", 99);

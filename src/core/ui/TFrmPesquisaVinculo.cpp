@@ -39,6 +39,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* owner)
     setObjectName(QStringLiteral("FrmPesquisaVinculo"));
     setWindowTitle(QStringLiteral("Pesquisa de Vínculos"));
     resize(536, 265);
+    estilopesquisa::centraNaTela(this);
 
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setProperty("tag", 99);

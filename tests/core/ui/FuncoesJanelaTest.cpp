@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,23 @@ TEST(ModoDeEdicao, CadaTipoDeControleEAsDuasRegrasDeNome)
         EXPECT_EQ(f.simplesCancelar->isEnabled(), m.edicao);
         EXPECT_EQ(f.simplesOkCaixa->isEnabled(), !m.edicao) << "botão simples: nome comparado como escrito";
     }
+}
+
+TEST(ModoDeEdicao, EditorAbertoNumaGradeNaoEDaJanela)
+{
+    QDialog janela;
+    auto* grade = new QTableWidget(1, 1, &janela);
+    grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("valor")));
+    grade->openPersistentEditor(grade->item(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(grade->cellWidget(0, 0));
+    ASSERT_NE(editor, nullptr);
+    for (void (*aplica)(QWidget*) : {DesabilitaEdicao, HabilitaEdicao}) {
+        aplica(&janela);
+        EXPECT_EQ(editor->text(), QStringLiteral("valor"));
+        EXPECT_TRUE(editor->isEnabled());
+    }
+    grade->closePersistentEditor(grade->item(0, 0));
+    EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("valor"));
 }
 
 TEST(AbreAjuda, ArquivoAusenteAvisa)

@@ -2,6 +2,8 @@
 #include "core/ui/TFrmFundo.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,7 +56,10 @@ TEST(MostraModalFundo, DevolveOResultadoDaJanelaELiberaONivel)
         TFrmFundo* fundoVisto = nullptr;
         j.aoMostrar = [&](Janela& x) {
             fundoVisto = FrmFundo;
-            EXPECT_TRUE(FrmFundo && FrmFundo->isVisible());
+            ASSERT_TRUE(FrmFundo && FrmFundo->isVisible());
+            // Cobre a área de trabalho a partir do canto da tela.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(FrmFundo->geometry(), QRect(0, 0, area.right() + 1, area.bottom() + 1));
             c.fecha(x);
         };
         EXPECT_EQ(MostraModalFundo(&j), c.resultado);
@@ -65,12 +70,13 @@ TEST(MostraModalFundo, DevolveOResultadoDaJanelaELiberaONivel)
 
 TEST(MostraModalFundo, CincoNiveisEOSextoDevolveZero)
 {
-    std::vector<int> ocupadosPorNivel;
+    std::vector<int> ocupadosPorNivel, intervalos;
     int sexto = -1;
     std::function<int(int)> abre = [&](int nivel) {
         Janela j;
         j.aoMostrar = [&, nivel](Janela& x) {
             ocupadosPorNivel.push_back(niveisOcupados());
+            intervalos.push_back((*kNiveis[nivel - 1])->Timer1->interval());
             if (nivel < 5) {
                 EXPECT_EQ(abre(nivel + 1), 1);
             } else {
@@ -86,6 +92,7 @@ TEST(MostraModalFundo, CincoNiveisEOSextoDevolveZero)
     EXPECT_EQ(abre(1), 1);
     EXPECT_EQ(sexto, 0);
     EXPECT_EQ(ocupadosPorNivel, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(intervalos, (std::vector<int>{100, 100, 100, 50, 50}));
     EXPECT_EQ(niveisOcupados(), 0);
 }
 

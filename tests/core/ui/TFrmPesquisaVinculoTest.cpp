@@ -5,6 +5,7 @@
 #include "AmbienteTeste.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,16 @@ TEST(TFrmPesquisaVinculo, ArvoreCheckEPosicionamento)
         EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
         EXPECT_EQ(msgs.caixas[0].texto,
                   QStringLiteral("Clique duas vezes sobre o grupo e escolha o vínculo!"));
+
+        // Enter com um nó de grupo escolhido (pelas setas): OK, com o dataset no último vínculo posicionado.
+        p.TreeView1->setCurrentItem(p.TreeView1->topLevelItem(1)->child(0));
+        p.TreeView1->setCurrentItem(p.TreeView1->topLevelItem(0));
+        QTest::keyClick(p.TreeView1, Qt::Key_Return);
+        EXPECT_EQ(p.result(), 1);
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(p.cdsLocVinculo.texto(QStringLiteral("VINGRUPO")), QStringLiteral("002"));
+        EXPECT_EQ(p.cdsLocVinculo.texto(QStringLiteral("VINCODIGO")), QStringLiteral("001"));
+        EXPECT_EQ(msgs.caixas.size(), 1u);
     }
     delete dm;
     dm = nullptr;
