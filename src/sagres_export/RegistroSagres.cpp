@@ -2,6 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "dataset/Dataset.h"
+#include "regional/Regional.h"
 #include "sagres_export/FuncoesTce.h"
 
 #include <stdexcept>
@@ -28,6 +29,27 @@ QString valorComDuasCasas(const Valor& v)
         return Tdm::Arredonda2(*d, 2);
     }
     return Tdm::Arredonda2(v.decimal(), 2);
+}
+
+// Texto de um valor nos campos de texto e de código: um número sai como o campo da base o mostra, com a
+// vírgula decimal e sem os zeros finais das casas (12,50 dá "12,5"; 12,00 dá "12").
+QString textoDoValor(const Valor& v)
+{
+    QString t;
+    if (const auto* d = std::get_if<Decimal>(&v.dado())) {
+        t = d->textoSql();
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+    } else if (const auto* r = std::get_if<double>(&v.dado())) {
+        t = QString::number(*r, 'g', 15);
+    } else {
+        return v.texto();
+    }
+    return t.replace(u'.', QChar(regional::kSeparadorDecimal));
 }
 
 } // namespace
@@ -86,13 +108,13 @@ QString RegistroSagres::formaCampo(const CampoSagres& campo, const Valor& valor)
     case TipoCampoSagres::Fixo:
         return nomeQt(campo.fixo);
     case TipoCampoSagres::A:
-        return CompletaEspacos(n, LimpaTexto(valor.texto()));
+        return CompletaEspacos(n, LimpaTexto(textoDoValor(valor)));
     case TipoCampoSagres::ABruto:
-        return CompletaEspacos(n, valor.texto());
+        return CompletaEspacos(n, textoDoValor(valor));
     case TipoCampoSagres::N:
-        return CompletaEspacos(n, FormataCodigo(valor.texto(), n));
+        return CompletaEspacos(n, FormataCodigo(textoDoValor(valor), n));
     case TipoCampoSagres::Z:
-        return CompletaZerosDireita(n, valor.texto());
+        return CompletaZerosDireita(n, textoDoValor(valor));
     case TipoCampoSagres::D:
         return CompletaEspacos(8, DataDDMMAAAA(valor.data()));
     case TipoCampoSagres::V:

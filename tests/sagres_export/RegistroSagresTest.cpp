@@ -57,6 +57,14 @@ TEST(RegistroSagres, CadaTipoDeCampo)
         {"V de texto com vírgula", sagres::V("X"), QStringLiteral("0,005"), "0000000000000,01"},
         {"V de 8", sagres::V("X", 8), 12345678.9, "12345678"},
         {"fixo", sagres::fixo("00000000"), Valor(), "00000000"},
+        // Números em campos de texto e de código: como a base os mostra, vírgula e sem zeros finais.
+        {"N de decimal", sagres::N("X", 8), Decimal(123450, 2), "001234,5"},
+        {"N de decimal inteiro", sagres::N("X", 8), Decimal(1200, 2), "00000012"},
+        {"N de decimal negativo", sagres::N("X", 6), Decimal(-75, 1), "0007,5"},
+        {"N de real", sagres::N("X", 6), 2.25, "002,25"},
+        {"A de decimal", sagres::A("X", 6), Decimal(5, 2), "0,05  "},
+        {"A bruto de real inteiro", sagres::ABruto("X", 4), 30.0, "30  "},
+        {"Z de decimal", sagres::Z("X", 6), Decimal(1000, 3), "100000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -149,6 +151,11 @@ void TFLista::spHelpClick()
 void TFLista::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
+    // Centrada na tela, e não sobre a janela que a abriu.
+    if (!evento->spontaneous()) {
+        if (const QScreen* tela = screen())
+            move(tela->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     BitPesquisarClick();
 }
 

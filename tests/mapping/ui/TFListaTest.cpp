@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,17 @@ TEST_F(TFListaTest, JanelaECores)
     EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(218, 218, 197));
     EXPECT_EQ(m->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(249, 249, 247));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("00"));
+
+    // Centrada na tela, mesmo aberta por uma janela num canto.
+    QWidget chamador;
+    chamador.setGeometry(0, 0, 120, 80);
+    chamador.show();
+    TFLista sobre(&chamador);
+    sobre.show();
+    const QPoint centro = sobre.screen()->availableGeometry().center();
+    EXPECT_LE((sobre.frameGeometry().center() - centro).manhattanLength(), 2)
+        << sobre.frameGeometry().center().x() << "," << sobre.frameGeometry().center().y();
+    sobre.hide();
 }
 
 // Protocolo dos chamadores: LISTA, título, faixa de estado e filtro de código; OK devolve 1 e o
