@@ -4,8 +4,8 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/scripts/dependencias.sh"
-cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build "$raiz/build" -j "$(nproc)"
+cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$raiz/build" -j "$(nproc)" --target vorer bases
 
 dados="$raiz/demo/TOLV_8/CIDADES/DEMO"
 mkdir -p "$dados/ARQ2013" "$raiz/demo/TOLV_8/PLENKO"

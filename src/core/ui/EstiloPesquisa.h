@@ -18,7 +18,10 @@ inline const QString kArvore =
 /// As pesquisas abrem no centro da tela, não sobre a janela que as chamou.
 inline void centraNaTela(QWidget* janela)
 {
-    if (const QScreen* tela = janela->screen())
-        janela->move(tela->geometry().center() - janela->rect().center());
+    if (const QScreen* tela = janela->screen()) {
+        QRect r = janela->frameGeometry();
+        r.moveCenter(tela->geometry().center());
+        janela->move(r.topLeft());
+    }
 }
 } // namespace estilopesquisa

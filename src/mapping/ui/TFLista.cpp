@@ -1,6 +1,7 @@
 #include "mapping/ui/TFLista.h"
 
 #include "app/Mensagem.h"
+#include "core/ui/EstiloPesquisa.h"
 #include "ui/DatasetModel.h"
 
 #include <QBrush>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
@@ -152,10 +152,8 @@ void TFLista::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
     // Centrada na tela, e não sobre a janela que a abriu.
-    if (!evento->spontaneous()) {
-        if (const QScreen* tela = screen())
-            move(tela->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    if (!evento->spontaneous())
+        estilopesquisa::centraNaTela(this);
     BitPesquisarClick();
 }
 
