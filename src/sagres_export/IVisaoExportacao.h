@@ -29,3 +29,17 @@ public:
     /// `legenda` vazia mantém "Aguarde...".
     virtual void mostraAguarde(bool /*visivel*/, const QString& /*legenda*/ = QString()) {}
 };
+
+/// Execução sem janela: nada é mostrado nem focado (testes, medições).
+class VisaoExportacaoNula : public IVisaoExportacao
+{
+public:
+    void foca(ControleExportacao) override {}
+    void mostraTitulo(const QString&) override {}
+    void progressoArquivo(int, int) override {}
+    void progressoTotal(int, int) override {}
+    void processaEventos() override {}
+    void mostraVisualizar(bool) override {}
+    void emExecucao(bool) override {}
+    void ocultaLog() override {}
+};

@@ -2,23 +2,17 @@
 
 namespace {
 
-class EmpenhosDemonstracao : public ::testing::Test
+class EmpenhosDemonstracao : public TesteComModuloDados
 {
+public:
+    EmpenhosDemonstracao() : TesteComModuloDados(true, true) {}
+
 protected:
     void SetUp() override
     {
-        amb.instalaCompleto(true);
-        amb.copiaTabelasTce();
-        Tdm::cria();
+        TesteComModuloDados::SetUp();
         ExercicioSAGRES = QStringLiteral("2013");
     }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
-    }
-    AmbienteTeste amb;
     GravadorMensagens msgs;
 };
 
@@ -40,7 +34,7 @@ TEST_F(EmpenhosDemonstracao, ArquivosDosEmpenhosComLinhasEmJaneiro)
 
     ListaStatus status;
     LogErros log;
-    VisaoSemJanela visao;
+    VisaoExportacaoNula visao;
     ExportacaoSagres exp(*dm, status, log, visao);
     exp.executa(entrada);
     ASSERT_FALSE(msgs.caixas.empty());

@@ -3,28 +3,16 @@
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class EntradaExportacaoTest : public ::testing::Test
+class EntradaExportacaoTest : public TesteComModuloDados
 {
 protected:
-    void SetUp() override
-    {
-        amb.instalaCompleto(true);
-        Tdm::cria();
-    }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
-    }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
 };
 

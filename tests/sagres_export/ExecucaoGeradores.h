@@ -10,7 +10,7 @@
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,32 +21,21 @@
 #include <memory>
 #include <vector>
 
-struct VisaoSemJanela : IVisaoExportacao
-{
-    void foca(ControleExportacao) override {}
-    void mostraTitulo(const QString&) override {}
-    void progressoArquivo(int, int) override {}
-    void progressoTotal(int, int) override {}
-    void processaEventos() override {}
-    void mostraVisualizar(bool) override {}
-    void emExecucao(bool) override {}
-    void ocultaLog() override {}
-};
-
 /// Colunas dos empenhos inseridos pelos testes.
 inline const QString kInsereEmpenho =
     QStringLiteral("INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, DATAE, VADEM, FICHA, CODIF, CATEC, CATEGORIA, "
                    "GRUPO, MODALIDADE, "
                    "ELEMENTO, DESDOBRO, TPEM, LICIT, PROCLIC, PRODU, DTLIQ, VINGRUPO, VINCODIGO) VALUES ");
 
-class ExecucaoGeradores : public ::testing::Test
+class ExecucaoGeradores : public TesteComModuloDados
 {
+public:
+    ExecucaoGeradores() : TesteComModuloDados(false, true) {}
+
 protected:
     void SetUp() override
     {
-        amb.instalaCompleto(false);
-        amb.copiaTabelasTce();
-        Tdm::cria();
+        TesteComModuloDados::SetUp();
         ExercicioSAGRES = QStringLiteral("2013");
         QDir().mkpath(saida());
         entrada.mes = 3;
@@ -89,12 +78,6 @@ protected:
         });
     }
 
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
-    }
 
     static void sql(std::initializer_list<const char*> comandos)
     {
@@ -174,10 +157,9 @@ protected:
         return EstadoStatus::NaoGerado;
     }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
     ListaStatus status;
     LogErros log;
-    VisaoSemJanela visao;
+    VisaoExportacaoNula visao;
     EntradaExportacao entrada;
 };

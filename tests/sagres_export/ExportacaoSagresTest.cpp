@@ -10,7 +10,7 @@
 #include "sagres_export/QuadroGerador.h"
 #include "sagres_export/RegistroSagres.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -127,14 +127,16 @@ private:
     bool m_montaFiltro;
 };
 
-class ExportacaoTest : public ::testing::Test
+class ExportacaoTest : public TesteComModuloDados
 {
+public:
+    ExportacaoTest() : TesteComModuloDados(true, true) {}
+    using TesteComModuloDados::amb; // os casos da tabela mexem na instalação
+
 public:
     void SetUp() override
     {
-        amb.instalaCompleto(true);
-        amb.copiaTabelasTce();
-        Tdm::cria();
+        TesteComModuloDados::SetUp();
         ExercicioSAGRES = QStringLiteral("2013");
         QDir().mkpath(saida());
         entrada.mes = 2;
@@ -144,12 +146,6 @@ public:
         entrada.caminho = saida() + u'/';
         entrada.empresa = QStringLiteral("1");
         entrada.unidade = QStringLiteral("20101");
-    }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
     }
     QString saida() const { return amb.raiz() + QStringLiteral("SAGRES"); }
     QString arquivo(const QString& nome) const
@@ -183,7 +179,6 @@ public:
         return t;
     }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
     ListaStatus status;
     LogErros log;

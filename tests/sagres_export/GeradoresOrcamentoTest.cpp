@@ -10,7 +10,7 @@
 #include "core/BaseDados.h"
 #include "db/ScriptSql.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,21 +32,14 @@ const QStringList kArquivos = {
 };
 
 /// Janela de mentira: guarda títulos e a janela de espera na ordem em que aparecem.
-struct VisaoGravada : IVisaoExportacao
+struct VisaoGravada : VisaoExportacaoNula
 {
     QStringList eventos;
-    void foca(ControleExportacao) override {}
     void mostraTitulo(const QString& t) override
     {
         if (!t.isEmpty())
             eventos << t;
     }
-    void progressoArquivo(int, int) override {}
-    void progressoTotal(int, int) override {}
-    void processaEventos() override {}
-    void mostraVisualizar(bool) override {}
-    void emExecucao(bool) override {}
-    void ocultaLog() override {}
     void mostraAguarde(bool visivel, const QString&) override
     {
         eventos << (visivel ? QStringLiteral("aguarde") : QStringLiteral("fim aguarde"));
@@ -84,14 +77,15 @@ const Achado kUnidadeSemTipo{
 const Achado kContaCurta{7, kTipoConta, QStringLiteral("7004"), QStringLiteral("CÓDIGO DA CONTA INVALIDO"),
                          kSolucaoConta};
 
-class GeradoresOrcamentoTest : public ::testing::Test
+class GeradoresOrcamentoTest : public TesteComModuloDados
 {
+public:
+    GeradoresOrcamentoTest() : TesteComModuloDados(false, true) {}
+
 public:
     void SetUp() override
     {
-        amb.instalaCompleto();
-        amb.copiaTabelasTce();
-        Tdm::cria();
+        TesteComModuloDados::SetUp();
         ExercicioSAGRES = QStringLiteral("2013");
         QFile sql(kDados + QStringLiteral("orcamento_cadastros.sql"));
         ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
@@ -109,9 +103,7 @@ public:
     void TearDown() override
     {
         exportacao.reset();
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
+        TesteComModuloDados::TearDown();
     }
 
     /// O mês e as duas caixas como a janela as deixa ao escolher o mês.
@@ -181,7 +173,6 @@ public:
         return e;
     }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
     ListaStatus status;
     LogErros log;

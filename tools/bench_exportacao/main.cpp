@@ -25,24 +25,17 @@
 namespace {
 
 // Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte).
-struct VisaoMuda : IVisaoExportacao
+struct VisaoMuda : VisaoExportacaoNula
 {
     QElapsedTimer relogio;
     QString atual;
     std::vector<std::pair<QString, qint64>> tempos;
-    void foca(ControleExportacao) override {}
     void mostraTitulo(const QString& t) override
     {
         tempos.emplace_back(atual.isEmpty() ? QStringLiteral("(verificações e preparo)") : atual, relogio.elapsed());
         atual = t;
         relogio.restart();
     }
-    void progressoArquivo(int, int) override {}
-    void progressoTotal(int, int) override {}
-    void processaEventos() override {}
-    void mostraVisualizar(bool) override {}
-    void emExecucao(bool) override {}
-    void ocultaLog() override {}
 };
 
 QStringList scripts(const QString& pasta)

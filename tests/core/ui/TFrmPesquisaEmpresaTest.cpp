@@ -4,7 +4,7 @@
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmFundo.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -17,19 +17,9 @@
 
 namespace {
 
-class PesquisaEmpresaTest : public ::testing::Test
+class PesquisaEmpresaTest : public TesteComModuloDados
 {
 protected:
-    void SetUp() override
-    {
-        amb.instalaCompleto(true);
-        Tdm::cria();
-    }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-    }
 
     /// Mostra a pesquisa sobre o fundo e, quando ela aparece, faz `acao`; devolve o resultado.
     int mostra(TFrmPesquisaEmpresa& p, const std::function<void()>& acao)
@@ -45,7 +35,6 @@ protected:
         return MostraModalFundo(&p);
     }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
 };
 

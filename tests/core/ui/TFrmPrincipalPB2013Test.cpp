@@ -4,7 +4,7 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/JanelaFilha.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,21 +19,10 @@
 
 namespace {
 
-class JanelaPrincipalTest : public ::testing::Test
+class JanelaPrincipalTest : public TesteComModuloDados
 {
 protected:
-    void SetUp() override
-    {
-        amb.instalaCompleto(true);
-        Tdm::cria();
-    }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-    }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
 };
 

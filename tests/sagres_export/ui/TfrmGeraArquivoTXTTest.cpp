@@ -6,7 +6,7 @@
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroStatus.h"
 
-#include "AmbienteTeste.h"
+#include "TesteComModuloDados.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,21 +27,16 @@
 
 namespace {
 
-class JanelaExportacaoTest : public ::testing::Test
+class JanelaExportacaoTest : public TesteComModuloDados
 {
+public:
+    JanelaExportacaoTest() : TesteComModuloDados(true, true) {}
+
 protected:
     void SetUp() override
     {
-        amb.instalaCompleto(true);
-        amb.copiaTabelasTce();
-        Tdm::cria();
+        TesteComModuloDados::SetUp();
         QDir().mkpath(saida());
-    }
-    void TearDown() override
-    {
-        delete dm;
-        dm = nullptr;
-        ExercicioSAGRES.clear();
     }
     QString saida() const { return amb.raiz() + QStringLiteral("SAGRES/"); }
     QStringList textos() const
@@ -63,7 +58,6 @@ protected:
         j.edUnidade->setText(QStringLiteral("20101"));
     }
 
-    AmbienteTeste amb;
     GravadorMensagens msgs;
 };
 
