@@ -56,7 +56,10 @@ QString caixaSalvar(QWidget* pai, const QString& titulo, const QString& proposto
         if (selecionados.isEmpty())
             return;
         const QFileInfo atual(selecionados.front());
-        if (!atual.fileName().isEmpty() && !atual.isDir())
+        if (atual.fileName().isEmpty() || atual.isDir())
+            return;
+        // Só a extensão de um dos formatos é trocada; um nome sem ela recebe a nova ao confirmar.
+        if (saida::formatoDoArquivo(atual.fileName()))
             caixa.selectFile(atual.completeBaseName() + u'.' + nova);
     });
     if (caixa.exec() != QDialog::Accepted || caixa.selectedFiles().isEmpty())

@@ -7,7 +7,9 @@
 #include "ui/SaidaRelatorio.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -470,4 +473,87 @@ TEST(SaidaRelatorio, PreviaPropoeONomeNaUltimaPastaEOfereceOsFormatos)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("primeiro.pdf"), QStringLiteral("segundo.xlsx")}));
     EXPECT_TRUE(le(dir.filePath(QStringLiteral("primeiro.pdf"))).startsWith("%PDF-"));
+}
+
+TEST(SaidaRelatorio, PlanilhaReconheceSoValoresEDatasCompletos)
+{
+    struct Caso
+    {
+        const char* impresso;
+        bool texto;
+        const char* valor;
+        const char* mascara;
+    };
+    const Caso casos[] = {
+        {"1.234,56", false, "1234.56", "#,##0.00"},
+        {"       1.000,00", false, "1000", "#,##0.00"}, // alinhado com brancos à esquerda
+        {"-0,5", false, "-0.5", "#,##0.0"},
+        {"0,1234", false, "0.1234", "#,##0.0000"},
+        {"31/12/2013", false, "41639", "dd/mm/yyyy"},
+        {"31/02/2013", true, "31/02/2013", ""},
+        {"3.3.90.30", true, "3.3.90.30", ""},
+        {"12,50%", true, "12,50%", ""},
+        {"1.234", true, "1.234", ""},
+        {"12.34,56", true, "12.34,56", ""},
+        {"001", true, "001", ""},
+        {"R$ 10,00", true, "R$ 10,00", ""},
+    };
+    Documento doc;
+    doc.tamanhoPagina = QSizeF(210, 297);
+    doc.paginas.emplace_back();
+    double y = 10;
+    for (const Caso& c : casos) {
+        ItemPagina item;
+        item.ret = QRectF(10, y, 60, 4);
+        item.alturaLinha = 4;
+        item.linhas = QStringList{QString::fromUtf8(c.impresso)};
+        doc.paginas.back().itens.push_back(item);
+        y += 5;
+    }
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("casos.xlsx"));
+    ASSERT_TRUE(saida::exporta(doc, arquivo, saida::Formato::Planilha));
+    const auto celulas = leFolha(arquivo);
+    int linha = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.impresso);
+        const auto i = celulas.find(QStringLiteral("A%1").arg(linha++));
+        ASSERT_NE(i, celulas.end());
+        EXPECT_EQ(i->second.texto, c.texto);
+        EXPECT_EQ(i->second.valor, QString::fromUtf8(c.valor));
+        EXPECT_EQ(i->second.mascara, QString::fromUtf8(c.mascara));
+    }
+}
+
+TEST(SaidaRelatorio, CaixaDeSalvarPropoeONomeETrocaAExtensaoComOFiltro)
+{
+    PreviaRelatorio previa(lancamentos());
+    const QString pasta = QDir(saida::pastaProposta()).absolutePath();
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    QString proposto, depois, pastaDaCaixa;
+    QStringList filtros;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        espera.stop();
+        pastaDaCaixa = caixa->directory().absolutePath();
+        proposto = caixa->selectedFiles().value(0);
+        filtros = caixa->nameFilters();
+        if (auto* tipos = caixa->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            tipos->setCurrentIndex(3);
+            emit tipos->activated(3);
+            emit tipos->textActivated(tipos->itemText(3));
+        }
+        depois = caixa->selectedFiles().value(0);
+        caixa->reject();
+    });
+    espera.start(10);
+    previa.findChild<QPushButton*>(QStringLiteral("btnExportar"))->click();
+
+    EXPECT_EQ(pastaDaCaixa, pasta);
+    EXPECT_EQ(QFileInfo(proposto).fileName(), QStringLiteral("Relação de Lançamentos %1.pdf").arg(hoje));
+    EXPECT_EQ(filtros.size(), 5);
+    EXPECT_EQ(QFileInfo(depois).fileName(), QStringLiteral("Relação de Lançamentos %1.xlsx").arg(hoje));
 }
