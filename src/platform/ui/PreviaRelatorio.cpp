@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <utility>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,7 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const Q
     return b;
 }
 
-/// A caixa de salvar do Qt; o nome acompanha o filtro escolhido (troca a extensão).
+/// A caixa de salvar; ao trocar o filtro, o nome proposto troca de extensão.
 QString caixaSalvar(QWidget* pai, const QString& titulo, const QString& proposto, const QStringList& filtros,
                     QString* filtro)
 {

@@ -26,8 +26,8 @@ public:
     /// Mostra o documento e volta quando a pré-visualização é fechada; sem páginas, não mostra nada.
     static void mostra(relatorio::Documento documento, QWidget* parent = nullptr);
 
-    /// Caixa de salvar: título, caminho proposto e filtros ("a;;b"); `filtro` traz o filtro inicial e
-    /// leva o escolhido. Vazio: cancelado.
+    /// Caixa de salvar: título, caminho proposto e filtros ("Nome (*.ext)"); `filtro` traz o filtro
+    /// inicial e leva o escolhido. Devolve o arquivo, ou vazio quando cancelada.
     using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& proposto,
                                                  const QStringList& filtros, QString* filtro)>;
     /// Troca a caixa de salvar (os testes gravam o que ela recebe) e devolve a anterior.
