@@ -1,8 +1,11 @@
 #include "sagres_export/SqlArquivos8a14.h"
 
 #include "core/BaseDados.h"
+#include "db/ScriptSql.h"
 
 #include "TesteComModuloDados.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +53,14 @@ struct Caso
     QString sql;
     std::vector<Valor> parametros;
     QStringList colunas;
-    bool linhasNaDemonstracao;
+};
+
+struct CasoComEntidade
+{
+    const char* nome;
+    ComandoComEntidade comando;
+    std::vector<Valor> parametros;
+    QStringList colunas;
 };
 
 QString condicao(const ComandoComEntidade& c)
@@ -58,6 +68,27 @@ QString condicao(const ComandoComEntidade& c)
     return QStringLiteral(" AND ") +
            QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
            QStringLiteral(".EMPRESA = 1");
+}
+
+/// Roda cada comando consolidado e com a condição da entidade 1: as colunas do leiaute existem, a
+/// versão consolidada tem linhas e nenhuma verificação de relacionamento (TOT) acha registro sem código.
+void confere(const std::vector<CasoComEntidade>& casos)
+{
+    for (const CasoComEntidade& c : casos) {
+        for (const QString& cond : {QString(), condicao(c.comando)}) {
+            SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
+            const Dataset d = dm->Conexao.consulta(c.comando.monta(cond), c.parametros);
+            for (const QString& col : c.colunas) {
+                EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
+            }
+            if (cond.isEmpty()) {
+                EXPECT_GT(d.quantidade(), 0);
+            }
+            if (d.indiceCampo(QStringLiteral("TOT")) >= 0 && d.quantidade() > 0) {
+                EXPECT_EQ(d.valor(0, d.indiceCampo(QStringLiteral("TOT"))).inteiro(), 0);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -72,56 +103,28 @@ TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
                                      "CREDITO",    "DECRETO",  "IE",        "CATEGORIA", "GRUPO",
                                      "MODALIDADE", "ELEMENTO", "VALOR",     "DOTAC"};
 
-    // Cada comando com entidade roda consolidado e com a condição da entidade 1.
-    const struct
-    {
-        const char* nome;
-        ComandoComEntidade comando;
-        std::vector<Valor> parametros;
-        QStringList colunas;
-        bool linhasNaDemonstracao;
-    } comEntidade[] = {
-        {"8 janeiro", kRelacionamentoCCorrenteJaneiro, {}, {"CONTA", "FONCODIGO"}, true},
-        {"8 março", kRelacionamentoCCorrenteMes, {mar1, mar31}, {"CONTA", "FONCODIGO"}, true},
-        {"9 verificação", kSemRelacionamentoReceitaOrcamentaria, {jan1, jan31}, {"TOT"}, true},
-        {"9 janeiro", kRelacionamentoReceitaOrcamentariaJaneiro, {jan1, jan31}, relacionamento9, true},
-        {"9 março", kRelacionamentoReceitaOrcamentaria, {mar1, mar31}, relacionamento9, true},
-        {"10 verificação", kSemRelacionamentoReceitaExtra, {}, {"TOT"}, true},
-        {"10", kRelacionamentoReceitaExtra, {}, relacionamentoExtra, true},
-        {"11 verificação", kSemRelacionamentoDespesaExtra, {}, {"TOT"}, true},
-        {"11", kRelacionamentoDespesaExtra, {}, relacionamentoExtra, true},
-        {"12 janeiro", kReceitaPrevistaJaneiro, {jan1, jan31}, {"CODRE", "TOTOR"}, true},
-        {"12 março", kReceitaPrevista, {mar1, mar31}, {"CODRE", "TOTOR"}, true},
-        {"13 janeiro", kAtualizacaoOrcamentaria, {jan1, jan31}, atualizacao, true},
-        {"13 março", kAtualizacaoOrcamentaria, {mar1, mar31}, atualizacao, true},
-    };
-    for (const auto& c : comEntidade) {
-        for (const QString& cond : {QString(), condicao(c.comando)}) {
-            SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
-            const Dataset d = dm->Conexao.consulta(c.comando.monta(cond), c.parametros);
-            for (const QString& col : c.colunas) {
-                EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
-            }
-            if (c.linhasNaDemonstracao) {
-                EXPECT_GT(d.quantidade(), 0);
-            }
-            // Todo registro exportado da demonstração tem o seu código do tribunal.
-            if (d.indiceCampo(QStringLiteral("TOT")) >= 0 && d.quantidade() > 0) {
-                EXPECT_EQ(d.valor(0, d.indiceCampo(QStringLiteral("TOT"))).inteiro(), 0);
-            }
-        }
-    }
+    confere({
+        {"8 janeiro", kRelacionamentoCCorrenteJaneiro, {}, {"CONTA", "FONCODIGO"}},
+        {"8 março", kRelacionamentoCCorrenteMes, {mar1, mar31}, {"CONTA", "FONCODIGO"}},
+        {"9 verificação", kSemRelacionamentoReceitaOrcamentaria, {jan1, jan31}, {"TOT"}},
+        {"9 janeiro", kRelacionamentoReceitaOrcamentariaJaneiro, {jan1, jan31}, relacionamento9},
+        {"9 março", kRelacionamentoReceitaOrcamentaria, {mar1, mar31}, relacionamento9},
+        {"10 verificação", kSemRelacionamentoReceitaExtra, {}, {"TOT"}},
+        {"10", kRelacionamentoReceitaExtra, {}, relacionamentoExtra},
+        {"11 verificação", kSemRelacionamentoDespesaExtra, {}, {"TOT"}},
+        {"11", kRelacionamentoDespesaExtra, {}, relacionamentoExtra},
+        {"12 janeiro", kReceitaPrevistaJaneiro, {jan1, jan31}, {"CODRE", "TOTOR"}},
+        {"12 março", kReceitaPrevista, {mar1, mar31}, {"CODRE", "TOTOR"}},
+        {"13 janeiro", kAtualizacaoOrcamentaria, {jan1, jan31}, atualizacao},
+        {"13 março", kAtualizacaoOrcamentaria, {mar1, mar31}, atualizacao},
+    });
 
     const Caso semEntidade[] = {
-        {"9 nome", kNomeReceita.texto(), {QStringLiteral("1112.02.00")}, {"NOME6"}, true},
-        {"9 nome da dedução",
-         kNomeDeducao.texto(),
-         {QStringLiteral("9721.01.02")},
-         {"NOME6", "CODRE_REF"},
-         true},
-        {"10 ficha sem conta", kFichaSemContaReceitaExtra.texto(), {}, {"FICHA"}, true},
-        {"14 janeiro", kDecretos.texto(), {jan1, jan31}, {"DECRETO", "LEI", "DTLAN"}, true},
-        {"14 março", kDecretos.texto(), {mar1, mar31}, {"DECRETO", "LEI", "DTLAN"}, true},
+        {"9 nome", kNomeReceita.texto(), {QStringLiteral("1112.02.00")}, {"NOME6"}},
+        {"9 nome da dedução", kNomeDeducao.texto(), {QStringLiteral("9721.01.02")}, {"NOME6", "CODRE_REF"}},
+        {"10 ficha sem conta", kFichaSemContaReceitaExtra.texto(), {}, {"FICHA"}},
+        {"14 janeiro", kDecretos.texto(), {jan1, jan31}, {"DECRETO", "LEI", "DTLAN"}},
+        {"14 março", kDecretos.texto(), {mar1, mar31}, {"DECRETO", "LEI", "DTLAN"}},
     };
     for (const Caso& c : semEntidade) {
         SCOPED_TRACE(c.nome);
@@ -129,9 +132,7 @@ TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
         for (const QString& col : c.colunas) {
             EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
         }
-        if (c.linhasNaDemonstracao) {
-            EXPECT_GT(d.quantidade(), 0);
-        }
+        EXPECT_GT(d.quantidade(), 0);
     }
 }
 
@@ -208,4 +209,25 @@ TEST_F(SqlArquivos8a14Regras, CodigoDasDeducoes)
                             QStringLiteral(" AS CODRE FROM RECORC_DEDUCOES D ORDER BY D.FICHA");
     EXPECT_EQ(coluna(comando, QStringLiteral("N6")), (QStringList{"9721.01.02", "9721.01.05", "97"}));
     EXPECT_EQ(coluna(comando, QStringLiteral("CODRE")), (QStringList{"9721.01.02.0", "9721.01.05.0", "97"}));
+}
+
+// O lançamento dos casos dos arquivos esperados (dados/arquivos_8a14_casos.sql) roda na base modelo e dá
+// linhas em março em todos os comandos do mês.
+TEST_F(SqlArquivos8a14Regras, CasosDosArquivosEsperados)
+{
+    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_8a14_casos.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
+    const QDate mar1(2013, 3, 1), mar31(2013, 3, 31);
+    confere({
+        {"8", kRelacionamentoCCorrenteMes, {mar1, mar31}, {"CONTA", "FONCODIGO"}},
+        {"9 verificação", kSemRelacionamentoReceitaOrcamentaria, {mar1, mar31}, {"TOT"}},
+        {"9", kRelacionamentoReceitaOrcamentaria, {mar1, mar31}, {"N6", "COD_TCE", "EXP_TCE"}},
+        {"10 verificação", kSemRelacionamentoReceitaExtra, {}, {"TOT"}},
+        {"10", kRelacionamentoReceitaExtra, {}, {"COD_TCE", "BALCO_TCE"}},
+        {"11 verificação", kSemRelacionamentoDespesaExtra, {}, {"TOT"}},
+        {"11", kRelacionamentoDespesaExtra, {}, {"COD_TCE", "BALCO_TCE"}},
+        {"13", kAtualizacaoOrcamentaria, {mar1, mar31}, {"UNIDADE", "IE", "VALOR", "DOTAC"}},
+    });
+    EXPECT_EQ(dm->Conexao.consulta(kDecretos.texto(), {mar1, mar31}).quantidade(), 3);
 }
