@@ -18,6 +18,7 @@ namespace {
 constexpr double kAlturaCabecalho = 33;
 constexpr double kTopoTitulos = 24;
 constexpr double kAlturaTitulos = 8.5;
+constexpr double kFolga = 0.8; // entre o texto e as linhas da grade
 } // namespace
 
 QString AnexoTCE::referencia(const SelecaoAnexos&, const CabecalhoAnexo& cabecalho) const
@@ -134,7 +135,7 @@ Definicao AnexoTCE::moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& 
     for (const Coluna& c : colunas) {
         const double altura = c.titulo.contains(u'\n') ? kAlturaTitulos - 1 : 4;
         const double y = kTopoTitulos + (kAlturaTitulos - altura) / 2;
-        topo.rotulo(QStringLiteral("tit") + c.campo, {c.x, y, c.largura, altura}, c.titulo)
+        topo.rotulo(QStringLiteral("tit") + c.campo, {c.x + kFolga, y, c.largura - 2 * kFolga, altura}, c.titulo)
             .tamanho(7)
             .negrito()
             .alinhado(c.valor ? Alinhamento::Direita : Alinhamento::Esquerda)
@@ -148,7 +149,7 @@ void AnexoTCE::campos(Banda& banda, const std::vector<Coluna>& colunas, double p
     for (const Coluna& c : colunas) {
         if (c.campo.isEmpty())
             continue;
-        banda.campo(c.campo, {c.x, 0.3, c.largura, banda.altura - 0.3}, c.campo, c.formato)
+        banda.campo(c.campo, {c.x + kFolga, 0.3, c.largura - 2 * kFolga, banda.altura - 0.3}, c.campo, c.formato)
             .tamanho(pontos)
             .alinhado(c.alinhamento)
             .emBrancoSeZero(c.brancoSeZero);
@@ -161,7 +162,7 @@ void AnexoTCE::totais(Banda& banda, const std::vector<Coluna>& colunas, const QS
     for (const Coluna& c : colunas) {
         if (!c.valor)
             continue;
-        banda.soma(prefixo + c.campo, {c.x, topo, c.largura, 4}, c.campo, nivel, antecipada)
+        banda.soma(prefixo + c.campo, {c.x + kFolga, topo, c.largura - 2 * kFolga, 4}, c.campo, nivel, antecipada)
             .formatado(kMoeda)
             .tamanho(7)
             .negrito(negrito)
