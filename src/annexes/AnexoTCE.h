@@ -34,6 +34,13 @@ struct ComandoAnexo
         parametros.push_back(valor);
         return *this;
     }
+    /// Um trecho com dois marcadores (as duas datas de um período).
+    ComandoAnexo& liga(const QString& trecho, const Valor& primeiro, const Valor& segundo)
+    {
+        liga(trecho, primeiro);
+        parametros.push_back(segundo);
+        return *this;
+    }
 };
 
 /// Os textos do cadastro da entidade que o cabeçalho dos anexos imprime.

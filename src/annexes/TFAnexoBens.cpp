@@ -35,8 +35,8 @@ ComandoAnexo TFAnexoBens::comando(const SelecaoAnexos& selecao) const
     ComandoAnexo cmd;
     cmd.liga(kSelect, selecao.DtFim());
     cmd << kFrom;
-    cmd.liga(kWherePeriodo, selecao.DtIni()).parametros.push_back(selecao.DtFim());
-    cmd.liga(kSemBaixa, selecao.DtIni()).parametros.push_back(selecao.DtFim());
+    cmd.liga(kWherePeriodo, selecao.DtIni(), selecao.DtFim());
+    cmd.liga(kSemBaixa, selecao.DtIni(), selecao.DtFim());
     if (!selecao.consolidado())
         cmd.liga(kEntidade, selecao.codigoEntidade());
     cmd << kOrder;

@@ -25,7 +25,7 @@ QString TFAnexoExtraDetalhes::titulo() const
 ComandoAnexo TFAnexoExtraDetalhes::comando(const SelecaoAnexos& selecao) const
 {
     ComandoAnexo cmd;
-    cmd.liga(kSelect, selecao.DtIni()).parametros.push_back(selecao.DtFim());
+    cmd.liga(kSelect, selecao.DtIni(), selecao.DtFim());
     if (!selecao.consolidado())
         cmd.liga(kEntidade, selecao.codigoEntidade());
     cmd << kOrder;
