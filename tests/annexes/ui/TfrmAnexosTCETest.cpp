@@ -1,12 +1,16 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
 #include "annexes/ui/EditaDataCalendario.h"
+#include "core/ui/TFrmPrincipalPB2013.h"
 #include "core/ui/Tfrmaguarde.h"
 #include "db/ErroBanco.h"
 
 #include "TesteComModuloDados.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTest>
@@ -172,4 +176,25 @@ TEST_F(JanelaAnexosTest, GlobalSomeComAJanela)
     EXPECT_EQ(frmAnexosTCE, janela);
     delete janela;
     EXPECT_EQ(frmAnexosTCE, nullptr);
+}
+
+TEST_F(JanelaAnexosTest, BotaoAnexosAbreAJanelaFilhaQueSomeAoSair)
+{
+    TFrmPrincipalPB2013 principal;
+    principal.defineAbertura(principal.SpeedButton2,
+                             [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmAnexosTCE, true); });
+    principal.show();
+    ASSERT_TRUE(principal.SpeedButton2->isEnabled());
+    principal.SpeedButton2->click();
+    auto* filha = qobject_cast<TfrmAnexosTCE*>(principal.janelaFilha());
+    ASSERT_NE(filha, nullptr);
+    EXPECT_EQ(frmAnexosTCE, filha);
+    EXPECT_TRUE(filha->parentWidget()->isMaximized());
+    EXPECT_TRUE(principal.lblResolucao->isVisible());
+    EXPECT_EQ(filha->cboEnt->count(), 3);
+
+    principal.SpeedButton1Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmAnexosTCE, nullptr);
+    EXPECT_TRUE(principal.isVisible());
 }
