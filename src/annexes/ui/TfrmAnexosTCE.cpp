@@ -195,12 +195,10 @@ void TfrmAnexosTCE::preencheEntidades()
     dm->CdsEntidade.abre();
     const QSignalBlocker bloqueio(cboEnt);
     cboEnt->clear();
-    cboEnt->addItem(QStringLiteral("00 - CONSOLIDADO"), 0);
+    cboEnt->addItem(SelecaoAnexos::itemEntidade(0, QStringLiteral("CONSOLIDADO")), 0);
     for (dm->CdsEntidade.primeiro(); !dm->CdsEntidade.fim(); dm->CdsEntidade.proximo()) {
         const auto codigo = static_cast<int>(dm->CdsEntidade.campo(QStringLiteral("empresa")).inteiro());
-        cboEnt->addItem(QStringLiteral("%1 - ").arg(codigo, 2, 10, QLatin1Char('0')) +
-                            dm->CdsEntidade.texto(QStringLiteral("nome")),
-                        codigo);
+        cboEnt->addItem(SelecaoAnexos::itemEntidade(codigo, dm->CdsEntidade.texto(QStringLiteral("nome"))), codigo);
     }
     cboEnt->setCurrentIndex(0);
     cboEntChange(0);
