@@ -177,10 +177,18 @@ void TfrmAnexosTCE::showEvent(QShowEvent* evento)
 
 bool TfrmAnexosTCE::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // Todo clique na lista, numa linha ou no espaço vazio, verifica a escolha.
-    if (objeto == lstMunicipais->viewport() && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
-        lstMunicipaisClick();
+    // Todo clique na lista, numa linha ou no espaço vazio, verifica a escolha; o espaço vazio tira a
+    // seleção, e então nenhum anexo é impresso.
+    if (objeto == lstMunicipais->viewport() &&
+        (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        if (mouse->button() == Qt::LeftButton) {
+            if (!lstMunicipais->indexAt(mouse->position().toPoint()).isValid())
+                lstMunicipais->clearSelection();
+            if (evento->type() == QEvent::MouseButtonRelease)
+                lstMunicipaisClick();
+        }
+    }
     return JanelaFilha::eventFilter(objeto, evento);
 }
 

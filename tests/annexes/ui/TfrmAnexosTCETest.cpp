@@ -128,6 +128,11 @@ TEST_F(JanelaAnexosTest, CliqueVerificaImprimeEMarcaALinha)
     EXPECT_TRUE(marcada(janela, 0));
     EXPECT_EQ(msgs.caixas.size(), 2u);
 
+    // Um clique no espaço vazio tira a seleção: verifica de novo, mas não imprime outra vez.
+    clica(janela, -1);
+    EXPECT_EQ(mostrados.size(), 1u);
+    EXPECT_TRUE(janela.lstMunicipais->selectedItems().isEmpty());
+
     // Um período sem mês serve ao anexo VI; o anexo V pede o mês e a sua linha não é marcada.
     janela.CBMES->setCurrentIndex(-1);
     janela.evDataIni->setText(QStringLiteral("01/01/2013"));
