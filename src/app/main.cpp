@@ -1,3 +1,4 @@
+#include "annexes/ui/TfrmAnexosTCE.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->SpeedButton2,
+                           [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmAnexosTCE, true); });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();
