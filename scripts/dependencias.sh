@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instala (apt-get) o que falta para compilar e testar: Qt 6, Firebird 3 embutido, GoogleTest, fontes.
 set -euo pipefail
-pacotes=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev firebird-dev firebird3.0-server-core
+pacotes=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev firebird-dev firebird3.0-server-core
          libgtest-dev fonts-liberation)
 faltam=()
 for p in "${pacotes[@]}"; do

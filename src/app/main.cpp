@@ -1,8 +1,10 @@
+#include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
+#include "app/Mensagem.h"
 
 #include <QToolButton>
 
@@ -13,6 +15,14 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VOR-ER"));
     mensagem::instalaCaixasQt();
+    // SIGTERM e Ctrl+C terminam o programa como "Sair" (antes da primeira conexão com a base).
+    SinaisEncerramento sinais;
+    // Antes da janela principal só pode haver a caixa de uma falha da partida: ela fecha e o programa acaba.
+    const QMetaObject::Connection naPartida = QObject::connect(&sinais, &SinaisEncerramento::pedido, [] {
+        mensagem::instala(nullptr);
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
 
     Tdm::cria();
 
@@ -21,9 +31,17 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
     janela->showMaximized();
+    QObject::disconnect(naPartida);
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);
 
     const int codigo = QApplication::exec();
     janela.reset();
+    // Nada fica para o cliente do Firebird: a transação compartilhada é desfeita antes de desconectar.
+    try {
+        Transacao.desfaz();
+    } catch (const std::exception&) {
+        // a desconexão a seguir desfaz o que tiver restado
+    }
     delete dm;
     dm = nullptr;
     ExercicioSAGRES.clear();

@@ -40,7 +40,7 @@ void criaPasta(const QString& pastaWindows)
     if (QFileInfo(local).isDir())
         return;
     if (!QDir().mkdir(local))
-        throw std::runtime_error(("Não é possível criar o diretório: " + pastaWindows).toStdString());
+        throw std::runtime_error(("Não é possível criar o diretório: " + caminho::paraMensagem(pastaWindows)).toStdString());
 }
 
 struct Chaves

@@ -28,10 +28,11 @@ struct VisaoGravada : IVisaoExportacao
     bool visualizar = false;
     bool executando = false;
     int progressoTotalPos = 0;
+    int progressoArquivoPos = 0;
     std::function<void()> aoProcessar;
     void foca(ControleExportacao c) override { focos.push_back(c); }
     void mostraTitulo(const QString& t) override { titulos << t; }
-    void progressoArquivo(int, int) override {}
+    void progressoArquivo(int p, int) override { progressoArquivoPos = p; }
     void progressoTotal(int p, int) override { progressoTotalPos = p; }
     void processaEventos() override
     {
@@ -221,6 +222,8 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          std::nullopt, interrompido, aviso},
         {"ano de dois dígitos", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
+        {"ano de quatro caracteres que não é número", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("20X3"); },
+         QStringLiteral("O Exercício (20X3) não é Válido!"), std::nullopt},
         {"nome em branco", [](ExportacaoTest& t) { t.entrada.nome = QStringLiteral("   "); },
          QStringLiteral("O Nome do Secretário Responsável não Pode Ficar Vázio!"), ControleExportacao::Nome},
         {"cpf vazio", [](ExportacaoTest& t) { t.entrada.cpf.clear(); },
@@ -278,6 +281,8 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         }
         EXPECT_TRUE(arquivosEscritos().isEmpty()) << arquivosEscritos().join(u' ').toStdString();
         EXPECT_FALSE(visao.executando);
+        EXPECT_EQ(visao.progressoTotalPos, 0) << "parada numa verificação, as barras não ficam cheias";
+        EXPECT_EQ(visao.progressoArquivoPos, 0);
         if (i == 0) {
             EXPECT_EQ(conteudoLocal(LogErros::arquivo()), QByteArray("anterior"));
         }
@@ -443,6 +448,10 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
     EXPECT_TRUE(fechadaAntesDaCaixa);
     ASSERT_EQ(msgs.caixas.size(), 1u);
     EXPECT_TRUE(msgs.caixas[0].texto.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << textos()[0].toStdString();
+    // Antes do texto da base, uma frase diz o que se fazia.
+    EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("Erro ao gerar o arquivo ")) &&
+                msgs.caixas[0].texto.contains(QStringLiteral("Quebrado.txt:\r\r")))
+        << textos()[0].toStdString();
     EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
     EXPECT_EQ(conteudo(QStringLiteral("Quebrado.txt")), QByteArray()) << "o arquivo foi criado antes da consulta";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));

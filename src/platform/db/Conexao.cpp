@@ -141,6 +141,34 @@ void Conexao::criaBanco(const QString& local, const Credenciais& credenciais)
     }
 }
 
+namespace {
+
+void (*g_avisoSinal)() = nullptr;
+
+// Na confirmação do desligamento, um valor diferente de zero o recusa.
+int confirmaDesligamento(const int razao, const int, void*)
+{
+    if (razao != fb_shutrsn_signal)
+        return 0;
+    if (g_avisoSinal)
+        g_avisoSinal();
+    return 1;
+}
+
+} // namespace
+
+void recusaDesligamentoPorSinal(void (*aviso)())
+{
+    fb::inicializa();
+    static const bool registrado = [] {
+        ISC_STATUS_ARRAY status = {};
+        fb_shutdown_callback(status, confirmaDesligamento, fb_shut_confirmation, nullptr);
+        return status[1] == 0;
+    }();
+    (void)registrado;
+    g_avisoSinal = aviso;
+}
+
 bool Conexao::clienteDisponivel()
 {
     IMaster* m = fb::master();

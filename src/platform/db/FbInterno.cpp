@@ -5,13 +5,41 @@
 
 #include <ibase.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
-namespace db::fb {
+namespace db {
+
+QString raizFirebird()
+{
+    // O executável, também sem QCoreApplication (a ferramenta que monta as bases).
+    const QString executavel = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString raiz = QFileInfo(executavel).absolutePath() + QStringLiteral("/firebird");
+    return QFileInfo::exists(raiz + QStringLiteral("/firebird.conf")) ? raiz : QString();
+}
+
+namespace fb {
+
+void inicializa()
+{
+    // O cliente lê a sua raiz (e nela o firebird.conf) no primeiro uso: a variável vem antes. Uma
+    // FIREBIRD já definida por quem chamou o programa é respeitada.
+    static const bool feito = [] {
+        const QString raiz = raizFirebird();
+        if (!raiz.isEmpty() && !qEnvironmentVariableIsSet("FIREBIRD"))
+            qputenv("FIREBIRD", QFile::encodeName(raiz));
+        return true;
+    }();
+    (void)feito;
+}
 
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = [] {
+        inicializa();
+        return Firebird::fb_get_master_interface();
+    }();
     return m;
 }
 
@@ -50,4 +78,5 @@ QByteArray localizacao(const QString& banco)
     return paraBanco(caminho::local(banco));
 }
 
-} // namespace db::fb
+} // namespace fb
+} // namespace db
