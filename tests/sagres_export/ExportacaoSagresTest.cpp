@@ -12,11 +12,18 @@
 
 #include "TesteComModuloDados.h"
 
+#include "app/SinaisEncerramento.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -392,6 +399,58 @@ TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)
     EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray());
     EXPECT_EQ(conteudo(QStringLiteral("Vazio.txt")), QByteArray("anterior\r\n"));
     EXPECT_EQ(status.linhas().size(), 1u);
+}
+
+TEST_F(ExportacaoTest, SinalDeEncerramentoDuranteAExecucaoCancelaDepoisDoArquivoEGravaOLog)
+{
+    // Um kill (SIGTERM) chega enquanto o primeiro arquivo é escrito, numa execução sem janela: o cliente
+    // do Firebird não derruba as conexões, o arquivo em curso termina, os seguintes não rodam e o log
+    // com os achados é gravado.
+    dm->Conexao.executa(QStringLiteral("UPDATE TABUNIDADE SET NOME = NULL WHERE CODAUDESP = (SELECT MIN(CODAUDESP) "
+                                       "FROM TABUNIDADE WHERE PODER <> 99)"));
+    SinaisEncerramento sinais;
+    ExportacaoSagres exp(*dm, status, log, visao);
+    bool pedido = false;
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, [&] {
+        pedido = true;
+        exp.cancela();
+    });
+    visao.aoProcessar = [] { QCoreApplication::processEvents(); };
+    class GeradorComSinal : public GeradorUnidades
+    {
+    public:
+        explicit GeradorComSinal(bool& pedido) : m_pedido(pedido) {}
+
+    protected:
+        void gera(QuadroGerador& q) override
+        {
+            ::kill(::getpid(), SIGTERM);
+            QElapsedTimer espera;
+            espera.start();
+            while (!m_pedido && espera.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            GeradorUnidades::gera(q);
+        }
+
+    private:
+        bool& m_pedido;
+    };
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorComSinal>(pedido));
+    g.push_back(std::make_unique<GeradorVazio>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+
+    EXPECT_TRUE(pedido);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Operação Cancelada pelo Usuário!")});
+    EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray()) << "o arquivo em curso termina";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(conteudoLocal(LogErros::arquivo()).contains("Sem nome")) << "o log foi gravado com o achado";
+    // A conexão segue viva: nada de "connection shutdown".
+    EXPECT_GE(dm->Conexao.consulta(QStringLiteral("SELECT COUNT(*) N FROM CADCLI")).campo(QStringLiteral("N")).inteiro(),
+              1);
 }
 
 TEST_F(ExportacaoTest, CancelarAntesDoPrimeiroGeradorNaoGeraNada)
