@@ -1,3 +1,5 @@
+#include "core/BaseDados.h"
+#include "core/Caminhos.h"
 #include "db/Conexao.h"
 
 #include "AmbienteTeste.h"
@@ -29,12 +31,16 @@ protected:
         QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    std::unique_ptr<QProcess> inicia()
+    /// `compartilhado` falso: o Firebird com a configuração do sistema (a base fica presa ao processo).
+    std::unique_ptr<QProcess> inicia(bool compartilhado = true)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("FIREBIRD"), db::raizFirebird());
+        if (compartilhado)
+            ambiente.insert(QStringLiteral("FIREBIRD"), db::raizFirebird());
+        else
+            ambiente.remove(QStringLiteral("FIREBIRD"));
         p->setProcessEnvironment(ambiente);
         p->setWorkingDirectory(amb.pastaPrograma());
         p->start(programa, {});
@@ -103,4 +109,37 @@ TEST_F(ProgramaTest, DuasInstanciasNaMesmaBaseETerminamPorSinalSemCaixa)
                   .campo(QStringLiteral("N"))
                   .inteiro(),
               0);
+}
+
+TEST_F(ProgramaTest, BaseEmUsoPorUmProgramaQueNaoCompartilhaDizACausa)
+{
+    // O programa com o Firebird na configuração do sistema prende a base; a partida deste processo diz
+    // por que ela não abre.
+    auto outro = inicia(false);
+    QElapsedTimer t;
+    t.start();
+    DiagnosticoBase d;
+    do {
+        QThread::msleep(200);
+        d = DiagnosticaConexao(QStringLiteral("TOLV2013.FDB"), QStringLiteral("D"));
+    } while (d.abre && t.elapsed() < 30000);
+    ASSERT_FALSE(d.abre);
+    EXPECT_EQ(d.causa, QStringLiteral("a base de dados está aberta por outro programa que não a compartilha"));
+    EXPECT_FALSE(d.mensagemFirebird.isEmpty());
+
+    GravadorMensagens msgs;
+    try {
+        Tdm::cria();
+        ADD_FAILURE() << "a partida devia parar";
+    } catch (const ProgramaEncerrado& e) {
+        EXPECT_EQ(e.codigo, 1);
+    }
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, msgbase::kBaseAusente + u'\r' + d.linha());
+    delete dm;
+    dm = nullptr;
+
+    ::kill(static_cast<pid_t>(outro->processId()), SIGTERM);
+    ASSERT_TRUE(outro->waitForFinished(15000));
+    EXPECT_EQ(outro->exitCode(), 0);
 }

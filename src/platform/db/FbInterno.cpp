@@ -56,7 +56,18 @@ void lanca(const Firebird::FbException& e, const QString& contexto)
     const ISC_STATUS* vetor = e.getStatus()->getErrors();
     fb_sqlstate(sqlstate, vetor);
     const long codigo = vetor && vetor[0] == isc_arg_gds ? static_cast<long>(vetor[1]) : 0;
-    throw ErroBanco(doBanco(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo, contexto);
+    std::vector<long> codigos;
+    int erroSistema = 0;
+    for (const ISC_STATUS* v = vetor; v && v[0] != isc_arg_end;) {
+        if (v[0] == isc_arg_gds)
+            codigos.push_back(static_cast<long>(v[1]));
+        else if (v[0] == isc_arg_unix)
+            erroSistema = static_cast<int>(v[1]);
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    ErroBanco erro(doBanco(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo, contexto);
+    erro.defineDetalhes(std::move(codigos), erroSistema);
+    throw erro;
 }
 
 QByteArray paraBanco(const QString& texto)
