@@ -4,6 +4,8 @@
 
 #include <ibase.h>
 
+#include <atomic>
+
 namespace db {
 
 using namespace Firebird;
@@ -143,15 +145,17 @@ void Conexao::criaBanco(const QString& local, const Credenciais& credenciais)
 
 namespace {
 
-void (*g_avisoSinal)() = nullptr;
+// Lido na linha de execução do cliente que trata o sinal.
+std::atomic<void (*)()> g_avisoSinal{nullptr};
 
 // Na confirmação do desligamento, um valor diferente de zero o recusa.
 int confirmaDesligamento(const int razao, const int, void*)
 {
-    if (razao != fb_shutrsn_signal)
+    // Sem ninguém para avisar, o cliente faz o que faria sozinho.
+    void (*aviso)() = g_avisoSinal.load();
+    if (razao != fb_shutrsn_signal || !aviso)
         return 0;
-    if (g_avisoSinal)
-        g_avisoSinal();
+    aviso();
     return 1;
 }
 
