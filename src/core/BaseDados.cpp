@@ -115,7 +115,7 @@ int Tdm::QuantasLin(const QString& nomeDoArquivo)
 {
     QFile f(caminho::local(nomeDoArquivo));
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Não foi possível abrir o arquivo " + nomeDoArquivo).toStdString());
+        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho::paraMensagem(nomeDoArquivo)).toStdString());
     int linhas = 0;
     while (!f.atEnd()) {
         f.readLine();
