@@ -1,10 +1,10 @@
+#include "app/Mensagem.h"
 #include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
-#include "app/Mensagem.h"
 
 #include <QToolButton>
 

@@ -1,6 +1,6 @@
 #include "core/ui/TFrmPrincipalPB2013.h"
-#include "app/Mensagem.h"
 
+#include "app/Mensagem.h"
 #include "app/PastaPrograma.h"
 #include "core/AcertaCadastrosDuplicados.h"
 #include "core/BaseDados.h"

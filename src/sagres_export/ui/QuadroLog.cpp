@@ -42,7 +42,10 @@ public:
         if (papel != Qt::ToolTipRole || !indice.isValid())
             return DatasetModel::data(indice, papel);
         const Dataset& log = dataset();
-        const QString campo = log.campos()[static_cast<std::size_t>(campoDaColuna(indice.column()))].nome;
+        const int coluna = campoDaColuna(indice.column());
+        if (coluna < 0)
+            return {};
+        const QString campo = log.campos()[static_cast<std::size_t>(coluna)].nome;
         const QString completo = campo == u"ERRO"       ? QStringLiteral("ERRO")
                                  : campo == u"CORRIGIR" ? QStringLiteral("SOLUCAO")
                                                         : QString();
