@@ -1,4 +1,6 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
+#include "app/Mensagem.h"
+#include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
@@ -14,6 +16,14 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VOR-ER"));
     mensagem::instalaCaixasQt();
+    // SIGTERM e Ctrl+C terminam o programa como "Sair" (antes da primeira conexão com a base).
+    SinaisEncerramento sinais;
+    // Antes da janela principal só pode haver a caixa de uma falha da partida: ela fecha e o programa acaba.
+    const QMetaObject::Connection naPartida = QObject::connect(&sinais, &SinaisEncerramento::pedido, [] {
+        mensagem::instala(nullptr);
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
 
     Tdm::cria();
 
@@ -24,9 +34,17 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->SpeedButton2,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmAnexosTCE, true); });
     janela->showMaximized();
+    QObject::disconnect(naPartida);
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);
 
     const int codigo = QApplication::exec();
     janela.reset();
+    // Nada fica para o cliente do Firebird: a transação compartilhada é desfeita antes de desconectar.
+    try {
+        Transacao.desfaz();
+    } catch (const std::exception&) {
+        // a desconexão a seguir desfaz o que tiver restado
+    }
     delete dm;
     dm = nullptr;
     ExercicioSAGRES.clear();
