@@ -1,5 +1,7 @@
 #include "sagres_export/SqlArquivos21a34.h"
 
+#include "sagres_export/NumeracaoDiario.h"
+
 #include "core/BaseDados.h"
 
 #include "TesteComModuloDados.h"
@@ -201,4 +203,81 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
         historicos << h.valor(i, 0).texto() + u'|' + (h.valor(i, 1).nulo() ? QStringLiteral("<nulo>") : h.valor(i, 1).texto());
     EXPECT_EQ(historicos, (QStringList{"10|A HIST", "10|B HIST", "10|<nulo>", "11|<nulo>", "12|ENCERRAMENTO",
                                        "13|SEM IE"}));
+}
+
+namespace {
+
+class SqlArquivos21a34Demonstracao : public SqlArquivos21a34Test
+{
+public:
+    SqlArquivos21a34Demonstracao() { }
+
+protected:
+    void SetUp() override
+    {
+        amb.instalaCompleto(true);
+        Tdm::cria();
+    }
+};
+
+} // namespace
+
+// As linhas de abril e de dezembro da demonstração dão, comando a comando, o que os arquivos esperados
+// (tests/sagres_export/dados/*_04.txt e *_12.txt) trazem, na ordem em que a base as devolve.
+TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
+{
+    const QDate abril(2013, 4, 1), fimAbril(2013, 4, 30), maio(2013, 5, 1);
+    auto emOrdem = [](const QString& comando, const std::vector<Valor>& p) {
+        const Dataset d = dm->Conexao.consulta(comando, p);
+        QStringList r;
+        for (int l = 0; l < d.quantidade(); ++l) {
+            QStringList colunas;
+            for (int c = 0; c < static_cast<int>(d.campos().size()); ++c)
+                colunas << d.valor(l, c).texto().trimmed();
+            r << colunas.join(u'|');
+        }
+        return r;
+    };
+    EXPECT_EQ(emOrdem(receitaOrcamentaria({}), {abril, fimAbril, abril, fimAbril}),
+              (QStringList{"1112.02.00|4000.00", "1113.05.00|1000.00", "1721.01.02|850000.00", "1721.33.00|95000.00",
+                           "9721.01.02.0|-170000.00"}));
+    EXPECT_EQ(emOrdem(kReceitaExtra.monta(kContaQualquer, {}), {abril, fimAbril}), (QStringList{"218810101|380.00"}));
+    // Com a regra de conta verdadeira, a ficha 7 (3211..., RPROC 'S') sai em 532200000.
+    EXPECT_EQ(emOrdem(kDespesaExtra.monta(kContaQualquer, {}), {abril, fimAbril}),
+              (QStringList{"218810101|380.00", "531200000|3000.00"}));
+    EXPECT_EQ(emOrdem(kTransfRecebida, {Valor(20101), abril, fimAbril}),
+              (QStringList{"20201|8|-800.00", "20201|9|5000.00"}));
+    EXPECT_EQ(emOrdem(kTransfConcedida, {Valor(20101), abril, fimAbril}), (QStringList{"20201|1|38500.00"}));
+
+    NumeracaoDiario numeracao(dm->Conexao);
+    const NumeracaoDiario::Resultado r = numeracao.numera(abril, fimAbril);
+    EXPECT_EQ(r.linhas, 15);
+    EXPECT_EQ(r.lancamentos, 6);
+    EXPECT_TRUE(r.recusados.empty());
+    EXPECT_EQ(emOrdem(kDiarioFinanceiroMes.monta({}), {abril, maio}),
+              (QStringList{"1|03/04/2013 00:00:00|1", "2|10/04/2013 00:00:00|2", "3|15/04/2013 00:00:00|2",
+                           "4|20/04/2013 00:00:00|2", "5|30/04/2013 16:20:00|2"}));
+    EXPECT_EQ(emOrdem(kLancamentoContabilMes.monta({}), {abril, maio}),
+              (QStringList{"1|622110000|-1200.00", "1|622130100|1200.00", "2|111119900|-1000.00",
+                           "2|621200000|1000.00", "3|622130100|-950.50", "3|622130300|950.50", "4|622130300|-1200.00",
+                           "4|622130400|1200.00", "5|111111901|-350.75", "5|621200000|350.75"}));
+    const QStringList historicos = emOrdem(kHistoricos, {abril, maio});
+    ASSERT_EQ(historicos.size(), 7);
+    EXPECT_EQ(historicos[1], QStringLiteral("2|ARRECADAÇÃO DO ISS \r\nEM ESPÉCIE").trimmed());
+    EXPECT_EQ(historicos[2], QStringLiteral("2|"));
+    EXPECT_EQ(historicos[4], QStringLiteral("4|"));
+    EXPECT_TRUE(historicos[6].startsWith(QStringLiteral("6|APURAÇÃO")));
+}
+
+// Dezembro numa base nova: o encerramento (tipo 3) é o lançamento 1 e vai aos dois arquivos.
+TEST_F(SqlArquivos21a34Demonstracao, DezembroLevaOTipo3)
+{
+    const QDate dezembro(2013, 12, 1), fimDezembro(2013, 12, 31), janeiro(2014, 1, 1);
+    NumeracaoDiario numeracao(dm->Conexao);
+    EXPECT_EQ(numeracao.numera(dezembro, fimDezembro).lancamentos, 1);
+    EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.monta({}), {dezembro, janeiro}),
+              (QStringList{"1|31/12/2013 00:00:00|3"}));
+    EXPECT_TRUE(linhas(kDiarioFinanceiroMes.monta({}), {dezembro, janeiro}).isEmpty());
+    EXPECT_EQ(linhas(kLancamentoContabilDezembro.monta({}), {dezembro, janeiro}),
+              (QStringList{"1|622110000|-5000.00", "1|622130100|5000.00"}));
 }
