@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -250,4 +251,39 @@ TEST_F(NumeracaoDiarioTest, LinhaNumeradaPorOutraConexaoGuardaONumero)
     EXPECT_EQ(fim.at(1), fim.at(2));
     EXPECT_GE(fim.at(1), 1);
     EXPECT_EQ(fim.at(3), 999);
+}
+
+// Um erro fora da gravação (aqui, no acompanhamento) segue adiante; o lote ainda aberto não vai à base
+// e os lotes já confirmados ficam.
+TEST_F(NumeracaoDiarioTest, OutroErroSegueAdianteSemGravarOLoteAberto)
+{
+    lancamento(1, 2, "A");
+    lancamento(3, 1, "B");
+    NumeracaoDiario::Acompanhamento a;
+    a.progresso = [](int posicao, int) {
+        if (posicao == 3)
+            throw std::runtime_error("falha no meio");
+    };
+    EXPECT_THROW(NumeracaoDiario(dm->Conexao).numera(kInicio, kFim, a), std::runtime_error);
+    EXPECT_EQ(numeros(), (std::map<int, int>{{1, -1}, {2, -1}, {3, -1}}));
+
+    EXPECT_THROW(NumeracaoDiario(dm->Conexao, 1).numera(kInicio, kFim, a), std::runtime_error);
+    const std::map<int, int> num = numeros();
+    EXPECT_GE(num.at(1), 1);
+    EXPECT_EQ(num.at(2), num.at(1));
+    EXPECT_EQ(num.at(3), -1);
+    EXPECT_FALSE(dm->Conexao.emTransacao());
+}
+
+// Com uma transação de outro dono aberta na conexão, o lote não a confirma: volta recusado com a mensagem.
+TEST_F(NumeracaoDiarioTest, TransacaoAlheiaAbertaNaoEConfirmada)
+{
+    lancamento(1, 1, "A");
+    db::Transacao alheia(dm->Conexao);
+    const NumeracaoDiario::Resultado r = NumeracaoDiario(dm->Conexao).numera(kInicio, kFim);
+    ASSERT_EQ(r.recusados.size(), 1u);
+    EXPECT_FALSE(r.recusados[0].mensagem.isEmpty());
+    EXPECT_TRUE(alheia.ativa());
+    alheia.rollback();
+    EXPECT_EQ(numeros(), (std::map<int, int>{{1, -1}}));
 }

@@ -140,6 +140,35 @@ TEST_F(SqlArquivos21a34Test, ReceitaOrcamentariaBrutaEDeducoes)
               (QStringList{"2112.02.00|40.00", "9112.02.00.0|-20.00"}));
 }
 
+// Receita e despesa extra: a conta que soma zero no mês fica de fora, a negativa fica com o valor; a
+// ficha sem conta EXTRA da mesma entidade não entra; entidade na ficha.
+TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
+{
+    sql({"INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (1, 1, '218810101')",
+         "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (2, 1, '218810199')",
+         "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (1, 2, '218810102')",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 1, 'S', 1)",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (2, 1, 'S', 2)",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (3, 2, 'S', 1)",
+         "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (4, 1, 'S', 9)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (1, '05.03.2013', 100.00)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (1, '06.03.2013', -100.00)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (2, '07.03.2013', -35.00)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (3, '08.03.2013', 12.00)",
+         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (4, '08.03.2013', 77.00)",
+         "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 1, 'S', 1)",
+         "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (2, 1, 'S', 2)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (1, 1, 'N', '05.03.2013', 1, 50.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (2, 1, 'N', '09.03.2013', 1, -50.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (3, 1, 'N', '09.03.2013', 2, 20.00)"});
+    const std::vector<Valor> p{kInicio, kFim};
+    EXPECT_EQ(linhas(kReceitaExtra.monta(kContaQualquer, {}), p),
+              (QStringList{"218810102|12.00", "218810199|-35.00"}));
+    EXPECT_EQ(linhas(kReceitaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)), p),
+              (QStringList{"218810199|-35.00"}));
+    EXPECT_EQ(linhas(kDespesaExtra.monta(kContaQualquer, {}), p), (QStringList{"218810199|20.00"}));
+}
+
 // Positivas e negativas para a mesma entidade somam à parte; destino de TIPO 2 é sempre "1"; conta
 // bancária fora de DESCON não entra; só a entidade do código da unidade; código sem entidade: nada.
 TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
