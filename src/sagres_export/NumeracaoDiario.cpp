@@ -23,8 +23,7 @@ struct LinhaJaNumerada
 
 NumeracaoDiario::NumeracaoDiario(db::Conexao& conexao, int linhasPorLote)
     : m_conexao(conexao), m_linhasPorLote(linhasPorLote > 0 ? linhasPorLote : kLinhasPorLote)
-{
-}
+{}
 
 QString NumeracaoDiario::erroAchado(const LoteRecusado& lote)
 {

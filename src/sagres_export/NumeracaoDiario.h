@@ -33,14 +33,15 @@ public:
 
     struct Resultado
     {
-        int linhas = 0;           // linhas lidas para numerar
-        int lancamentos = 0;      // números tirados do gerador
-        int linhasGravadas = 0;   // linhas numeradas nos lotes confirmados
+        int linhas = 0;         // linhas lidas para numerar
+        int lancamentos = 0;    // números tirados do gerador
+        int linhasGravadas = 0; // linhas numeradas nos lotes confirmados
         int lotesGravados = 0;
         std::vector<LoteRecusado> recusados;
     };
 
-    /// O que a janela mostra enquanto numera: o progresso por linha e a janela de espera de cada lote.
+    /// O que a janela mostra enquanto numera: o progresso por linha e a janela de espera de cada lote
+    /// (com legendaEspera()), que fecha também quando a gravação falha.
     struct Acompanhamento
     {
         std::function<void(int posicao, int total)> progresso;
@@ -53,15 +54,18 @@ public:
     /// Numera as linhas de DATAE entre o primeiro e o último dia (o último dia inteiro, com a hora).
     Resultado numera(const QDate& inicio, const QDate& fim, const Acompanhamento& acompanhamento = {});
 
-    // O achado de um lote recusado, no log da exportação.
+    /// A legenda da janela de espera enquanto um lote é gravado.
+    static QString legendaEspera() { return QStringLiteral("Aguarde\rSalvando Registros..."); }
+
+    // O achado de um lote recusado, no log da exportação (ID: a primeira SEQUENCIA do lote).
     static constexpr int kSeqAchado = 33;
     static QString tipoAchado() { return QStringLiteral("DIARIO FINANCEIRO"); }
     /// "NUMERACAO DOS LANCAMENTOS NAO GRAVADA", seguido da mensagem da base quando há uma.
     static QString erroAchado(const LoteRecusado& lote);
     static QString solucaoAchado()
     {
-        return QStringLiteral(
-            "GERE OS ARQUIVOS DO MES NOVAMENTE; OS LANCAMENTOS SEM NUMERO SERAO NUMERADOS NA PROXIMA GERACAO");
+        return QStringLiteral("GERE OS ARQUIVOS DO MES NOVAMENTE; OS LANCAMENTOS SEM NUMERO SERAO NUMERADOS "
+                              "NA PROXIMA GERACAO");
     }
 
 private:
@@ -70,7 +74,8 @@ private:
         qint64 sequencia;
         int numero;
     };
-    void grava(db::Comando& gravaNumero, const std::vector<Linha>& lote, Resultado& resultado, const Acompanhamento& acompanhamento);
+    void grava(db::Comando& gravaNumero, const std::vector<Linha>& lote, Resultado& resultado,
+               const Acompanhamento& acompanhamento);
 
     db::Conexao& m_conexao;
     int m_linhasPorLote;

@@ -39,8 +39,8 @@ struct ComandoContaEntidade
 
     QString monta(const QString& regraConta, const QString& condicaoEntidade) const
     {
-        return QString::fromUtf8(antesDaConta) + regraConta + QString::fromUtf8(depoisDaConta) + condicaoEntidade +
-               QString::fromUtf8(depois);
+        return QString::fromUtf8(antesDaConta) + regraConta + QString::fromUtf8(depoisDaConta) +
+               condicaoEntidade + QString::fromUtf8(depois);
     }
 };
 
@@ -69,12 +69,14 @@ inline constexpr ComandoEntidade kReceitaDeducoes{
 /// O comando do arquivo 21 com a mesma condição de entidade nas duas seleções.
 inline QString receitaOrcamentaria(const QString& condicaoEntidade)
 {
-    return kReceitaBruta.monta(condicaoEntidade) + QStringLiteral(" UNION ") + kReceitaDeducoes.monta(condicaoEntidade);
+    return kReceitaBruta.monta(condicaoEntidade) + QStringLiteral(" UNION ") +
+           kReceitaDeducoes.monta(condicaoEntidade);
 }
 
 // ---------------------------------------------------------------------------------------------------
-// 22. ReceitaExtra: a conta do Tribunal pela regra do relacionamento da receita extra (apelidos B para
-// RECDIS e X para EXTRA); entidade em B. Parâmetros: primeiro e último dia.
+// 22. ReceitaExtra: a conta do Tribunal pela regra do relacionamento da receita extra (arquivo 10, a
+// mesma expressão SQL, sobre B para RECDIS e X para EXTRA), no primeiro lugar de monta(); entidade em B.
+// Parâmetros: primeiro e último dia.
 // ---------------------------------------------------------------------------------------------------
 
 inline constexpr ComandoContaEntidade kReceitaExtra{
@@ -87,8 +89,9 @@ inline constexpr ComandoContaEntidade kReceitaExtra{
     "B", "EMPRESA", " GROUP BY 1 HAVING SUM(A.VAREC) <> 0"};
 
 // ---------------------------------------------------------------------------------------------------
-// 23. DespesaExtra: a conta do Tribunal pela regra do relacionamento da despesa extra (B para DESDIS,
-// X para EXTRA); entidade em B. Parâmetros: primeiro e último dia.
+// 23. DespesaExtra: a conta do Tribunal pela regra do relacionamento da despesa extra (arquivo 11, a
+// mesma expressão SQL, sobre B para DESDIS e X para EXTRA), no primeiro lugar de monta(); entidade em B.
+// Parâmetros: primeiro e último dia.
 // ---------------------------------------------------------------------------------------------------
 
 inline constexpr ComandoContaEntidade kDespesaExtra{
@@ -157,11 +160,10 @@ inline constexpr char kGravaNumero[] =
 /// Históricos por número, de todas as entidades, contas e tipos. Entre históricos diferentes de um
 /// número vale o primeiro desta ordem (os nulos por último), para o arquivo sair igual a cada geração.
 /// Parâmetros: primeiro dia, dia seguinte ao último.
-inline constexpr char kHistoricos[] =
-    "SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI "
-    "FROM CONDIA_TCE D "
-    "WHERE (NOT D.SEQ_SAGRES IS NULL) AND (D.DATAE >= ?) AND (D.DATAE < ?) "
-    "ORDER BY D.SEQ_SAGRES, D.DISCRI NULLS LAST";
+inline constexpr char kHistoricos[] = "SELECT DISTINCT D.SEQ_SAGRES, D.DISCRI "
+                                      "FROM CONDIA_TCE D "
+                                      "WHERE (NOT D.SEQ_SAGRES IS NULL) AND (D.DATAE >= ?) AND (D.DATAE < ?) "
+                                      "ORDER BY D.SEQ_SAGRES, D.DISCRI NULLS LAST";
 
 /// Um registro por lançamento numerado do mês; entidade em A.UG. Em dezembro entram os de tipo "3".
 /// Parâmetros: primeiro dia, dia seguinte ao último.

@@ -24,14 +24,15 @@ public:
 
 protected:
     /// Uma linha do diário; `ie` e `seqSagres` nulos quando não dados.
-    static void linha(int sequencia, const char* datae, std::optional<int> ie, const char* evento, const char* chave,
-                      const char* balco = "622110000", std::optional<int> seqSagres = {})
+    static void linha(int sequencia, const char* datae, std::optional<int> ie, const char* evento,
+                      const char* chave, const char* balco = "622110000", std::optional<int> seqSagres = {})
     {
-        dm->Conexao.executa(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, EVENTO, CHAVE, BALCO, "
-                                           "DISCRI, CREDI, DEBIT, SEQ_SAGRES) VALUES (?, 1, ?, ?, ?, ?, ?, 'H', 1, 0, ?)"),
-                            {Valor(sequencia), Valor(QString::fromUtf8(datae)), ie ? Valor(*ie) : Valor(),
-                             evento ? Valor(evento) : Valor(), chave ? Valor(chave) : Valor(),
-                             balco ? Valor(balco) : Valor(), seqSagres ? Valor(*seqSagres) : Valor()});
+        dm->Conexao.executa(
+            QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, EVENTO, CHAVE, BALCO, "
+                           "DISCRI, CREDI, DEBIT, SEQ_SAGRES) VALUES (?, 1, ?, ?, ?, ?, ?, 'H', 1, 0, ?)"),
+            {Valor(sequencia), Valor(QString::fromUtf8(datae)), ie ? Valor(*ie) : Valor(),
+             evento ? Valor(evento) : Valor(), chave ? Valor(chave) : Valor(), balco ? Valor(balco) : Valor(),
+             seqSagres ? Valor(*seqSagres) : Valor()});
     }
     /// Um lançamento de `n` linhas a partir da sequência `primeira`, todas no mesmo dia, evento e chave.
     static void lancamento(int primeira, int n, const char* chave)
@@ -48,12 +49,14 @@ protected:
         const Dataset d = c.consulta(QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE"));
         std::map<int, int> r;
         for (int i = 0; i < d.quantidade(); ++i)
-            r[static_cast<int>(d.valor(i, 0).inteiro())] = d.valor(i, 1).nulo() ? -1 : static_cast<int>(d.valor(i, 1).inteiro());
+            r[static_cast<int>(d.valor(i, 0).inteiro())] =
+                d.valor(i, 1).nulo() ? -1 : static_cast<int>(d.valor(i, 1).inteiro());
         return r;
     }
     static qint64 gerador()
     {
-        return dm->Conexao.consulta(QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS G FROM RDB$DATABASE"))
+        return dm->Conexao
+            .consulta(QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS G FROM RDB$DATABASE"))
             .valor(0, 0)
             .inteiro();
     }
@@ -96,9 +99,9 @@ TEST_F(NumeracaoDiarioTest, LancamentosNumeradosNaOrdemUmNumeroCada)
 
     // "0": 5,6. "1": 1 (05/03), 18 (06/03), 15 (31/03). "2" em 05/03: evento nulo e chave nula (11,12),
     // evento nulo (7,8), chave nula (9,10), depois 2,3. "3": 4.
-    const std::map<int, int> esperado = {{1, 102},  {2, 108},  {3, 108},  {4, 109},  {5, 101},  {6, 101},
-                                         {7, 106},  {8, 106},  {9, 107},  {10, 107}, {11, 105}, {12, 105},
-                                         {13, 7},   {14, -1},  {15, 104}, {16, -1},  {17, -1},  {18, 103}};
+    const std::map<int, int> esperado = {{1, 102}, {2, 108}, {3, 108},  {4, 109},  {5, 101},  {6, 101},
+                                         {7, 106}, {8, 106}, {9, 107},  {10, 107}, {11, 105}, {12, 105},
+                                         {13, 7},  {14, -1}, {15, 104}, {16, -1},  {17, -1},  {18, 103}};
     EXPECT_EQ(numeros(), esperado);
     EXPECT_EQ(gerador(), 109);
 
@@ -197,7 +200,8 @@ TEST_F(NumeracaoDiarioTest, LoteRecusadoDesfeitoInteiroENumeradoNaProximaExecuca
     ASSERT_EQ(r.recusados.size(), 1u);
     EXPECT_EQ(r.recusados[0].primeiraSequencia, 4);
     const QString erro = NumeracaoDiario::erroAchado(r.recusados[0]);
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: "))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: ")))
+        << erro.toStdString();
     EXPECT_TRUE(erro.contains(QStringLiteral("LINHA RECUSADA PELO TESTE"))) << erro.toStdString();
     EXPECT_FALSE(erro.contains(u'\n'));
 
@@ -240,7 +244,8 @@ TEST_F(NumeracaoDiarioTest, LinhaNumeradaPorOutraConexaoGuardaONumero)
     ASSERT_EQ(r.recusados.size(), 1u);
     EXPECT_EQ(r.recusados[0].primeiraSequencia, 1);
     EXPECT_TRUE(r.recusados[0].mensagem.isEmpty());
-    EXPECT_EQ(NumeracaoDiario::erroAchado(r.recusados[0]), QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA"));
+    EXPECT_EQ(NumeracaoDiario::erroAchado(r.recusados[0]),
+              QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA"));
     EXPECT_EQ(r.lotesGravados, 0);
     EXPECT_EQ(numeros(), (std::map<int, int>{{1, -1}, {2, -1}, {3, 999}}));
 

@@ -25,9 +25,15 @@ TEST(RegrasArquivos21a34, TipoMovimentoDaReceitaOrcamentaria)
         const char* tipo;
     };
     const Caso casos[] = {
-        {"1112.02.00.00", "12500.00", "1"}, {"1112.02.00.00", "0", "2"},       {"1112.02.00.00", "-0.01", "2"},
-        {"9721.01.02.00", "-180000", "3"},  {"9721.01.02.00", "5", "3"},       {"9.1", "0", "3"},
-        {".9721", "1", "3"},                {"", "1", "1"},                    {"1999", "0.01", "1"},
+        {"1112.02.00.00", "12500.00", "1"},
+        {"1112.02.00.00", "0", "2"},
+        {"1112.02.00.00", "-0.01", "2"},
+        {"9721.01.02.00", "-180000", "3"},
+        {"9721.01.02.00", "5", "3"},
+        {"9.1", "0", "3"},
+        {".9721", "1", "3"},
+        {"", "1", "1"},
+        {"1999", "0.01", "1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codre) + " " + c.valor);
@@ -53,7 +59,7 @@ TEST(RegrasArquivos21a34, TipoDaTransferenciaPorTransferencia)
         const char* tipo;
     };
     const Caso casos[] = {
-        {2, "100", "1"}, {2, "-100", "1"}, {1, "100", "9"}, {1, "-0.01", "8"},
+        {2, "100", "1"},          {2, "-100", "1"},          {1, "100", "9"}, {1, "-0.01", "8"},
         {std::nullopt, "0", "9"}, {std::nullopt, "-5", "8"}, {3, "0", "9"},
     };
     for (const Caso& c : casos) {
@@ -67,8 +73,8 @@ TEST(RegrasArquivos21a34, CodigoDaUnidadeDasTransferencias)
     EXPECT_EQ(codigoUnidadeTransferencia(QStringLiteral("20101")), 20101);
     EXPECT_EQ(codigoUnidadeTransferencia(QStringLiteral("020101")), 20101);
     EXPECT_EQ(codigoUnidadeTransferencia(QStringLiteral("2147483647")), 2147483647);
-    for (const char* invalido : {"", " 20101", "20101 ", "2O101", "-20101", "+20101", "2147483648",
-                                 "99999999999", "20101 OR 1=1"}) {
+    for (const char* invalido :
+         {"", " 20101", "20101 ", "2O101", "-20101", "+20101", "2147483648", "99999999999", "20101 OR 1=1"}) {
         SCOPED_TRACE(invalido);
         EXPECT_FALSE(codigoUnidadeTransferencia(QString::fromUtf8(invalido)).has_value());
     }
@@ -86,8 +92,12 @@ TEST(RegrasArquivos21a34, NaturezaEContaDoLancamentoContabil)
         const char* informada;
     };
     const Caso contas[] = {
-        {"111110100", "111119900"},   {"1111101001", "111119900"}, {"111110100000000000000", "111119900"},
-        {"11111010", "11111010"},     {"111111901", "111111901"},  {"211110100", "211110100"},
+        {"111110100", "111119900"},
+        {"1111101001", "111119900"},
+        {"111110100000000000000", "111119900"},
+        {"11111010", "11111010"},
+        {"111111901", "111111901"},
+        {"211110100", "211110100"},
         {"", ""},
     };
     for (const Caso& c : contas) {

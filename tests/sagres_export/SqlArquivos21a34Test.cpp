@@ -29,7 +29,9 @@ const QString kContaQualquer = QStringLiteral("COALESCE(B.BALCO_TCE, X.BALCO_TCE
 
 QString condicao(const char* apelido, const char* coluna, int entidade)
 {
-    return QStringLiteral(" AND %1.%2 = %3").arg(QString::fromUtf8(apelido), QString::fromUtf8(coluna)).arg(entidade);
+    return QStringLiteral(" AND %1.%2 = %3")
+        .arg(QString::fromUtf8(apelido), QString::fromUtf8(coluna))
+        .arg(entidade);
 }
 
 class SqlArquivos21a34Test : public TesteComModuloDados
@@ -81,32 +83,65 @@ TEST_F(SqlArquivos21a34Test, ComandosAbremComAsColunasDoLeiaute)
     const std::vector<Valor> mes{kInicio, kFim};
     const std::vector<Valor> diario{kInicio, kDiaSeguinte};
     const std::vector<Caso> casos = {
-        {"21", receitaOrcamentaria({}), receitaOrcamentaria(condicao("R", "EMPRESA", 1)),
-         {kInicio, kFim, kInicio, kFim}, {"CODRE", "VAREC"}},
-        {"22", kReceitaExtra.monta(kContaQualquer, {}), kReceitaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
-         mes, {"BALCO_TCE", "VAREC"}},
-        {"23", kDespesaExtra.monta(kContaQualquer, {}), kDespesaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
-         mes, {"BALCO_TCE", "VAPAG"}},
-        {"24", QString::fromUtf8(kTransfRecebida), {}, {Valor(20101), kInicio, kFim}, {"ENT_TRANSF", "TIPO", "VALOR"}},
-        {"25", QString::fromUtf8(kTransfConcedida), {}, {Valor(20101), kInicio, kFim}, {"ENT_BENEF", "TIPO", "VALOR"}},
-        {"33 linhas", QString::fromUtf8(kLinhasANumerar), {}, diario,
+        {"21",
+         receitaOrcamentaria({}),
+         receitaOrcamentaria(condicao("R", "EMPRESA", 1)),
+         {kInicio, kFim, kInicio, kFim},
+         {"CODRE", "VAREC"}},
+        {"22",
+         kReceitaExtra.monta(kContaQualquer, {}),
+         kReceitaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
+         mes,
+         {"BALCO_TCE", "VAREC"}},
+        {"23",
+         kDespesaExtra.monta(kContaQualquer, {}),
+         kDespesaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
+         mes,
+         {"BALCO_TCE", "VAPAG"}},
+        {"24",
+         QString::fromUtf8(kTransfRecebida),
+         {},
+         {Valor(20101), kInicio, kFim},
+         {"ENT_TRANSF", "TIPO", "VALOR"}},
+        {"25",
+         QString::fromUtf8(kTransfConcedida),
+         {},
+         {Valor(20101), kInicio, kFim},
+         {"ENT_BENEF", "TIPO", "VALOR"}},
+        {"33 linhas",
+         QString::fromUtf8(kLinhasANumerar),
+         {},
+         diario,
          {"SEQUENCIA", "TIPO", "DATAE", "EVENTO", "CHAVE", "SEQ_SAGRES"}},
         {"33 número", QString::fromUtf8(kProximoNumero), {}, {}, {"COD"}},
         {"33 históricos", QString::fromUtf8(kHistoricos), {}, diario, {"SEQ_SAGRES", "DISCRI"}},
-        {"33 dezembro", kDiarioFinanceiroDezembro.monta({}), kDiarioFinanceiroDezembro.monta(condicao("A", "UG", 1)),
-         diario, {"SEQ_SAGRES", "DATAE", "TIPO"}},
-        {"33 mês", kDiarioFinanceiroMes.monta({}), kDiarioFinanceiroMes.monta(condicao("A", "UG", 1)), diario,
+        {"33 dezembro",
+         kDiarioFinanceiroDezembro.monta({}),
+         kDiarioFinanceiroDezembro.monta(condicao("A", "UG", 1)),
+         diario,
          {"SEQ_SAGRES", "DATAE", "TIPO"}},
-        {"34 dezembro", kLancamentoContabilDezembro.monta({}), kLancamentoContabilDezembro.monta(condicao("A", "UG", 1)),
-         diario, {"SEQ_SAGRES", "BALCO", "VALOR"}},
-        {"34 mês", kLancamentoContabilMes.monta({}), kLancamentoContabilMes.monta(condicao("A", "UG", 1)), diario,
+        {"33 mês",
+         kDiarioFinanceiroMes.monta({}),
+         kDiarioFinanceiroMes.monta(condicao("A", "UG", 1)),
+         diario,
+         {"SEQ_SAGRES", "DATAE", "TIPO"}},
+        {"34 dezembro",
+         kLancamentoContabilDezembro.monta({}),
+         kLancamentoContabilDezembro.monta(condicao("A", "UG", 1)),
+         diario,
+         {"SEQ_SAGRES", "BALCO", "VALOR"}},
+        {"34 mês",
+         kLancamentoContabilMes.monta({}),
+         kLancamentoContabilMes.monta(condicao("A", "UG", 1)),
+         diario,
          {"SEQ_SAGRES", "BALCO", "VALOR"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(nomes(c.consolidado, c.parametros), c.colunas);
-        if (!c.entidade.isEmpty())
+        if (!c.entidade.isEmpty()) {
             EXPECT_EQ(nomes(c.entidade, c.parametros), c.colunas);
+        }
     }
     // O comando de gravar o número: nenhuma linha a atualizar numa base vazia.
     EXPECT_EQ(dm->Conexao.executa(QString::fromUtf8(kGravaNumero), {Valor(1), Valor(1)}), 0);
@@ -158,9 +193,12 @@ TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (4, '08.03.2013', 77.00)",
          "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 1, 'S', 1)",
          "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (2, 1, 'S', 2)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (1, 1, 'N', '05.03.2013', 1, 50.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (2, 1, 'N', '09.03.2013', 1, -50.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (3, 1, 'N', '09.03.2013', 2, 20.00)"});
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (1, 1, 'N', '05.03.2013', 1, "
+         "50.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (2, 1, 'N', '09.03.2013', 1, "
+         "-50.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (3, 1, 'N', '09.03.2013', 2, "
+         "20.00)"});
     const std::vector<Valor> p{kInicio, kFim};
     EXPECT_EQ(linhas(kReceitaExtra.monta(kContaQualquer, {}), p),
               (QStringList{"218810102|12.00", "218810199|-35.00"}));
@@ -188,10 +226,12 @@ TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
          "INSERT INTO TRANSFENTIDADE VALUES (1, 3, 'C1', 'C3', 250.00, '01.04.2013')"});
     const QString recebida = QString::fromUtf8(kTransfRecebida);
     const QString concedida = QString::fromUtf8(kTransfConcedida);
-    EXPECT_EQ(linhas(recebida, {Valor(20101), kInicio, kFim}), (QStringList{"10101|8|-500.00", "10101|9|1000.00"}));
+    EXPECT_EQ(linhas(recebida, {Valor(20101), kInicio, kFim}),
+              (QStringList{"10101|8|-500.00", "10101|9|1000.00"}));
     EXPECT_EQ(linhas(concedida, {Valor(20101), kInicio, kFim}), (QStringList{"20201|1|29500.00"}));
     EXPECT_EQ(linhas(recebida, {Valor(20201), kInicio, kFim}), (QStringList{"20101|1|29500.00"}));
-    EXPECT_EQ(linhas(concedida, {Valor(10101), kInicio, kFim}), (QStringList{"20101|8|-500.00", "20101|9|1777.00"}));
+    EXPECT_EQ(linhas(concedida, {Valor(10101), kInicio, kFim}),
+              (QStringList{"20101|8|-500.00", "20101|9|1777.00"}));
     EXPECT_TRUE(linhas(recebida, {Valor(99999), kInicio, kFim}).isEmpty());
 }
 
@@ -199,7 +239,8 @@ TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
 // 111119900, crédito ou débito nulos valendo zero, a conta que se anula fora, os históricos ordenados.
 TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
 {
-    const char* insere = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, BALCO, DISCRI, CREDI, DEBIT, SEQ_SAGRES) ";
+    const char* insere =
+        "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, BALCO, DISCRI, CREDI, DEBIT, SEQ_SAGRES) ";
     for (const char* v : {"VALUES (1, 1, '05.03.2013 00:00', 1, '111110100', NULL, NULL, 100.00, 10)",
                           "VALUES (2, 1, '05.03.2013 00:00', 1, '1111101002', 'B HIST', 30.00, NULL, 10)",
                           "VALUES (3, 1, '05.03.2013 00:00', 1, '622110000', 'A HIST', 70.00, 0, 10)",
@@ -214,7 +255,8 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
 
     EXPECT_EQ(linhas(kDiarioFinanceiroMes.monta({}), p),
               (QStringList{"10|05/03/2013 00:00:00|1", "11|31/03/2013 23:30:00|2"}));
-    EXPECT_EQ(linhas(kDiarioFinanceiroMes.monta(condicao("A", "UG", 2)), p), (QStringList{"11|31/03/2013 23:30:00|2"}));
+    EXPECT_EQ(linhas(kDiarioFinanceiroMes.monta(condicao("A", "UG", 2)), p),
+              (QStringList{"11|31/03/2013 23:30:00|2"}));
     EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.monta({}), p),
               (QStringList{"10|05/03/2013 00:00:00|1", "11|31/03/2013 23:30:00|2", "12|10/03/2013 00:00:00|3",
                            "13|10/03/2013 00:00:00|0"}));
@@ -223,13 +265,15 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
               (QStringList{"10|111119900|-70.00", "10|622110000|70.00"}));
     EXPECT_TRUE(linhas(kLancamentoContabilMes.monta(condicao("A", "UG", 2)), p).isEmpty());
     EXPECT_EQ(linhas(kLancamentoContabilDezembro.monta(condicao("A", "UG", 1)), p),
-              (QStringList{"10|111119900|-70.00", "10|622110000|70.00", "12|622110000|5.00", "13|622110000|-5.00"}));
+              (QStringList{"10|111119900|-70.00", "10|622110000|70.00", "12|622110000|5.00",
+                           "13|622110000|-5.00"}));
 
     // Ordem de leitura dos históricos: por número e, dentro dele, o texto com os nulos por último.
     const Dataset h = dm->Conexao.consulta(QString::fromUtf8(kHistoricos), p);
     QStringList historicos;
     for (int i = 0; i < h.quantidade(); ++i)
-        historicos << h.valor(i, 0).texto() + u'|' + (h.valor(i, 1).nulo() ? QStringLiteral("<nulo>") : h.valor(i, 1).texto());
+        historicos << h.valor(i, 0).texto() + u'|' +
+                          (h.valor(i, 1).nulo() ? QStringLiteral("<nulo>") : h.valor(i, 1).texto());
     EXPECT_EQ(historicos, (QStringList{"10|A HIST", "10|B HIST", "10|<nulo>", "11|<nulo>", "12|ENCERRAMENTO",
                                        "13|SEM IE"}));
 }
@@ -239,7 +283,7 @@ namespace {
 class SqlArquivos21a34Demonstracao : public SqlArquivos21a34Test
 {
 public:
-    SqlArquivos21a34Demonstracao() { }
+    SqlArquivos21a34Demonstracao() {}
 
 protected:
     void SetUp() override
@@ -268,9 +312,10 @@ TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
         return r;
     };
     EXPECT_EQ(emOrdem(receitaOrcamentaria({}), {abril, fimAbril, abril, fimAbril}),
-              (QStringList{"1112.02.00|4000.00", "1113.05.00|1000.00", "1721.01.02|850000.00", "1721.33.00|95000.00",
-                           "9721.01.02.0|-170000.00"}));
-    EXPECT_EQ(emOrdem(kReceitaExtra.monta(kContaQualquer, {}), {abril, fimAbril}), (QStringList{"218810101|380.00"}));
+              (QStringList{"1112.02.00|4000.00", "1113.05.00|1000.00", "1721.01.02|850000.00",
+                           "1721.33.00|95000.00", "9721.01.02.0|-170000.00"}));
+    EXPECT_EQ(emOrdem(kReceitaExtra.monta(kContaQualquer, {}), {abril, fimAbril}),
+              (QStringList{"218810101|380.00"}));
     // Com a regra de conta verdadeira, a ficha 7 (3211..., RPROC 'S') sai em 532200000.
     EXPECT_EQ(emOrdem(kDespesaExtra.monta(kContaQualquer, {}), {abril, fimAbril}),
               (QStringList{"218810101|380.00", "531200000|3000.00"}));
@@ -288,8 +333,9 @@ TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
                            "4|20/04/2013 00:00:00|2", "5|30/04/2013 16:20:00|2"}));
     EXPECT_EQ(emOrdem(kLancamentoContabilMes.monta({}), {abril, maio}),
               (QStringList{"1|622110000|-1200.00", "1|622130100|1200.00", "2|111119900|-1000.00",
-                           "2|621200000|1000.00", "3|622130100|-950.50", "3|622130300|950.50", "4|622130300|-1200.00",
-                           "4|622130400|1200.00", "5|111111901|-350.75", "5|621200000|350.75"}));
+                           "2|621200000|1000.00", "3|622130100|-950.50", "3|622130300|950.50",
+                           "4|622130300|-1200.00", "4|622130400|1200.00", "5|111111901|-350.75",
+                           "5|621200000|350.75"}));
     const QStringList historicos = emOrdem(kHistoricos, {abril, maio});
     ASSERT_EQ(historicos.size(), 7);
     EXPECT_EQ(historicos[1], QStringLiteral("2|ARRECADAÇÃO DO ISS \r\nEM ESPÉCIE").trimmed());
