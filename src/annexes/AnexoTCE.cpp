@@ -112,6 +112,7 @@ Definicao AnexoTCE::moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& 
                             const std::vector<Coluna>& colunas) const
 {
     Definicao def;
+    def.nome = nome();
     def.papel = Papel::A4;
     def.orientacao = Orientacao::Paisagem;
     def.semDados = SemDados::Aviso;

@@ -58,6 +58,8 @@ class AnexoTCE
 public:
     virtual ~AnexoTCE() = default;
 
+    /// Nome do anexo ("Anexo I"): título do documento e do nome de arquivo proposto na visualização.
+    virtual QString nome() const = 0;
     /// Título do anexo (lblPeriodo).
     virtual QString titulo() const = 0;
     /// Os anexos que comparam meses precisam do mês de referência.
