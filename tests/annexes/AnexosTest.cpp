@@ -229,7 +229,7 @@ TEST_F(AnexosTest, AnexosQuePedemMesAvisamSemMes)
         EXPECT_EQ(mostrados, pedeMes ? 0 : 1);
         EXPECT_EQ(gravador.caixas.size(), pedeMes ? 1u : 0u);
     }
-    EXPECT_FALSE(AnexoTCE::criaPorLinha(7));
+    EXPECT_FALSE(AnexoTCE::criaPorLinha(8));
 }
 
 TEST_F(AnexosTest, AnexoIVBaixaNoPeriodoTiraOBem)
