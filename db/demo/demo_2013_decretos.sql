@@ -3,7 +3,7 @@
 -- de janeiro e março, os meses dos arquivos esperados da atualização orçamentária e dos decretos.
 ------------------------------------------------------------------------------------------------------
 
--- Dotação aberta em junho por crédito especial (sem dotação inicial) para a reforma das escolas.
+-- Dotação aberta em junho por crédito especial (sem dotação inicial) para a ampliação das escolas.
 INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CFPRO,
                     CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO,
                     VINGRUPO, VINCODIGO, DOTAC, CREDITO, ESPECIAL, EXTRA, EXP_TCE, DT_INSERIR)

@@ -2,8 +2,6 @@
 
 #include "app/Mensagem.h"
 #include "core/BaseDados.h"
-#include "core/Funcoes.h"
-#include "regional/Regional.h"
 #include "report/MotorRelatorio.h"
 
 using namespace relatorio;
@@ -18,49 +16,6 @@ const QString kSqlDecretos = QStringLiteral(
 const QString kSqlCadastro = QStringLiteral("SELECT * FROM CADCLI");
 const QString kSqlEspecie = QStringLiteral("select dotac,ESPECIAL,CREDITO from desdis where ficha=?");
 
-const QString kSqlDesald = QStringLiteral(
-    "SELECT D.NLANC, D.DECRETO, D.FICHA, D.IE, D.VALOR FROM DESALD D "
-    "INNER JOIN DESDIS DD ON DD.FICHA = D.FICHA "
-    "INNER JOIN TABCATEC C ON C.CATEGORIA = DD.CATEGORIA AND C.GRUPO = DD.GRUPO "
-    "AND C.MODALIDADE = DD.MODALIDADE AND C.ELEMENTO = DD.ELEMENTO AND C.DESDOBRO = DD.DESDOBRO "
-    "INNER JOIN TABPROJATIV P ON P.PROJATIV = DD.PROJATIV "
-    "INNER JOIN TABACAO A ON A.PROJATIV = DD.PROJATIV AND A.ACAO = DD.ACAO "
-    "WHERE D.DECRETO = ? ORDER BY D.NLANC");
-// As linhas com as descrições, para as listas das dotações e das anulações.
-const QString kSqlLinhas = QStringLiteral(
-    "SELECT DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO, "
-    "FI.DESCR AS FONINDUSODESCR, FG.DESCR AS FONGRUPODESCR, FC.DESCR AS FONCODIGODESCR, "
-    "VG.VINGRUPONOME AS VINGRUPODESCR, VC.VINCODIGONOME AS VINCODIGODESCR, "
-    "DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME, DD.UNIDADE, UN.NOME AS UNIDADE_NOME, "
-    "DD.PROGRAMA, PA.NOME AS PROGRAMA_NOME, DD.CFPRO, DD.CATEC, C.NOME, D.VALOR "
-    "FROM DESALD D "
-    "LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA "
-    "LEFT JOIN TABCATEC C ON C.CATEC = DD.CATEC "
-    "LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER "
-    "LEFT JOIN TABORGAO OG ON OG.ORGAO = DD.ORGAO AND OG.PODER = DD.PODER "
-    "LEFT JOIN TABUNIDADE UN ON UN.CODLO = DD.CODLO "
-    "LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA "
-    "LEFT JOIN TABPROJATIV PA ON PA.PROJATIV = DD.PROJATIV "
-    "LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO "
-    "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO "
-    "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO "
-    "LEFT JOIN VINGRUPO VG ON VG.VINGRUPO = DD.VINGRUPO "
-    "LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO ");
-const QString kSqlPositivo =
-    kSqlLinhas +
-    QStringLiteral(
-        "WHERE D.DECRETO = ? AND D.VALOR > 0 "
-        "ORDER BY DD.PODER, DD.ORGAO, DD.UNIDADE, DD.PROGRAMA, D.FICHA, DD.CFPRO, DD.CATEC, D.VALOR");
-const QString kSqlNegativo =
-    kSqlLinhas +
-    QStringLiteral(
-        "WHERE D.DECRETO = ? AND D.VALOR < 0 AND (D.IE = '1' OR D.IE = '3') "
-        "ORDER BY DD.PODER, DD.ORGAO, DD.UNIDADE, D.FICHA, DD.PROGRAMA, DD.CFPRO, DD.CATEC, D.VALOR");
-const QString kSqlTot = QStringLiteral(
-    "SELECT IE, CAST(SUM(VALOR) AS DOUBLE PRECISION) AS TOTAL FROM DESALD WHERE DECRETO = ? AND IE <> '1' "
-    "GROUP BY IE");
-
-const QString kCr = QStringLiteral("\r");
 const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
 
 // Carta retrato com margens de 6,35 mm.
@@ -134,48 +89,6 @@ struct EstadoDecretos
 
 } // namespace
 
-TextosDecreto TextosDecreto::compoe(const ValoresDecreto& v)
-{
-    TextosDecreto t;
-    t.PPLABELDECRETO =
-        MaiusculasAZ((v.EhDecreto ? QStringLiteral("DECRETO Nº ") : QStringLiteral("PORTARIA Nº ")) +
-                     v.NumDec + QStringLiteral(" , DE ") + TFAnexoDecretos::dataMaiuscula(v.DTLAN) +
-                     QStringLiteral(" - LEI N.") + v.lei);
-    t.ppMemo1 = QStringLiteral("Abre no orçamento vigente crédito adicional") + v.especie +
-                QStringLiteral("e da outras providências") + kCr + kCr;
-    t.ppMemo2 = QStringLiteral("O(A) PREFEITO(A) MUNICIPAL DE ") + v.cidade +
-                QStringLiteral(", no uso de suas atribuições legais.") + kCr + kCr +
-                (v.EhDecreto ? QStringLiteral(" DECRETA:") : QStringLiteral(" resolve:")) + kCr;
-    t.ppMemo3 =
-        QStringLiteral("Artigo 1o.- Fica aberto no orçamento vigente, um crédito adicional") + v.especie +
-        QStringLiteral("na importância de ") + QStringLiteral("R$") +
-        EspacosEsquerda(regional::formataMascara(v.TotalCredito, QStringLiteral("###,###,##0.00")), 17) +
-        QStringLiteral(" distribuídos as seguintes dotações:") + kCr + kCr;
-    t.ppMemo4 = QStringLiteral("Artigo 2o.- O crédito aberto na forma do artigo anterior será coberto com "
-                               "recursos provenientes de: ");
-    t.ppMemo5 = QStringLiteral("Artigo 3o.- Est") +
-                (v.EhDecreto ? QStringLiteral("e decreto") : QStringLiteral("a portaria")) +
-                QStringLiteral(" entra em vigor na data de sua publicação.") + kCr + kCr;
-    t.ppdata = v.cidade + QStringLiteral(", ") + TFAnexoDecretos::dataExtenso(v.DTLAN);
-    t.pppref = v.prefeito;
-    t.ppcargo = v.cargo;
-    return t;
-}
-
-ListasDecreto::ListasDecreto(db::Conexao& conexao)
-    : cdsDesald(conexao, kSqlDesald), cdsPositivo2(conexao, kSqlPositivo),
-      cdsNegativo2(conexao, kSqlNegativo), cdsTot2(conexao, kSqlTot)
-{}
-
-void ListasDecreto::Abrir(qint64 decreto)
-{
-    for (db::ConsultaSql* ds : {&cdsDesald, &cdsPositivo2, &cdsNegativo2, &cdsTot2}) {
-        ds->fecha();
-        ds->parametros() = {Valor(decreto)};
-        ds->abre();
-    }
-}
-
 QString TFAnexoDecretos::titulo() const
 {
     return QStringLiteral("EMISSÃO DOS DECRETOS");
@@ -241,26 +154,6 @@ Decimal TFAnexoDecretos::totalCredito(const Dataset& linhas)
             total += v;
     }
     return total;
-}
-
-QString TFAnexoDecretos::dataMaiuscula(const QDate& data)
-{
-    QString texto = MaiusculasAZ(QStringLiteral("%1 DE %2 DE %3")
-                                     .arg(data.day(), 2, 10, QLatin1Char('0'))
-                                     .arg(regional::nomeMes(data.month()).toLower())
-                                     .arg(data.year(), 4, 10, QLatin1Char('0')));
-    const qsizetype c = texto.indexOf(u'ç');
-    if (c >= 0)
-        texto[c] = u'Ç';
-    return texto;
-}
-
-QString TFAnexoDecretos::dataExtenso(const QDate& data)
-{
-    return QStringLiteral("%1 de %2 de %3")
-        .arg(data.day(), 2, 10, QLatin1Char('0'))
-        .arg(regional::nomeMes(data.month()).toLower())
-        .arg(data.year(), 4, 10, QLatin1Char('0'));
 }
 
 Definicao TFAnexoDecretos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
