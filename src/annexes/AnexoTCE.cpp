@@ -1,6 +1,7 @@
 #include "annexes/AnexoTCE.h"
 
 #include "annexes/TFAnexoBens.h"
+#include "annexes/TFAnexoDecretos.h"
 #include "annexes/TFAnexoEmpenhos.h"
 #include "annexes/TFAnexoExtra.h"
 #include "annexes/TFAnexoExtraDetalhes.h"
@@ -81,6 +82,8 @@ std::unique_ptr<AnexoTCE> AnexoTCE::criaPorLinha(int linha)
         return std::make_unique<TFAnexoExtra>();
     case 6:
         return std::make_unique<TFAnexoExtraDetalhes>();
+    case 7:
+        return std::make_unique<TFAnexoDecretos>();
     default:
         return nullptr;
     }
@@ -112,6 +115,7 @@ Definicao AnexoTCE::moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& 
                             const std::vector<Coluna>& colunas) const
 {
     Definicao def;
+    def.nome = nome();
     def.papel = Papel::A4;
     def.orientacao = Orientacao::Paisagem;
     def.semDados = SemDados::Aviso;

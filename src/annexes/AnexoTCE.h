@@ -58,12 +58,15 @@ class AnexoTCE
 public:
     virtual ~AnexoTCE() = default;
 
+    /// Nome do anexo ("Anexo I"): título do documento e do nome de arquivo proposto na visualização.
+    virtual QString nome() const = 0;
     /// Título do anexo (lblPeriodo).
     virtual QString titulo() const = 0;
     /// Os anexos que comparam meses precisam do mês de referência.
     virtual bool exigeMes() const { return false; }
     virtual ComandoAnexo comando(const SelecaoAnexos& selecao) const = 0;
-    virtual relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const = 0;
+    virtual relatorio::Definicao definicao(const SelecaoAnexos& selecao,
+                                           const CabecalhoAnexo& cabecalho) const = 0;
     /// LReferencia: "EXERCÍCIO : " e o exercício da entidade.
     virtual QString referencia(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const;
     /// Campos calculados das linhas, depois de abertas.
@@ -75,16 +78,17 @@ public:
     static QString textoEntidade(const SelecaoAnexos& selecao);
 
     /// Lê as linhas do anexo na conexão e monta as páginas. Erros da base sobem como db::ErroBanco.
-    relatorio::Documento gera(db::Conexao& conexao, const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,
-                              const relatorio::MedidorTexto& medidor) const;
+    virtual relatorio::Documento gera(db::Conexao& conexao, const SelecaoAnexos& selecao,
+                                      const CabecalhoAnexo& cabecalho,
+                                      const relatorio::MedidorTexto& medidor) const;
 
     using Visualizacao = std::function<void(relatorio::Documento)>;
     /// Imprime na visualização com a base e o cadastro do módulo de dados. Sem o mês que o anexo pede,
     /// avisa e não executa nada (falso).
-    bool Imprime(const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
-                 const Visualizacao& visualiza) const;
+    virtual bool Imprime(const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
+                         const Visualizacao& visualiza) const;
 
-    /// O anexo da linha da lista da janela (0 a 6); nulo para as demais.
+    /// O anexo da linha da lista da janela (0 a 7); nulo para as demais.
     static std::unique_ptr<AnexoTCE> criaPorLinha(int linha);
 
 protected:

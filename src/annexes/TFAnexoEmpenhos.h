@@ -6,6 +6,7 @@
 class TFAnexoEmpenhos : public AnexoTCE
 {
 public:
+    QString nome() const override { return QStringLiteral("Anexo I"); }
     QString titulo() const override;
     bool exigeMes() const override { return true; }
     /// "REFERÊNCIA : " e o nome do mês em maiúsculas, " DE " e o exercício.

@@ -6,6 +6,7 @@
 class TFAnexoExtraDetalhes : public AnexoTCE
 {
 public:
+    QString nome() const override { return QStringLiteral("Anexo VII"); }
     QString titulo() const override;
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
     relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const override;

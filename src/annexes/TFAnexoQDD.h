@@ -6,6 +6,7 @@
 class TFAnexoQDD : public AnexoTCE
 {
 public:
+    QString nome() const override { return QStringLiteral("Anexo V"); }
     QString titulo() const override;
     bool exigeMes() const override { return true; }
     /// Os campos calculados VAL_PROJETO, VAL_ATIVIDADE e VAL_OPESPECIAL pelo TIPO da ação.

@@ -6,6 +6,7 @@
 class TFAnexoRestosFornecedor : public AnexoTCE
 {
 public:
+    QString nome() const override { return QStringLiteral("Anexo III"); }
     QString titulo() const override;
     bool exigeMes() const override { return true; }
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;

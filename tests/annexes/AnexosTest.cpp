@@ -229,7 +229,7 @@ TEST_F(AnexosTest, AnexosQuePedemMesAvisamSemMes)
         EXPECT_EQ(mostrados, pedeMes ? 0 : 1);
         EXPECT_EQ(gravador.caixas.size(), pedeMes ? 1u : 0u);
     }
-    EXPECT_FALSE(AnexoTCE::criaPorLinha(7));
+    EXPECT_FALSE(AnexoTCE::criaPorLinha(8));
 }
 
 TEST_F(AnexosTest, AnexoIVBaixaNoPeriodoTiraOBem)
@@ -384,6 +384,7 @@ using AnexosDemonstracaoTest = TesteComModuloDados;
 TEST_F(AnexosDemonstracaoTest, TodosOsAnexosImprimemEmJaneiro)
 {
     const char* grupos[] = {"CODLO", nullptr, nullptr, "TIPO", "NPODER", "EMPRESA", "BALCO"};
+    const char* nomes[] = {"Anexo I", "Anexo II", "Anexo III", "Anexo IV", "Anexo V", "Anexo VI", "Anexo VII"};
     for (int linha = 0; linha < 7; ++linha) {
         SCOPED_TRACE(linha);
         const auto anexo = AnexoTCE::criaPorLinha(linha);
@@ -392,6 +393,7 @@ TEST_F(AnexosDemonstracaoTest, TodosOsAnexosImprimemEmJaneiro)
         ASSERT_EQ(docs.size(), 1u);
         const Documento& doc = docs[0];
         ASSERT_FALSE(doc.paginas.empty());
+        EXPECT_EQ(doc.titulo, QString::fromLatin1(nomes[linha]));
         EXPECT_TRUE(textos(doc, QStringLiteral("semDados")).isEmpty());
         EXPECT_EQ(textos(doc, QStringLiteral("lblTotalGeral")).size(), 1);
         EXPECT_EQ(doc.paginas[0].item(QStringLiteral("CLNT1"))->texto(), QStringLiteral("PREF. MUN. DE SÃO JOÃO DO CARIRI"));

@@ -155,11 +155,21 @@ TEST_F(JanelaAnexosTest, CliqueVerificaImprimeEMarcaALinha)
               QStringLiteral("A data final do período está incompleta ou não é uma data válida (dd/mm/aaaa) !"));
     EXPECT_EQ(mostrados.size(), 2u);
 
-    // O anexo VIII não é desta janela ainda: nada roda e a linha não é marcada.
+    // O anexo VIII: os decretos de janeiro a março, cada um na sua página; sem decreto no período, o
+    // aviso e nenhuma visualização.
     janela.evDataFim->setText(QStringLiteral("31/03/2013"));
     clica(janela, 7);
-    EXPECT_EQ(mostrados.size(), 2u);
-    EXPECT_FALSE(marcada(janela, 7));
+    ASSERT_EQ(mostrados.size(), 3u);
+    EXPECT_EQ(mostrados[2].titulo, QStringLiteral("Anexo VIII"));
+    EXPECT_EQ(mostrados[2].paginas.size(), 4u);
+    EXPECT_TRUE(marcada(janela, 7));
+    janela.evDataIni->setText(QStringLiteral("01/12/2013"));
+    janela.evDataFim->setText(QStringLiteral("31/12/2013"));
+    clica(janela, 7);
+    EXPECT_EQ(mostrados.size(), 3u);
+    ASSERT_EQ(msgs.caixas.size(), 5u);
+    EXPECT_EQ(msgs.caixas[4].titulo, QStringLiteral("Aviso"));
+    EXPECT_EQ(msgs.caixas[4].texto, QStringLiteral("Nenhum Decreto encontrado no período selecionado!"));
 }
 
 TEST_F(JanelaAnexosTest, ErroDaBaseChegaAoTratadorSemMarcarALinha)
