@@ -1,5 +1,8 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmEnte.h"
+#include "mapping/ui/TfrmAcerto.h"
+#include "mapping/ui/TfrmCaminhoNotas.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -20,6 +23,18 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->CdigodoEnteTransferidor1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmEnte = new TFrmEnte);
+        FrmEnte = nullptr;
+    });
+    janela->defineAbertura(janela->AcertaInformaesGeraisparaImportao1, [] {
+        TFrmPrincipalPB2013::abreModal(frmAcerto = new TfrmAcerto);
+        frmAcerto = nullptr;
+    });
+    janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
+        TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
+        frmCaminhoNotas = nullptr;
+    });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();
