@@ -3,6 +3,9 @@
 #include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmEnte.h"
+#include "mapping/ui/TfrmAcerto.h"
+#include "mapping/ui/TfrmCaminhoNotas.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -33,6 +36,18 @@ int main(int argc, char** argv)
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
     janela->defineAbertura(janela->SpeedButton2,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmAnexosTCE, true); });
+    janela->defineAbertura(janela->CdigodoEnteTransferidor1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmEnte = new TFrmEnte);
+        FrmEnte = nullptr;
+    });
+    janela->defineAbertura(janela->AcertaInformaesGeraisparaImportao1, [] {
+        TFrmPrincipalPB2013::abreModal(frmAcerto = new TfrmAcerto);
+        frmAcerto = nullptr;
+    });
+    janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
+        TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
+        frmCaminhoNotas = nullptr;
+    });
     janela->showMaximized();
     QObject::disconnect(naPartida);
     QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);
