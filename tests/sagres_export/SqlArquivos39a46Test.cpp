@@ -233,3 +233,64 @@ TEST_F(SqlArquivos39a46, OrdenadoresDoMes)
     EXPECT_EQ(colunas(kOrdenador.texto(), {mai1, mai31}), (QStringList{"CODIGO", "NOME"}));
     EXPECT_TRUE(coluna(kOrdenador.texto(), {QDate(2013, 6, 1), QDate(2013, 6, 30)}, "CODIGO").isEmpty());
 }
+
+namespace {
+
+class SqlFornecedoresCasos : public TesteComModuloDados
+{
+public:
+    SqlFornecedoresCasos() : TesteComModuloDados(false, false) {}
+};
+
+} // namespace
+
+// Na base modelo: o limite do mês da parte dos empenhos (sem limite inferior), a igualdade exata do
+// documento do participante, a condição de entidade de cada parte e a união sem repetição.
+TEST_F(SqlFornecedoresCasos, UniaoPorMesEntidadeEDocumento)
+{
+    for (const char* c : {
+             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'N')",
+             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (2, 2, 'N')",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'EMPENHO EM FEVEREIRO', '111.111.111-11')",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (2, 'SEM DOCUMENTO', NULL)",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (3, 'SO PARTICIPANTE', '22.222.222/0001-22')",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (4, 'OUTRA PONTUACAO', '33.333.333/0001-33')",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (5, 'EMPENHO E PARTICIPANTE', "
+             "'44.444.444/0001-44')",
+             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (6, 'EMPENHO EM MARCO', '55.555.555/0001-55')",
+             "INSERT INTO DESPES (PKEMP, DATAE, VADEM, FICHA, CODIF) VALUES (1, '28.02.2013', 10, 1, 1)",
+             "INSERT INTO DESPES (PKEMP, DATAE, VADEM, FICHA, CODIF) VALUES (2, '02.01.2013', 10, 2, 2)",
+             "INSERT INTO DESPES (PKEMP, DATAE, VADEM, FICHA, CODIF) VALUES (3, '31.01.2013', 10, 1, 5)",
+             "INSERT INTO DESPES (PKEMP, DATAE, VADEM, FICHA, CODIF) VALUES (4, '01.03.2013', 10, 1, 6)",
+             "INSERT INTO VEZOV_LICIT (EMPRESA, NUMERO, MODALIDADE, DATAHOMO) VALUES (2, '00001/2013', '3 - "
+             "Convite', "
+             "'01.02.2013')",
+             "INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO) VALUES (2, "
+             "'00001/2013', "
+             "'3 - Convite', '22.222.222/0001-22')",
+             "INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO) VALUES (2, "
+             "'00001/2013', "
+             "'3 - Convite', '33333333000133')",
+             "INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO) VALUES (2, "
+             "'00001/2013', "
+             "'3 - Convite', '44.444.444/0001-44')",
+         })
+        dm->Conexao.executa(QString::fromUtf8(c));
+
+    const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), fev1(2013, 2, 1), fev28(2013, 2, 28), mar1(2013, 3, 1),
+        mar31(2013, 3, 31);
+    auto codigos = [](int empresa, const QDate& ini, const QDate& fim) {
+        const QString d = empresa ? entidade(kFornecedoresEmpenhos, empresa) : QString();
+        const QString p = empresa ? entidade(kFornecedoresParticipantes, empresa) : QString();
+        const Dataset r = dm->Conexao.consulta(fornecedores(d, p), {fim, ini, fim});
+        QStringList l;
+        for (int i = 0; i < r.quantidade(); ++i)
+            l << r.valor(i, r.exigeCampo(QStringLiteral("CODIF"))).texto();
+        return l;
+    };
+    EXPECT_EQ(codigos(0, jan1, jan31), (QStringList{"2", "5"}));
+    EXPECT_EQ(codigos(0, fev1, fev28), (QStringList{"2", "1", "3", "5"}));
+    EXPECT_EQ(codigos(1, fev1, fev28), (QStringList{"1", "5"}));
+    EXPECT_EQ(codigos(2, fev1, fev28), (QStringList{"2", "3", "5"}));
+    EXPECT_EQ(codigos(0, mar1, mar31), (QStringList{"2", "1", "5", "6"}));
+}
