@@ -78,25 +78,24 @@ inline constexpr ComandoComEntidade kCancelamentoRestos{kCancelamentoRestosAntes
 
 inline constexpr TextoSql kPagamentosRestosColunas{
     "SELECT T.CODAUDESP AS UNIDADE, A.NEMPG, A.ID, A.DTLAN, A.VALOR, "};
-inline constexpr auto kPagamentosRestosDe =
-    ", A.CHEQN, B.DATAE, " + kNumeroNota +
-    " AS NRNOTA "
-    "FROM RATEIO_PAGAMENTO A "
-    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-    "INNER JOIN DESCON D ON A.CONTA = D.CONTA "
-    "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "
-    "WHERE C.EXTRA = 'S' AND (A.DTLAN >= ? AND A.DTLAN <= ?)";
-/// Toda parcela do mês, qualquer que seja o sinal ou o cheque: primeiro as pagas por banco (a conta da
-/// parcela), depois as pagas pelo caixa (doze zeros como conta), tudo pelo número do empenho.
+inline constexpr auto kPagamentosRestosDe = ", A.CHEQN, B.DATAE, " + kNumeroNota +
+                                            " AS NRNOTA "
+                                            "FROM RATEIO_PAGAMENTO A "
+                                            "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                            "INNER JOIN DESCON D ON A.CONTA = D.CONTA "
+                                            "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "
+                                            "WHERE C.EXTRA = 'S' AND (A.DTLAN >= ? AND A.DTLAN <= ?)";
+/// Toda parcela do mês, qualquer que seja o sinal ou o cheque: as pagas por banco (a conta da parcela) e
+/// as pagas pelo caixa (doze zeros como conta), pelo número do empenho e, no mesmo empenho, pelo ID.
 /// Parâmetros: primeiro e último dia do mês, duas vezes.
-inline constexpr auto kPagamentosRestosAntes = kPagamentosRestosColunas + "A.CONTA AS CONTA" +
-                                               kPagamentosRestosDe;
-inline constexpr auto kPagamentosRestosMeio = " AND C.BALCO LIKE '3211%' AND NOT D.BALCO LIKE " + kContaCaixa +
-                                              " UNION ALL " + kPagamentosRestosColunas +
+inline constexpr auto kPagamentosRestosAntes =
+    kPagamentosRestosColunas + "A.CONTA AS CONTA" + kPagamentosRestosDe;
+inline constexpr auto kPagamentosRestosMeio = " AND C.BALCO LIKE '3211%' AND NOT D.BALCO LIKE " +
+                                              kContaCaixa + " UNION ALL " + kPagamentosRestosColunas +
                                               "'000000000000' AS CONTA" + kPagamentosRestosDe;
 inline constexpr auto kPagamentosRestosDepois =
-    " AND C.BALCO LIKE '3211%' AND D.BALCO LIKE  " + kContaCaixa + " ORDER BY 2";
+    " AND C.BALCO LIKE '3211%' AND D.BALCO LIKE  " + kContaCaixa + " ORDER BY 2, 3";
 inline constexpr ComandoComEntidadeDuasVezes kPagamentosRestos{
     kPagamentosRestosAntes.vista(), "C", kPagamentosRestosMeio.vista(), kPagamentosRestosDepois.vista()};
 
@@ -105,7 +104,8 @@ inline constexpr ComandoComEntidadeDuasVezes kPagamentosRestos{
 // ---------------------------------------------------------------------------------------------------
 
 /// Parcelas negativas (estornos) do mês de empenhos de restos a pagar, com ou sem ficha
-/// extraorçamentária, pelo número do empenho. Parâmetros: primeiro e último dia do mês.
+/// extraorçamentária, pelo número do empenho e, no mesmo empenho, pelo ID. Parâmetros: primeiro e último dia
+/// do mês.
 inline constexpr auto kEstornoPagamentoRestosAntes =
     "SELECT DISTINCT A.ID, A.ORDPG, A.ITEM, A.PKEMP, A.NEMPG, A.NUMSUB, A.DESCO, A.ANULA, A.CONTA, A.CHEQN, "
     "A.VALOR, A.DTLAN, A.EMPRESA, T.CODAUDESP AS UNIDADE, E.BALCO, E.EMPRESA, " +
@@ -119,7 +119,7 @@ inline constexpr auto kEstornoPagamentoRestosAntes =
     "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO "
     "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "
     "WHERE (A.DTLAN >= ? AND A.DTLAN <= ?) AND (A.VALOR < 0)  AND (C.BALCO LIKE '3211%') ";
-inline constexpr TextoSql kEstornoPagamentoRestosDepois{" ORDER BY 5"};
+inline constexpr TextoSql kEstornoPagamentoRestosDepois{" ORDER BY 5, 1"};
 inline constexpr ComandoComEntidade kEstornoPagamentoRestos{kEstornoPagamentoRestosAntes.vista(), "C",
                                                             kEstornoPagamentoRestosDepois.vista()};
 
@@ -185,8 +185,8 @@ inline constexpr auto kSaldoInicialMeio = " GROUP BY A.CONTA UNION ALL "
                                           "SELECT '000000000000', SUM(A.SALDOINICIAL) FROM DESCON A "
                                           "WHERE A.DTLAN <= ?  AND A.BALCO LIKE " +
                                           kContaCaixa + " ";
-inline constexpr ComandoComEntidadeDuasVezes kSaldoInicial{kSaldoInicialAntes.vista(), "A",
-                                                           kSaldoInicialMeio.vista(), {}};
+inline constexpr ComandoComEntidadeDuasVezes kSaldoInicial{
+    kSaldoInicialAntes.vista(), "A", kSaldoInicialMeio.vista(), {}};
 
 // ---------------------------------------------------------------------------------------------------
 // 32. SaldoMensal: entidade em A (DESCON) nas listas de contas; a conta entra ligada no procedimento.
@@ -212,7 +212,8 @@ inline constexpr TextoSql kMovimentoConta{
 
 /// Valor do mês de uma conta bancária (zero sem movimento). Parâmetros: a conta, primeiro e último dia
 /// do mês, último dia do mês duas vezes, o exercício (inteiro) duas vezes.
-inline constexpr auto kSaldoMensalBanco = "SELECT COALESCE((SUM(CREDI)-SUM(DEBIT)), 0) AS VALOR" + kMovimentoConta;
+inline constexpr auto kSaldoMensalBanco =
+    "SELECT COALESCE((SUM(CREDI)-SUM(DEBIT)), 0) AS VALOR" + kMovimentoConta;
 
 /// Valor do mês de uma conta de caixa (nulo sem movimento). Parâmetros: os mesmos do banco.
 inline constexpr auto kSaldoMensalCaixa = "SELECT (SUM(CREDI)-SUM(DEBIT)) AS VALOR" + kMovimentoConta;

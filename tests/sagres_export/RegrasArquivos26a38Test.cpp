@@ -42,9 +42,9 @@ TEST(RegrasArquivos26a38, TipoDaRetencaoPeloCodigoDaReceita)
         const char* CODRE;
         const char* tipo;
     } casos[] = {
-        {"1113.05.00.00", "1"}, {"1113.05.01", "1"}, {"1113.05", "1"},    {"1112.04.31.00", "2"},
+        {"1113.05.00.00", "1"}, {"1113.05.01", "1"},    {"1113.05", "1"},       {"1112.04.31.00", "2"},
         {"1112.04.10", "2"},    {"1210.29.00.00", "4"}, {"1112.02.00.00", "5"}, {"2188.01.01.00", "5"},
-        {"1113.0", "5"},        {"111305", "5"},       {" 1113.05", "5"},    {"", "5"},
+        {"1113.0", "5"},        {"111305", "5"},        {" 1113.05", "5"},      {"", "5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.CODRE);
@@ -57,7 +57,8 @@ TEST(RegrasArquivos26a38, HistoricoELiquidacaoDaAnulacao)
     EXPECT_EQ(HistoricoCancelamentoRestos(QString()), u8("NAO INFORMADO"));
     EXPECT_EQ(CompletaEspacos(120, HistoricoCancelamentoRestos(QString())).size(), 120);
     // A quebra de linha some sem virar branco; o resto segue LimpaTexto.
-    EXPECT_EQ(HistoricoCancelamentoRestos(u8("Anulação,\r\nsaldo - não usado")), u8("ANULACAO,SALDO  NAO USADO"));
+    EXPECT_EQ(HistoricoCancelamentoRestos(u8("Anulação,\r\nsaldo - não usado")),
+              u8("ANULACAO,SALDO  NAO USADO"));
     EXPECT_EQ(HistoricoCancelamentoRestos(u8("obra\nda escola")), u8("OBRADA ESCOLA"));
     // Só brancos: não é vazio, e o campo fica em branco.
     EXPECT_EQ(HistoricoCancelamentoRestos(u8("   ")), QString());
@@ -100,7 +101,8 @@ TEST(RegrasArquivos26a38, ValorDoItemDaConciliacao)
         {"2", "10.00", nullptr, "0000000000000,00", false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.grupo) + " " + (c.SALDO ? c.SALDO : "nulo") + " " + (c.VALOR ? c.VALOR : "nulo"));
+        SCOPED_TRACE(std::string(c.grupo) + " " + (c.SALDO ? c.SALDO : "nulo") + " " +
+                     (c.VALOR ? c.VALOR : "nulo"));
         const Decimal v = ValorConciliacao(u8(c.grupo), c.SALDO ? dec(c.SALDO) : std::nullopt,
                                            c.VALOR ? dec(c.VALOR) : std::nullopt);
         EXPECT_EQ(campoValor(v), u8(c.campo));
@@ -116,9 +118,9 @@ TEST(RegrasArquivos26a38, ChaveDaObra)
         const char* ANO;
         const char* chave;
     } casos[] = {
-        {"7", "2013", "00072013"},  {"1", "2013", "00012013"},     {"0003", "2012", "00032012"},
+        {"7", "2013", "00072013"},     {"1", "2013", "00012013"},     {"0003", "2012", "00032012"},
         {"12345", "2013", "12345201"}, {"1.234", "2013", "12342013"}, {"12-3", "2013", "01232013"},
-        {"", "2013", "00002013"},   {"7", "", "00070000"},          {"", "", "00000000"},
+        {"", "2013", "00002013"},      {"7", "", "00070000"},         {"", "", "00000000"},
         {"ab", "13", "00AB0013"},
     };
     for (const auto& c : casos) {

@@ -40,7 +40,8 @@ protected:
 
 template <class C> QString condicao(const C& c)
 {
-    return QStringLiteral(" AND ") + QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
+    return QStringLiteral(" AND ") +
+           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
            QStringLiteral(".EMPRESA = 1");
 }
 
@@ -69,9 +70,9 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), jun1(2013, 6, 1), jun30(2013, 6, 30), ago1(2013, 8, 1),
         ago31(2013, 8, 31);
-    const QStringList obra = {"EMPRESA", "NUMERO",    "ANO",  "DATA",      "INCORPORAVEL", "LOCALIZACAO",
-                              "DESCRICAO", "TIPO",    "CATEGORIA", "FONTE", "VALOR",   "ESTIMATIVA",
-                              "DATAINI", "DATACON",   "DATAREC",   "SITUACAO"};
+    const QStringList obra = {"EMPRESA",   "NUMERO",  "ANO",       "DATA",    "INCORPORAVEL", "LOCALIZACAO",
+                              "DESCRICAO", "TIPO",    "CATEGORIA", "FONTE",   "VALOR",        "ESTIMATIVA",
+                              "DATAINI",   "DATACON", "DATAREC",   "SITUACAO"};
     const Caso casos[] = {
         {"26",
          kCancelamentoRestos,
@@ -87,8 +88,8 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
         {"28",
          kEstornoPagamentoRestos,
          {jun1, jun30},
-         {"ID", "ORDPG", "ITEM", "PKEMP", "NEMPG", "NUMSUB", "DESCO", "ANULA", "CONTA", "CHEQN", "VALOR", "DTLAN",
-          "EMPRESA", "UNIDADE", "BALCO", "NRNOTA", "VINCODIGO_TCE"},
+         {"ID", "ORDPG", "ITEM", "PKEMP", "NEMPG", "NUMSUB", "DESCO", "ANULA", "CONTA", "CHEQN", "VALOR",
+          "DTLAN", "EMPRESA", "UNIDADE", "BALCO", "NRNOTA", "VINCODIGO_TCE"},
          1},
         {"29", kRetencaoRestos, {jun1, jun30}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
         {"30",
@@ -121,6 +122,16 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
             c.comando);
     }
 
+    // A ordem que os arquivos esperados de junho seguem: o arquivo 27 pelo empenho e pelo ID (bancos e
+    // caixa juntos); o 30 na ordem do procedimento.
+    const Dataset pagamentos = dm->Conexao.consulta(kPagamentosRestos.monta({}), {jun1, jun30, jun1, jun30});
+    EXPECT_EQ(coluna(pagamentos, "ID"), (QStringList{"1601", "1602", "1603", "1604"}));
+    EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"70070-7", "70070-7", "000000000000", "70070-7"}));
+    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {jun30, jun1, jun30});
+    EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "1", "1", "2", "2", "4", "3"}));
+    EXPECT_EQ(coluna(conciliacao, "CONTA"),
+              (QStringList{"12345-6", "54321-0", "70070-7", "70070-7", "70070-7", "70070-7", "70070-7"}));
+
     // As buscas por linha do arquivo 29 e o valor do mês do arquivo 32, com a conta e o exercício ligados.
     const Dataset parcela = dm->Conexao.consulta(kParcelaRetidaRestos.texto(), {1601, jun1, jun30});
     EXPECT_EQ(coluna(parcela, "ID"), QStringList{QStringLiteral("1602")});
@@ -138,11 +149,12 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
 
 TEST_F(SqlArquivos26a38Regras, GrupoDoItemDaConciliacao)
 {
-    const QString comando = QStringLiteral("SELECT A.GRUPO AS ORIGEM, ") + kGrupoConciliacao.texto() +
-                            QStringLiteral(" AS GRUPO FROM (SELECT CAST(0 AS INTEGER) AS GRUPO FROM RDB$DATABASE "
-                                           "UNION ALL SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
-                                           "UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE "
-                                           "UNION ALL SELECT 5 FROM RDB$DATABASE) A ORDER BY 1");
+    const QString comando =
+        QStringLiteral("SELECT A.GRUPO AS ORIGEM, ") + kGrupoConciliacao.texto() +
+        QStringLiteral(" AS GRUPO FROM (SELECT CAST(0 AS INTEGER) AS GRUPO FROM RDB$DATABASE "
+                       "UNION ALL SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE "
+                       "UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE "
+                       "UNION ALL SELECT 5 FROM RDB$DATABASE) A ORDER BY 1");
     EXPECT_EQ(coluna(dm->Conexao.consulta(comando), "GRUPO"),
               (QStringList{"1", "2", "5", "3", "4", "<nulo>"}));
 }
@@ -170,8 +182,13 @@ TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
         {"sem conciliação, lançado no mês", QDate(2013, 6, 3), QDate(), false},
         {"conciliado em mês anterior, lançado depois", QDate(2013, 7, 1), QDate(2013, 5, 20), true},
     };
-    const std::vector<Valor> parametros = {QStringLiteral("12'34-5"), QDate(2013, 6, 1), QDate(2013, 6, 30),
-                                           QDate(2013, 6, 30), QDate(2013, 6, 30), 2013, 2013};
+    const std::vector<Valor> parametros = {QStringLiteral("12'34-5"),
+                                           QDate(2013, 6, 1),
+                                           QDate(2013, 6, 30),
+                                           QDate(2013, 6, 30),
+                                           QDate(2013, 6, 30),
+                                           2013,
+                                           2013};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         dm->Conexao.executa(QStringLiteral("DELETE FROM RECEIT"));
@@ -186,7 +203,8 @@ TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
     // Saídas e entradas juntas: créditos menos débitos, com sinal.
     dm->Conexao.executa(QStringLiteral("DELETE FROM RECEIT"));
     sql({
-        "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, CONTA, DTCONCILIA) VALUES (1, '01.07.2013', 85.30, '12''34-5', "
+        "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, CONTA, DTCONCILIA) VALUES (1, '01.07.2013', 85.30, "
+        "'12''34-5', "
         "'28.06.2013')",
         "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CONTA, CHEQN, DTCONCILIA) VALUES (1, 1, "
         "'01.07.2013', 300.00, '12''34-5', NULL, '27.06.2013')",
@@ -196,8 +214,9 @@ TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
     EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), parametros), "VALOR"),
               QStringList{QStringLiteral("-214.70")});
     // A conta com apóstrofo também aparece na lista de contas bancárias.
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 1"))), "CONTA"),
-              QStringList{QStringLiteral("12'34-5")});
+    EXPECT_EQ(
+        coluna(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 1"))), "CONTA"),
+        QStringList{QStringLiteral("12'34-5")});
 }
 
 TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
@@ -208,10 +227,14 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (4, 1, '1112.04.31.00')",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (9, 1, '1210.29.00.00')",
         // Empenho 10: duas parcelas retidas no mês (a de menor ID vale), uma fora do mês e uma paga.
-        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (7, 10, '10.06.2013', 5, 'DESCONTO')",
-        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (3, 10, '12.06.2013', 5, 'DESCONTO')",
-        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (1, 10, '10.05.2013', 5, 'DESCONTO')",
-        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (2, 10, '10.06.2013', 5, '000123')",
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (7, 10, '10.06.2013', 5, "
+        "'DESCONTO')",
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (3, 10, '12.06.2013', 5, "
+        "'DESCONTO')",
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (1, 10, '10.05.2013', 5, "
+        "'DESCONTO')",
+        "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, DTLAN, VALOR, CHEQN) VALUES (2, 10, '10.06.2013', 5, "
+        "'000123')",
         // Receitas do empenho 10: a mais antiga (de maio) é a do IRRF; no mesmo dia vale a menor ficha.
         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (2, '10.06.2013', 5, 10)",
         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (4, '10.05.2013', 5, 10)",
@@ -221,7 +244,8 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
         // Empenho 12: receita sem ficha de receita.
         "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP) VALUES (50, '10.06.2013', 5, 12)",
         // Anulação do empenho 99, que não existe.
-        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, DATAE, VADEM, FICHA) VALUES (20, 99, '000020', '05.06.2013', "
+        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, DATAE, VADEM, FICHA) VALUES (20, 99, '000020', "
+        "'05.06.2013', "
         "-10, 1)",
     });
     const QDate jun1(2013, 6, 1), jun30(2013, 6, 30);
@@ -231,8 +255,9 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
 
     const auto tipo = [](int pkemp) {
         const Dataset d = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {pkemp});
-        return d.quantidade() == 0 ? QStringLiteral("<sem linha>")
-                                   : TipoRetencaoRestos(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
+        return d.quantidade() == 0
+                   ? QStringLiteral("<sem linha>")
+                   : TipoRetencaoRestos(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
     };
     EXPECT_EQ(tipo(10), QStringLiteral("2"));
     EXPECT_EQ(tipo(11), QStringLiteral("1"));
