@@ -3,8 +3,11 @@
 #include "sagres_export/RegrasArquivos26a38.h"
 
 #include "core/BaseDados.h"
+#include "db/ScriptSql.h"
 
 #include "TesteComModuloDados.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -271,4 +274,51 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
               QStringLiteral("1899"));
     EXPECT_EQ(LiquidadoRestos(anulacao.valor(0, anulacao.exigeCampo(QStringLiteral("DTLIQ"))).data()),
               QStringLiteral("N"));
+}
+
+// O lançamento dos casos dos arquivos esperados (dados/arquivos_26a38_casos.sql) roda na base modelo e dá,
+// em junho, as linhas na ordem que os arquivos *_casos_06.txt seguem.
+TEST_F(SqlArquivos26a38Regras, CasosDosArquivosEsperados)
+{
+    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
+    const QDate jun1(2013, 6, 1), jun30(2013, 6, 30);
+    const QString entidade2 = QStringLiteral(" AND C.EMPRESA = 2");
+
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kCancelamentoRestos.monta({}), {jun1, jun30}), "NEMPG"),
+              (QStringList{"0124/457", "125/458", "201/001"}));
+    const std::vector<Valor> duasVezes = {jun1, jun30, jun1, jun30};
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta({}), duasVezes), "ID"),
+              (QStringList{"9", "10", "11", "12", "13", "19", "16", "17"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta(entidade2), duasVezes), "ID"),
+              (QStringList{"16", "17"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta({}), {jun1, jun30}), "ID"),
+              (QStringList{"12", "17", "15"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta(entidade2), {jun1, jun30}), "ID"),
+              QStringList{"17"});
+    const Dataset retencao = dm->Conexao.consulta(kRetencaoRestos.monta({}), {jun1, jun30});
+    EXPECT_EQ(coluna(retencao, "PKEMP"), (QStringList{"100", "106", "104"}));
+    EXPECT_EQ(coluna(retencao, "VAREC"), (QStringList{"110.00", "<nulo>", "15.00"}));
+
+    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {jun30, jun1, jun30});
+    EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "2", "2", "4", "5", "5", "1", "2", "1"}));
+    EXPECT_EQ(coluna(conciliacao, "VALOR"),
+              (QStringList{"0.00", "-50.00", "-40.00", "1.00", "<nulo>", "75.00", "0.00", "-20.00", "0.00"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoInicial.monta({}), {jun30, jun30}), "CONTA"),
+              (QStringList{"1001-1", "2002-2", "000000000000"}));
+    EXPECT_EQ(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(),
+              0);
+    EXPECT_EQ(dm->Conexao.consulta(kContasCaixa.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(), 1);
+
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraCadastro.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraInicio.monta({}), {jun30}), "SEQUENCIAL"),
+              (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+              (QStringList{"2", "3"}));
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta(QStringLiteral(" AND A.EMPRESA = 2")),
+                                          {jun1, jun30}),
+                     "SEQUENCIAL"),
+              QStringList{"2"});
 }
