@@ -71,42 +71,42 @@ QStringList coluna(const Dataset& d, const char* nome)
 
 TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
-    const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), jun1(2013, 6, 1), jun30(2013, 6, 30), ago1(2013, 8, 1),
-        ago31(2013, 8, 31);
+    const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), fev1(2013, 2, 1), fev28(2013, 2, 28), mai1(2013, 5, 1),
+        mai31(2013, 5, 31);
     const QStringList obra = {"EMPRESA",   "NUMERO",  "ANO",       "DATA",    "INCORPORAVEL", "LOCALIZACAO",
                               "DESCRICAO", "TIPO",    "CATEGORIA", "FONTE",   "VALOR",        "ESTIMATIVA",
                               "DATAINI",   "DATACON", "DATAREC",   "SITUACAO"};
     const Caso casos[] = {
         {"26",
          kCancelamentoRestos,
-         {jun1, jun30},
+         {fev1, fev28},
          {"UNIDADE", "NUMEST", "DATAE", "DTLIQ", "NEMPG", "DATAEST", "VADEM", "PRODU", "DTLIQEST"},
          1},
         {"27 janeiro", kPagamentosRestos, {jan1, jan31, jan1, jan31}, {"UNIDADE", "NEMPG", "ID", "DTLAN"}, 1},
         {"27",
          kPagamentosRestos,
-         {jun1, jun30, jun1, jun30},
+         {fev1, fev28, fev1, fev28},
          {"UNIDADE", "NEMPG", "ID", "DTLAN", "VALOR", "CONTA", "CHEQN", "DATAE", "NRNOTA"},
          4},
         {"28",
          kEstornoPagamentoRestos,
-         {jun1, jun30},
+         {fev1, fev28},
          {"ID", "ORDPG", "ITEM", "PKEMP", "NEMPG", "NUMSUB", "DESCO", "ANULA", "CONTA", "CHEQN", "VALOR",
           "DTLAN", "EMPRESA", "UNIDADE", "BALCO", "NRNOTA", "VINCODIGO_TCE"},
          1},
-        {"29", kRetencaoRestos, {jun1, jun30}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
+        {"29", kRetencaoRestos, {fev1, fev28}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
         {"30",
          kConciliacaoBancaria,
-         {jun30, jun1, jun30},
+         {fev28, fev1, fev28},
          {"CONTA", "GRUPO", "NOME", "DTLAN", "CHEQN", "VALOR", "SALDO", "BALCO"},
          7},
         {"31", kSaldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
         {"32 bancos", kContasBancarias, {}, {"CONTA", "BALCO"}, 3},
         {"32 caixa", kContasCaixa, {}, {"CONTA", "BALCO"}, 1},
-        {"35", kObraCadastro, {jun1, jun30}, obra, 1},
-        {"36", kObraInicio, {jun30}, obra, 3},
-        {"37", kObraConclusao, {ago1, ago31}, obra, 1},
-        {"38", kObraSituacao, {jun30}, obra, 3},
+        {"35", kObraCadastro, {fev1, fev28}, obra, 1},
+        {"36", kObraInicio, {fev28}, obra, 3},
+        {"37", kObraConclusao, {mai1, mai31}, obra, 1},
+        {"38", kObraSituacao, {fev28}, obra, 3},
     };
     for (const Caso& c : casos) {
         std::visit(
@@ -125,27 +125,27 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
             c.comando);
     }
 
-    // A ordem que os arquivos esperados de junho seguem: o arquivo 27 pelo empenho e pelo ID (bancos e
+    // A ordem que os arquivos esperados de fevereiro seguem: o arquivo 27 pelo empenho e pelo ID (bancos e
     // caixa juntos); o 30 na ordem do procedimento.
-    const Dataset pagamentos = dm->Conexao.consulta(kPagamentosRestos.monta({}), {jun1, jun30, jun1, jun30});
+    const Dataset pagamentos = dm->Conexao.consulta(kPagamentosRestos.monta({}), {fev1, fev28, fev1, fev28});
     EXPECT_EQ(coluna(pagamentos, "ID"), (QStringList{"1601", "1602", "1603", "1604"}));
-    EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"70070-7", "70070-7", "000000000000", "70070-7"}));
-    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {jun30, jun1, jun30});
-    EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "1", "1", "2", "2", "4", "3"}));
+    EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"12345-6", "12345-6", "000000000000", "12345-6"}));
+    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {fev28, fev1, fev28});
+    EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "2", "2", "4", "3", "1", "1"}));
     EXPECT_EQ(coluna(conciliacao, "CONTA"),
-              (QStringList{"12345-6", "54321-0", "70070-7", "70070-7", "70070-7", "70070-7", "70070-7"}));
+              (QStringList{"12345-6", "12345-6", "12345-6", "12345-6", "12345-6", "54321-0", "70070-7"}));
 
     // As buscas por linha do arquivo 29 e o valor do mês do arquivo 32, com a conta e o exercício ligados.
-    const Dataset parcela = dm->Conexao.consulta(kParcelaRetidaRestos.texto(), {1601, jun1, jun30});
+    const Dataset parcela = dm->Conexao.consulta(kParcelaRetidaRestos.texto(), {1601, fev1, fev28});
     EXPECT_EQ(coluna(parcela, "ID"), QStringList{QStringLiteral("1602")});
     const Dataset receita = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {1601});
     ASSERT_EQ(receita.quantidade(), 1);
     EXPECT_EQ(TipoRetencaoRestos(receita.valor(0, receita.exigeCampo(QStringLiteral("CODRE"))).texto()),
               QStringLiteral("1"));
-    const std::vector<Valor> obras = {QStringLiteral("70070-7"), jun1, jun30, jun30, jun30, 2013, 2013};
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), obras), "VALOR"),
+    const std::vector<Valor> movimento = {QStringLiteral("12345-6"), fev1, fev28, fev28, fev28, 2013, 2013};
+    EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), movimento), "VALOR"),
               QStringList{QStringLiteral("-214.70")});
-    const std::vector<Valor> caixa = {QStringLiteral("CX"), jun1, jun30, jun30, jun30, 2013, 2013};
+    const std::vector<Valor> caixa = {QStringLiteral("CX"), fev1, fev28, fev28, fev28, 2013, 2013};
     EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalCaixa.texto(), caixa), "VALOR"),
               QStringList{QStringLiteral("<nulo>")});
 }
