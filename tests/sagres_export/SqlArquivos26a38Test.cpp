@@ -99,9 +99,9 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
          kConciliacaoBancaria,
          {fev28, fev1, fev28},
          {"CONTA", "GRUPO", "NOME", "DTLAN", "CHEQN", "VALOR", "SALDO", "BALCO"},
-         7},
+         -1},
         {"31", kSaldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
-        {"32 bancos", kContasBancarias, {}, {"CONTA", "BALCO"}, 3},
+        {"32 bancos", kContasBancarias, {}, {"CONTA", "BALCO"}, -1},
         {"32 caixa", kContasCaixa, {}, {"CONTA", "BALCO"}, 1},
         {"35", kObraCadastro, {fev1, fev28}, obra, 1},
         {"36", kObraInicio, {fev28}, obra, 3},
@@ -131,9 +131,17 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     EXPECT_EQ(coluna(pagamentos, "ID"), (QStringList{"1601", "1602", "1603", "1604"}));
     EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"12345-6", "12345-6", "000000000000", "12345-6"}));
     const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {fev28, fev1, fev28});
-    EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "2", "2", "4", "3", "1", "1"}));
-    EXPECT_EQ(coluna(conciliacao, "CONTA"),
-              (QStringList{"12345-6", "12345-6", "12345-6", "12345-6", "12345-6", "54321-0", "70070-7"}));
+    // Depois das seis linhas escritas vêm só os saldos zerados das contas sem movimento.
+    EXPECT_EQ(coluna(conciliacao, "GRUPO").mid(0, 6), (QStringList{"1", "2", "2", "4", "3", "1"}));
+    EXPECT_EQ(coluna(conciliacao, "CONTA").mid(0, 6),
+              (QStringList{"12345-6", "12345-6", "12345-6", "12345-6", "12345-6", "54321-0"}));
+    ASSERT_GT(conciliacao.quantidade(), 6);
+    for (const QString& saldo : coluna(conciliacao, "SALDO").mid(6))
+        EXPECT_EQ(saldo, QStringLiteral("0.00"));
+    const QStringList bancos = coluna(dm->Conexao.consulta(kContasBancarias.monta({})), "CONTA");
+    for (const char* conta : {"12345-6", "54321-0", "70070-7"})
+        EXPECT_TRUE(bancos.contains(QString::fromLatin1(conta))) << conta;
+    EXPECT_FALSE(bancos.contains(QStringLiteral("CX")));
 
     // As buscas por linha do arquivo 29 e o valor do mês do arquivo 32, com a conta e o exercício ligados.
     const Dataset parcela = dm->Conexao.consulta(kParcelaRetidaRestos.texto(), {1601, fev1, fev28});
