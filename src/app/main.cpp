@@ -1,5 +1,6 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFM9.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -20,6 +21,14 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->N11RelacionamentoReceitaOramentria1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Orcamentaria); });
+    janela->defineAbertura(janela->RelacionamentodasReceitasdeDeduo1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Deducao); });
+    janela->defineAbertura(janela->N9RelacionamentoReceitaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::ReceitaExtra); });
+    janela->defineAbertura(janela->N10RelacionamentoDespesaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::DespesaExtra); });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();
