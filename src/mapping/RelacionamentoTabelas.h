@@ -62,7 +62,9 @@ public:
 
     /// Dataset e cópia da lista do tribunal da aba.
     db::ConsultaSql& dados();
+    const db::ConsultaSql& dados() const { return const_cast<RelacionamentoTabelas*>(this)->dados(); }
     Dataset& listaDaAba();
+    const Dataset& listaDaAba() const { return const_cast<RelacionamentoTabelas*>(this)->listaDaAba(); }
 
     /// Passo de abertura da aba (depois de preenchido o combo de entidades).
     void mostra();
