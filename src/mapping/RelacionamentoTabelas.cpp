@@ -261,7 +261,7 @@ void RelacionamentoTabelas::mostra()
 void RelacionamentoTabelas::filtra(std::optional<int> entidade)
 {
     if (!entidade) {
-        mensagem::mostra(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma Entidade ..."),
+        mensagem::mostra(msgrelacionamento::kTituloEntidade, msgrelacionamento::kSelecioneEntidade,
                          mensagem::Icone::Informacao);
         return;
     }

@@ -111,6 +111,8 @@ private:
 namespace msgrelacionamento {
 inline const QString kSalvo = QStringLiteral("Informações Salvas Com Sucesso!");
 inline const QString kAtencao = QStringLiteral("Atenção");
+inline const QString kTituloEntidade = QStringLiteral("ATENÇÃO");
+inline const QString kSelecioneEntidade = QStringLiteral("Selecione uma Entidade ...");
 inline const QString kCorrigido =
     QStringLiteral("Algumas Receitas foram Corrigidas Automáticamente, Clique em \"Salvar\"");
 } // namespace msgrelacionamento

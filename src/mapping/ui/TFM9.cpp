@@ -109,8 +109,7 @@ TFM9::TFM9(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
 
     BitClassificar = botao(QStringLiteral("Classificação Automática"), QStringLiteral("BitClassificar"),
                            tabOrcamentaria);
-    lblCorrigido = new QLabel(
-        QStringLiteral("Algumas Receitas foram Corrigidas Automáticamente, Clique em \"Salvar\""), tabOrcamentaria);
+    lblCorrigido = new QLabel(msgrelacionamento::kCorrigido, tabOrcamentaria);
     lblCorrigido->setObjectName(QStringLiteral("lblCorrigido"));
     lblCorrigido->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     lblCorrigido->hide();
