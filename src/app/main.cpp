@@ -3,6 +3,7 @@
 #include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFM9.h"
 #include "mapping/ui/TFrmEnte.h"
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
@@ -48,6 +49,14 @@ int main(int argc, char** argv)
         TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
         frmCaminhoNotas = nullptr;
     });
+    janela->defineAbertura(janela->N11RelacionamentoReceitaOramentria1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Orcamentaria); });
+    janela->defineAbertura(janela->RelacionamentodasReceitasdeDeduo1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Deducao); });
+    janela->defineAbertura(janela->N9RelacionamentoReceitaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::ReceitaExtra); });
+    janela->defineAbertura(janela->N10RelacionamentoDespesaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::DespesaExtra); });
     janela->showMaximized();
     QObject::disconnect(naPartida);
     QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);

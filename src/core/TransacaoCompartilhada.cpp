@@ -42,3 +42,21 @@ int TransacaoCompartilhada::salva(db::Conexao& conexao, const std::function<int(
         throw;
     }
 }
+
+int TransacaoCompartilhada::salva(db::Conexao& conexao, Dataset& dataset, const db::GravacaoTabela& gravacao)
+{
+    dataset.posta();
+    try {
+        const int recusas = salva(conexao, [&] {
+            return dataset.pendentes() > 0 ? db::aplicaAlteracoes(conexao, dataset, gravacao) : 0;
+        });
+        if (recusas == 0)
+            dataset.confirmaAplicadas();
+        else
+            dataset.desmarcaAplicadas();
+        return recusas;
+    } catch (...) {
+        dataset.desmarcaAplicadas();
+        throw;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataset/Dataset.h"
+#include "db/AplicaAlteracoes.h"
 #include "db/Conexao.h"
 
 #include <functional>
@@ -18,6 +20,12 @@ public:
     /// O padrão das gravações: inicia, aplica (devolve quantas alterações foram recusadas), confirma
     /// quando nenhuma foi recusada e desfaz do contrário; uma exceção desfaz e segue adiante.
     int salva(db::Conexao& conexao, const std::function<int()>& aplica);
+
+    /// O mesmo para as alterações pendentes de um dataset numa tabela: posta o registro em edição,
+    /// aplica todas (sem limite de recusas) e confirma quando nenhuma foi recusada; só então as aceitas
+    /// saem do registro de alterações. Um rollback (recusa, erro ou commit que falha) deixa pendentes
+    /// todas as alterações da gravação, as aceitas também.
+    int salva(db::Conexao& conexao, Dataset& dataset, const db::GravacaoTabela& gravacao);
 
 private:
     std::unique_ptr<db::Transacao> m_tr;

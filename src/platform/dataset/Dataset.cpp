@@ -28,8 +28,15 @@ void Dataset::adicionaCalculado(Campo campo, CalculoCampo calculo)
     m_campos.push_back(std::move(campo));
     m_calculos.resize(m_campos.size());
     m_calculos.back() = std::move(calculo);
-    for (auto& linha : m_linhas)
-        linha.resize(m_campos.size());
+    for (auto& linha : m_linhas) {
+        linha.valores.resize(m_campos.size());
+        if (!linha.originais.empty())
+            linha.originais.resize(m_campos.size());
+    }
+    for (auto& e : m_excluidas)
+        e.originais.resize(m_campos.size());
+    if (editando())
+        m_copia.resize(m_campos.size());
 }
 
 bool Dataset::calculado(int coluna) const
@@ -55,7 +62,10 @@ int Dataset::exigeCampo(const QString& nome) const
 void Dataset::adicionaLinha(std::vector<Valor> valores)
 {
     valores.resize(m_campos.size());
-    m_linhas.push_back(std::move(valores));
+    Linha linha;
+    linha.valores = std::move(valores);
+    linha.id = m_proximoId++;
+    m_linhas.push_back(std::move(linha));
     if (m_linhas.size() == 1)
         primeiro();
 }
@@ -63,6 +73,9 @@ void Dataset::adicionaLinha(std::vector<Valor> valores)
 void Dataset::limpa()
 {
     m_linhas.clear();
+    m_excluidas.clear();
+    m_copia.clear();
+    m_estado = EstadoDataset::Navegacao;
     m_atual = 0;
     m_fim = true;
     m_inicio = true;
@@ -77,26 +90,268 @@ const Valor& Dataset::valor(int linha, int coluna) const
         m_calculado = m_calculos[c](*this, linha);
         return m_calculado;
     }
-    return m_linhas[static_cast<std::size_t>(linha)][c];
+    return m_linhas[static_cast<std::size_t>(linha)].valores[c];
+}
+
+Valor Dataset::ajusta(int coluna, const Valor& valor) const
+{
+    const Campo& campo = m_campos[static_cast<std::size_t>(coluna)];
+    const auto* texto = std::get_if<QString>(&valor.dado());
+    if (!texto)
+        return valor;
+    if (texto->isEmpty())
+        return {};
+    if (campo.tipo == TipoCampo::Texto && campo.tamanho > 0 && texto->size() > campo.tamanho)
+        return Valor(texto->left(campo.tamanho));
+    return valor;
 }
 
 void Dataset::defineValor(const QString& nome, const Valor& valor)
 {
-    const auto c = static_cast<std::size_t>(exigeCampo(nome));
-    if (m_linhas.empty() || fim())
+    const int c = exigeCampo(nome);
+    if (calculado(c))
+        throw ErroDataset(("Field '" + nome + "' cannot be modified").toStdString());
+    if (m_linhas.empty())
         throw ErroDataset("não há registro atual");
-    m_linhas[static_cast<std::size_t>(m_atual)][c] = valor;
+    edita();
+    m_linhas[static_cast<std::size_t>(m_atual)].valores[static_cast<std::size_t>(c)] = ajusta(c, valor);
+}
+
+void Dataset::edita()
+{
+    if (editando())
+        return;
+    if (m_linhas.empty())
+        throw ErroDataset("não há registro atual");
+    m_copia = m_linhas[static_cast<std::size_t>(m_atual)].valores;
+    m_estado = EstadoDataset::Edicao;
+    m_fim = false;
+}
+
+bool Dataset::insereEm(int posicao)
+{
+    if (m_recusaInsercao)
+        return false;
+    postaSeEditando();
+    Linha linha;
+    linha.valores.resize(m_campos.size());
+    linha.id = m_proximoId++;
+    linha.situacao = Situacao::Inserida;
+    m_linhas.insert(m_linhas.begin() + posicao, std::move(linha));
+    m_atual = posicao;
+    m_inicio = false;
+    m_fim = false;
+    m_copia.clear();
+    m_estado = EstadoDataset::Insercao;
+    return true;
+}
+
+bool Dataset::insere()
+{
+    return insereEm(m_linhas.empty() ? 0 : m_atual);
+}
+
+bool Dataset::acrescenta()
+{
+    return insereEm(quantidade());
+}
+
+void Dataset::posta()
+{
+    if (!editando())
+        return;
+    verificaObrigatorios();
+    Linha& linha = m_linhas[static_cast<std::size_t>(m_atual)];
+    if (m_estado == EstadoDataset::Edicao && linha.valores != m_copia && linha.situacao == Situacao::Original) {
+        linha.situacao = Situacao::Modificada;
+        linha.originais = m_copia;
+    } else if (linha.situacao == Situacao::Modificada && linha.valores == linha.originais) {
+        linha.situacao = Situacao::Original; // voltou ao que era: nada a gravar
+        linha.originais.clear();
+    }
+    if (linha.valores != m_copia)
+        linha.aplicada = false;
+    m_copia.clear();
+    m_estado = EstadoDataset::Navegacao;
+}
+
+void Dataset::cancela()
+{
+    if (m_estado == EstadoDataset::Edicao) {
+        m_linhas[static_cast<std::size_t>(m_atual)].valores = m_copia;
+    } else if (m_estado == EstadoDataset::Insercao) {
+        m_linhas.erase(m_linhas.begin() + m_atual);
+        if (m_atual >= quantidade())
+            m_atual = std::max(0, quantidade() - 1);
+        m_fim = m_linhas.empty();
+        m_inicio = m_linhas.empty();
+    }
+    m_copia.clear();
+    m_estado = EstadoDataset::Navegacao;
+}
+
+void Dataset::postaSeEditando()
+{
+    if (editando())
+        posta();
 }
 
 void Dataset::exclui()
 {
     if (m_linhas.empty())
         throw ErroDataset("não há registro atual");
+    if (m_recusaExclusao)
+        throw ErroDataset("o registro não pode ser excluído");
+    if (m_estado == EstadoDataset::Insercao) {
+        cancela();
+        return;
+    }
+    cancela();
+    Linha& linha = m_linhas[static_cast<std::size_t>(m_atual)];
+    if (linha.situacao != Situacao::Inserida) {
+        Excluida e;
+        e.id = linha.id;
+        e.originais = linha.situacao == Situacao::Modificada ? linha.originais : linha.valores;
+        e.posicao = m_atual;
+        m_excluidas.push_back(std::move(e));
+    }
     m_linhas.erase(m_linhas.begin() + m_atual);
     if (m_atual >= quantidade())
         m_atual = std::max(0, quantidade() - 1);
     m_fim = m_linhas.empty();
     m_inicio = m_linhas.empty();
+}
+
+int Dataset::pendentes() const
+{
+    int n = static_cast<int>(m_excluidas.size());
+    for (std::size_t i = 0; i < m_linhas.size(); ++i) {
+        const bool emEdicao = editando() && static_cast<int>(i) == m_atual;
+        if (m_linhas[i].situacao != Situacao::Original && !(emEdicao && m_estado == EstadoDataset::Insercao))
+            ++n;
+    }
+    return n;
+}
+
+std::vector<Alteracao> Dataset::alteracoes() const
+{
+    std::vector<Alteracao> r;
+    for (std::size_t i = 0; i < m_linhas.size(); ++i) {
+        const Linha& l = m_linhas[i];
+        if (l.situacao == Situacao::Original || l.aplicada)
+            continue;
+        if (m_estado == EstadoDataset::Insercao && static_cast<int>(i) == m_atual)
+            continue;
+        Alteracao a;
+        a.id = l.id;
+        a.tipo = l.situacao == Situacao::Inserida ? TipoAlteracao::Insercao : TipoAlteracao::Modificacao;
+        a.valores = l.valores;
+        a.originais = l.originais;
+        r.push_back(std::move(a));
+    }
+    for (const Excluida& e : m_excluidas) {
+        if (e.aplicada)
+            continue;
+        r.push_back({e.id, TipoAlteracao::Exclusao, {}, e.originais});
+    }
+    return r;
+}
+
+void Dataset::descartaAlteracoes()
+{
+    cancela();
+    for (std::size_t i = m_linhas.size(); i-- > 0;) {
+        Linha& l = m_linhas[i];
+        if (l.situacao == Situacao::Inserida) {
+            m_linhas.erase(m_linhas.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (l.situacao == Situacao::Modificada) {
+            l.valores = l.originais;
+            l.originais.clear();
+            l.situacao = Situacao::Original;
+            l.aplicada = false;
+        }
+    }
+    for (auto e = m_excluidas.rbegin(); e != m_excluidas.rend(); ++e) {
+        Linha l;
+        l.valores = std::move(e->originais);
+        l.id = e->id;
+        const int pos = std::clamp(e->posicao, 0, quantidade());
+        m_linhas.insert(m_linhas.begin() + pos, std::move(l));
+    }
+    m_excluidas.clear();
+    primeiro();
+}
+
+void Dataset::desfazAlteracao(quint64 id)
+{
+    if (editando())
+        cancela();
+    for (std::size_t i = 0; i < m_linhas.size(); ++i) {
+        Linha& l = m_linhas[i];
+        if (l.id != id)
+            continue;
+        if (l.situacao == Situacao::Inserida) {
+            m_linhas.erase(m_linhas.begin() + static_cast<std::ptrdiff_t>(i));
+            if (m_atual >= quantidade())
+                m_atual = std::max(0, quantidade() - 1);
+            m_fim = m_linhas.empty();
+        } else if (l.situacao == Situacao::Modificada) {
+            l.valores = l.originais;
+            l.originais.clear();
+            l.situacao = Situacao::Original;
+            l.aplicada = false;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < m_excluidas.size(); ++i) {
+        if (m_excluidas[i].id != id)
+            continue;
+        Linha l;
+        l.valores = std::move(m_excluidas[i].originais);
+        l.id = id;
+        const int pos = std::clamp(m_excluidas[i].posicao, 0, quantidade());
+        m_linhas.insert(m_linhas.begin() + pos, std::move(l));
+        m_excluidas.erase(m_excluidas.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_linhas.size() == 1)
+            primeiro();
+        return;
+    }
+}
+
+void Dataset::marcaAplicada(quint64 id)
+{
+    for (Linha& l : m_linhas) {
+        if (l.id == id && l.situacao != Situacao::Original) {
+            l.aplicada = true;
+            return;
+        }
+    }
+    for (Excluida& e : m_excluidas) {
+        if (e.id == id) {
+            e.aplicada = true;
+            return;
+        }
+    }
+}
+
+void Dataset::confirmaAplicadas()
+{
+    for (Linha& l : m_linhas) {
+        if (!l.aplicada)
+            continue;
+        l.aplicada = false;
+        l.situacao = Situacao::Original;
+        l.originais.clear();
+    }
+    std::erase_if(m_excluidas, [](const Excluida& e) { return e.aplicada; });
+}
+
+void Dataset::desmarcaAplicadas()
+{
+    for (Linha& l : m_linhas)
+        l.aplicada = false;
+    for (Excluida& e : m_excluidas)
+        e.aplicada = false;
 }
 
 namespace {
@@ -138,6 +393,7 @@ int comparaValores(const Valor& a, const Valor& b)
 void Dataset::ordena(const QString& nome, bool descendente)
 {
     const int c = exigeCampo(nome);
+    postaSeEditando();
     std::vector<int> ordem(m_linhas.size());
     for (std::size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = static_cast<int>(i);
@@ -145,7 +401,7 @@ void Dataset::ordena(const QString& nome, bool descendente)
         const int r = comparaValores(valor(x, c), valor(y, c));
         return descendente ? r > 0 : r < 0;
     });
-    std::vector<std::vector<Valor>> novas;
+    std::vector<Linha> novas;
     novas.reserve(m_linhas.size());
     for (int i : ordem)
         novas.push_back(std::move(m_linhas[static_cast<std::size_t>(i)]));
@@ -157,6 +413,7 @@ void Dataset::ordena(const QString& nome, bool descendente)
 
 void Dataset::primeiro()
 {
+    postaSeEditando();
     m_atual = 0;
     m_inicio = true;
     m_fim = m_linhas.empty();
@@ -164,6 +421,7 @@ void Dataset::primeiro()
 
 void Dataset::ultimo()
 {
+    postaSeEditando();
     m_atual = m_linhas.empty() ? 0 : quantidade() - 1;
     m_fim = m_linhas.empty();
     m_inicio = m_linhas.empty();
@@ -171,6 +429,7 @@ void Dataset::ultimo()
 
 void Dataset::proximo()
 {
+    postaSeEditando();
     m_inicio = false;
     if (m_atual + 1 < quantidade())
         ++m_atual;
@@ -180,6 +439,7 @@ void Dataset::proximo()
 
 void Dataset::anterior()
 {
+    postaSeEditando();
     m_fim = false;
     if (m_atual > 0)
         --m_atual;
@@ -191,6 +451,8 @@ void Dataset::vaiPara(int registro)
 {
     if (registro < 1 || registro > quantidade())
         throw ErroDataset("registro fora da faixa");
+    if (registro - 1 != m_atual)
+        postaSeEditando();
     m_atual = registro - 1;
     m_inicio = false;
     m_fim = false;
@@ -209,6 +471,7 @@ bool Dataset::localiza(const QStringList& nomes, const std::vector<Valor>& valor
     std::vector<int> indices;
     for (const QString& n : nomes)
         indices.push_back(exigeCampo(n));
+    postaSeEditando();
     for (std::size_t linha = 0; linha < m_linhas.size(); ++linha) {
         bool igual = true;
         for (std::size_t k = 0; k < indices.size() && igual; ++k) {

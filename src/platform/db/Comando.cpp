@@ -59,6 +59,8 @@ Campo campoDe(fb::Status& st, IMessageMetadata* meta, unsigned i)
     const char* alias = meta->getAlias(&st, i);
     c.nome = QString::fromLatin1(alias && *alias ? alias : meta->getField(&st, i));
     c.obrigatorio = !meta->isNullable(&st, i);
+    c.tabelaOrigem = QString::fromLatin1(meta->getRelation(&st, i)).trimmed();
+    c.campoOrigem = QString::fromLatin1(meta->getField(&st, i)).trimmed();
     const int escala = meta->getScale(&st, i);
     switch (meta->getType(&st, i) & ~1u) {
     case SQL_TEXT:

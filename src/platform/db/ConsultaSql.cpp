@@ -5,7 +5,11 @@ namespace db {
 void ConsultaSql::abre()
 {
     fecha();
+    const bool semInsercao = insercaoRecusada();
+    const bool semExclusao = exclusaoRecusada();
     Dataset::operator=(m_conexao->consulta(m_sql, m_parametros));
+    recusaInsercao(semInsercao);
+    recusaExclusao(semExclusao);
     m_ativo = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "regional/Regional.h"
 
+#include <QBrush>
+
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableModel(parent), m_dataset(dataset)
 {
     recarrega();
@@ -18,17 +20,95 @@ void DatasetModel::recarrega()
     beginResetModel();
     m_colunas.clear();
     const auto& campos = m_dataset.campos();
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-        if (campos[i].visivel)
-            m_colunas.push_back(static_cast<int>(i));
+    if (!m_ordemColunas.isEmpty()) {
+        for (const QString& nome : m_ordemColunas) {
+            if (const int c = m_dataset.indiceCampo(nome); c >= 0)
+                m_colunas.push_back(c);
+        }
+    } else {
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            if (campos[i].visivel)
+                m_colunas.push_back(static_cast<int>(i));
+        }
     }
     endResetModel();
+}
+
+void DatasetModel::defineColunas(const QStringList& campos)
+{
+    m_ordemColunas = campos;
+    recarrega();
+}
+
+void DatasetModel::atualizaLinhas()
+{
+    if (rowCount() == 0 || columnCount() == 0) {
+        recarrega();
+        return;
+    }
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int DatasetModel::campoDaColuna(int coluna) const
 {
     return coluna >= 0 && coluna < static_cast<int>(m_colunas.size()) ? m_colunas[static_cast<std::size_t>(coluna)]
                                                                        : -1;
+}
+
+int DatasetModel::colunaDoCampo(const QString& nome) const
+{
+    const int c = m_dataset.indiceCampo(nome);
+    for (std::size_t i = 0; i < m_colunas.size(); ++i) {
+        if (m_colunas[i] == c)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const Campo* DatasetModel::campo(int coluna) const
+{
+    const int c = campoDaColuna(coluna);
+    return c < 0 ? nullptr : &m_dataset.campos()[static_cast<std::size_t>(c)];
+}
+
+QString DatasetModel::nomeDaColuna(int coluna) const
+{
+    const Campo* c = campo(coluna);
+    return c ? c->nome : QString();
+}
+
+bool DatasetModel::editavel(int coluna) const
+{
+    const int c = campoDaColuna(coluna);
+    return c >= 0 && !m_dataset.calculado(c) && m_editaveis.contains(nomeDaColuna(coluna), Qt::CaseInsensitive);
+}
+
+bool DatasetModel::marcacao(int coluna) const
+{
+    const Campo* c = campo(coluna);
+    return c && m_marcacoes.contains(c->nome, Qt::CaseInsensitive);
+}
+
+QString DatasetModel::mascara(int coluna) const
+{
+    return m_mascaras.value(nomeDaColuna(coluna).toUpper());
+}
+
+QStringList DatasetModel::itens(int coluna) const
+{
+    return m_itens.value(nomeDaColuna(coluna).toUpper());
+}
+
+int DatasetModel::tamanho(int coluna) const
+{
+    const Campo* c = campo(coluna);
+    return c && c->tipo == TipoCampo::Texto ? c->tamanho : 0;
+}
+
+void DatasetModel::defineCoresAlternadas(const QColor& impar, const QColor& par)
+{
+    m_corImpar = impar;
+    m_corPar = par;
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
@@ -47,11 +127,39 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || campo < 0 || index.row() >= m_dataset.quantidade())
         return {};
     const Campo& c = m_dataset.campos()[static_cast<std::size_t>(campo)];
-    if (role == Qt::TextAlignmentRole) {
+    switch (role) {
+    case Qt::TextAlignmentRole: {
         const bool numero = c.tipo == TipoCampo::Inteiro || c.tipo == TipoCampo::Decimal || c.tipo == TipoCampo::Real;
         return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    case Qt::BackgroundRole: {
+        if (m_regraCor) {
+            if (const auto cor = m_regraCor(index.row(), c.nome))
+                return QBrush(*cor);
+        }
+        if (m_corImpar)
+            return QBrush((index.row() + 1) % 2 == 1 ? *m_corImpar : *m_corPar);
+        return {};
+    }
+    case Qt::ForegroundRole:
+        return m_corImpar ? QVariant(QBrush(Qt::black)) : QVariant();
+    case PapelCorSelecao:
+        if (m_regraSelecao) {
+            if (const auto cor = m_regraSelecao(index.row(), c.nome))
+                return *cor;
+        }
+        return {};
+    case Qt::CheckStateRole:
+        if (!marcacao(index.column()))
+            return {};
+        return m_dataset.valor(index.row(), campo).texto() == u"S" ? Qt::Checked : Qt::Unchecked;
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        break;
+    default:
+        return {};
+    }
+    if (marcacao(index.column()))
         return {};
     const Valor& v = m_dataset.valor(index.row(), campo);
     if (v.nulo())
@@ -73,6 +181,127 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     const int campo = campoDaColuna(section);
     if (campo < 0)
         return {};
+    if (section < m_titulos.size())
+        return m_titulos[section];
     const Campo& c = m_dataset.campos()[static_cast<std::size_t>(campo)];
     return c.rotulo.isEmpty() ? c.nome : c.rotulo;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid() || !editavel(index.column()))
+        return f;
+    return marcacao(index.column()) ? f | Qt::ItemIsUserCheckable : f | Qt::ItemIsEditable;
+}
+
+namespace {
+Valor valorDigitado(const Campo& c, const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    switch (c.tipo) {
+    case TipoCampo::Inteiro: {
+        bool ok = false;
+        const qint64 n = texto.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ErroDataset(("'" + texto + "' is not a valid integer value").toStdString());
+        return n;
+    }
+    case TipoCampo::Decimal: {
+        QString t = texto.trimmed();
+        t.remove(u'.');
+        t.replace(u',', u'.');
+        const auto d = Decimal::deTexto(t);
+        if (!d)
+            throw ErroDataset(("'" + texto + "' is not a valid floating point value").toStdString());
+        return *d;
+    }
+    case TipoCampo::Data: {
+        const QDate d = regional::leData(texto);
+        if (!d.isValid())
+            throw ErroDataset(("'" + texto + "' is not a valid date").toStdString());
+        return d;
+    }
+    default:
+        return texto;
+    }
+}
+} // namespace
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const Campo* c = campo(index.column());
+    if (!index.isValid() || !c || !editavel(index.column()) || index.row() >= m_dataset.quantidade())
+        return false;
+    Valor novo;
+    try {
+        if (role == Qt::CheckStateRole && marcacao(index.column()))
+            novo = Valor(value.toInt() == Qt::Checked ? QStringLiteral("S") : QStringLiteral("N"));
+        else if (role == Qt::EditRole && !marcacao(index.column()))
+            novo = valorDigitado(*c, value.toString());
+        else
+            return false;
+        if (!vaiPara(index.row()))
+            return false;
+        m_dataset.defineValor(c->nome, novo);
+    } catch (const std::exception& e) {
+        avisaErro(QString::fromStdString(e.what()));
+        return false;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+bool DatasetModel::vaiPara(int linha)
+{
+    if (linha < 0 || linha >= m_dataset.quantidade())
+        return false;
+    if (m_dataset.registro() == linha + 1)
+        return true;
+    try {
+        m_dataset.vaiPara(linha + 1);
+    } catch (const std::exception& e) {
+        avisaErro(QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool DatasetModel::acrescentaLinha()
+{
+    if (m_dataset.insercaoRecusada())
+        return false;
+    try {
+        beginResetModel();
+        const bool ok = m_dataset.acrescenta();
+        endResetModel();
+        return ok;
+    } catch (const std::exception& e) {
+        endResetModel();
+        avisaErro(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+bool DatasetModel::excluiLinha(int linha)
+{
+    if (m_dataset.exclusaoRecusada() || !vaiPara(linha))
+        return false;
+    try {
+        beginResetModel();
+        m_dataset.exclui();
+        endResetModel();
+        return true;
+    } catch (const std::exception& e) {
+        endResetModel();
+        avisaErro(QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+void DatasetModel::avisaErro(const QString& mensagem)
+{
+    // Na fila: a caixa aparece depois que o editor da célula fechou.
+    QMetaObject::invokeMethod(this, [this, mensagem] { emit erroEdicao(mensagem); }, Qt::QueuedConnection);
 }

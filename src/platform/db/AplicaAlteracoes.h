@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dataset/Dataset.h"
+#include "db/Conexao.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace db {
+
+/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro na base.
+inline const QString kRegistroAlteradoOuExcluido =
+    QStringLiteral("O registro foi alterado ou excluído por outro usuário enquanto era editado.");
+
+/// Como gravar as alterações de um dataset numa tabela.
+struct GravacaoTabela
+{
+    QString tabela;
+    /// Campos da chave (nomes do dataset); o WHERE leva os seus valores originais.
+    QStringList chave;
+    /// Campos que podem ser gravados; vazio: os que vêm da própria tabela (pela origem da coluna).
+    QStringList campos;
+    /// O WHERE leva também os valores originais das colunas alteradas (nulo como IS NULL).
+    bool ondeAlterados = false;
+    /// Chamada a cada recusa, com a mensagem; verdadeiro mantém a alteração pendente, falso a desfaz.
+    std::function<bool(const Alteracao& alteracao, const QString& mensagem)> aoRecusar;
+};
+
+/// Aplica cada alteração pendente do dataset na transação ativa da conexão (um INSERT, UPDATE ou
+/// DELETE com parâmetros e identificadores entre aspas por alteração; o UPDATE só com as colunas
+/// alteradas). Toda alteração é tentada; um UPDATE ou DELETE que não atinge registro é recusado. As
+/// aceitas ficam marcadas no dataset até confirmaAplicadas() (depois do commit) ou desmarcaAplicadas().
+/// Devolve o número de recusas.
+int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao);
+
+} // namespace db

@@ -1,0 +1,163 @@
+#include "ui/GradeDataset.h"
+
+#include "ui/DatasetModel.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+GradeDataset::GradeDataset(QWidget* parent) : QTableView(parent)
+{
+    setItemDelegate(new DelegateDataset(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Sem F2 nem duplo clique: os dois são da janela.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void GradeDataset::defineModelo(DatasetModel* modelo)
+{
+    m_modelo = modelo;
+    setModel(modelo);
+    connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizaCursor(); });
+}
+
+void GradeDataset::sincronizaCursor()
+{
+    if (!m_modelo || m_modelo->rowCount() == 0)
+        return;
+    const int linha = std::max(0, m_modelo->dataset().registro() - 1);
+    const int coluna = currentIndex().isValid() ? currentIndex().column() : 0;
+    m_sincronizando = true;
+    setCurrentIndex(m_modelo->index(linha, coluna));
+    m_sincronizando = false;
+}
+
+bool GradeDataset::edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento)
+{
+    if (trigger == QAbstractItemView::EditKeyPressed || trigger == QAbstractItemView::DoubleClicked)
+        return false;
+    return QTableView::edit(index, trigger, evento);
+}
+
+void GradeDataset::keyPressEvent(QKeyEvent* evento)
+{
+    emit teclaPressionada(evento->key(), evento->modifiers());
+    if (evento->key() == Qt::Key_F2)
+        return;
+    if (m_modelo) {
+        const int linha = currentIndex().row();
+        const bool ultima = linha == m_modelo->rowCount() - 1;
+        if (evento->key() == Qt::Key_Insert || (evento->key() == Qt::Key_Down && ultima && linha >= 0)) {
+            if (m_modelo->acrescentaLinha())
+                return;
+            if (evento->key() == Qt::Key_Insert)
+                return;
+        }
+        if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) {
+            m_modelo->excluiLinha(linha);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(evento);
+}
+
+void GradeDataset::currentChanged(const QModelIndex& atual, const QModelIndex& anterior)
+{
+    QTableView::currentChanged(atual, anterior);
+    if (m_sincronizando || !m_modelo)
+        return;
+    if (atual.isValid() && atual.row() != anterior.row() && !m_modelo->vaiPara(atual.row())) {
+        // O registro anterior não pôde ser postado: a grade volta a ele.
+        QMetaObject::invokeMethod(this, [this] { sincronizaCursor(); }, Qt::QueuedConnection);
+        return;
+    }
+    emit celulaMudou();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+DelegateDataset::DelegateDataset(GradeDataset* grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+
+QWidget* DelegateDataset::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    const auto* modelo = qobject_cast<const DatasetModel*>(index.model());
+    if (!modelo)
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    const QStringList itens = modelo->itens(index.column());
+    if (!itens.isEmpty()) {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(itens);
+        return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    if (const int tamanho = modelo->tamanho(index.column()); tamanho > 0)
+        edit->setMaxLength(tamanho);
+    if (const QString mascara = modelo->mascara(index.column()); !mascara.isEmpty())
+        edit->setInputMask(mascara);
+    return edit;
+}
+
+void DelegateDataset::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QString texto = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        int i = combo->findText(texto);
+        if (i < 0 && !texto.isEmpty()) { // valor gravado fora da lista: continua visível
+            combo->insertItem(0, texto);
+            i = 0;
+        }
+        combo->setCurrentIndex(i);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(texto);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void DelegateDataset::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    QString texto;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        texto = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        texto = edit->inputMask().isEmpty() || edit->hasAcceptableInput() ? edit->text() : edit->displayText();
+    else {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (texto != index.data(Qt::EditRole).toString())
+        model->setData(index, texto, Qt::EditRole);
+}
+
+void DelegateDataset::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected))
+        return;
+    const QVariant cor = index.data(DatasetModel::PapelCorSelecao);
+    if (cor.isValid()) {
+        option->palette.setColor(QPalette::Highlight, cor.value<QColor>());
+        option->palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
+}
+
+bool DelegateDataset::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_F2) {
+            // F2 com o editor aberto: grava o que foi digitado, fecha o editor e chega à janela.
+            if (auto* editor = qobject_cast<QWidget*>(objeto)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
+            emit m_grade->teclaPressionada(tecla->key(), tecla->modifiers());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class DatasetModel;
+
+/// Grade editável sobre um DatasetModel. F2 (a tecla de edição do Qt) e o duplo clique vão à janela
+/// (teclaPressionada, doubleClicked), nunca ao editor da célula; a linha atual acompanha o cursor do
+/// dataset e cada troca de célula sai em celulaMudou. Insert e a seta para baixo na última linha criam
+/// um registro, Ctrl+Delete exclui o atual, quando o dataset aceita.
+class GradeDataset : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GradeDataset(QWidget* parent = nullptr);
+
+    using QTableView::edit;
+    void defineModelo(DatasetModel* modelo);
+    DatasetModel* modelo() const { return m_modelo; }
+    /// Seleciona a linha do registro atual do dataset (depois de mudar o cursor por código).
+    void sincronizaCursor();
+
+signals:
+    /// Tecla pressionada na grade ou no editor de uma célula (o KeyDown da janela).
+    void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);
+    /// A célula atual mudou (o CellChanged da janela).
+    void celulaMudou();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento) override;
+
+private:
+    DatasetModel* m_modelo = nullptr;
+    bool m_sincronizando = false;
+};
+
+/// Editor das células: texto limitado ao tamanho do campo e com a máscara pedida, ou a lista fixa de
+/// itens (com o valor gravado, quando está fora dela); a cor de seleção que o modelo der.
+class DelegateDataset : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit DelegateDataset(GradeDataset* grade);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    GradeDataset* m_grade;
+};

@@ -1,0 +1,178 @@
+#include "core/TransacaoCompartilhada.h"
+
+#include "db/ConsultaSql.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TransacaoCompartilhadaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        arquivo = dir.filePath(QStringLiteral("T.FDB"));
+        db::Conexao::criaBanco(arquivo, db::Credenciais::doAmbiente());
+        c.defineBanco(arquivo);
+        outra.defineBanco(arquivo);
+        c.executa(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, A VARCHAR(10), B VARCHAR(10), "
+                                 "C CHAR(5))"));
+        c.executa(QStringLiteral("CREATE TABLE NOMES (ID INTEGER, NOME VARCHAR(20))"));
+        c.executa(QStringLiteral("CREATE EXCEPTION RECUSA 'valor recusado pela regra da tabela'"));
+        c.executa(QStringLiteral("CREATE TRIGGER T_RECUSA FOR T BEFORE UPDATE AS BEGIN "
+                                 "IF (NEW.B = 'RUIM') THEN EXCEPTION RECUSA; END"));
+        for (int id = 1; id <= 3; ++id) {
+            c.executa(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?)"),
+                      {id, QStringLiteral("a%1").arg(id), QStringLiteral("b%1").arg(id), QStringLiteral("c")});
+            c.executa(QStringLiteral("INSERT INTO NOMES VALUES (?, ?)"), {id, QStringLiteral("nome %1").arg(id)});
+        }
+        ds.defineSql(QStringLiteral("SELECT T.ID, T.A, T.B, T.C, N.NOME, CAST(NULL AS INTEGER) AS EXTRA "
+                                    "FROM T JOIN NOMES N ON N.ID = T.ID ORDER BY T.ID"));
+        ds.abre();
+        gravacao.tabela = QStringLiteral("T");
+        gravacao.chave = QStringList{QStringLiteral("ID")};
+    }
+
+    QString valor(int id, const char* coluna)
+    {
+        return outra.consulta(QStringLiteral("SELECT %1 FROM T WHERE ID = ?").arg(QLatin1String(coluna)), {id})
+            .texto(QString::fromLatin1(coluna));
+    }
+
+    void altera(int registro, const char* campo, const Valor& v)
+    {
+        ds.vaiPara(registro);
+        ds.defineValor(QString::fromLatin1(campo), v);
+        ds.posta();
+    }
+
+    QTemporaryDir dir;
+    QString arquivo;
+    db::Conexao c, outra;
+    db::ConsultaSql ds{c};
+    db::GravacaoTabela gravacao;
+    TransacaoCompartilhada tr;
+};
+
+} // namespace
+
+TEST_F(TransacaoCompartilhadaTest, SoAsColunasAlteradasEJuntadasNuncaGravadas)
+{
+    altera(1, "A", QStringLiteral("novo"));
+    altera(1, "NOME", QStringLiteral("outro nome"));
+    altera(1, "EXTRA", 7);
+    // Outro usuário muda outra coluna do mesmo registro entre a leitura e a gravação.
+    outra.executa(QStringLiteral("UPDATE T SET B = 'dele' WHERE ID = 1"));
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(valor(1, "A"), QStringLiteral("novo"));
+    EXPECT_EQ(valor(1, "B"), QStringLiteral("dele")) << "a coluna que não mudou não é regravada";
+    EXPECT_EQ(outra.consulta(QStringLiteral("SELECT NOME FROM NOMES WHERE ID = 1")).texto(QStringLiteral("NOME")),
+              QStringLiteral("nome 1"));
+    EXPECT_EQ(ds.pendentes(), 0);
+    EXPECT_FALSE(tr.ativa());
+}
+
+TEST_F(TransacaoCompartilhadaTest, RecusaDesfazTudoEMantemPendentesAteASegundaGravacao)
+{
+    altera(1, "A", QStringLiteral("aceita"));
+    altera(2, "B", QStringLiteral("RUIM"));
+    altera(3, "A", QStringLiteral("também"));
+    QStringList mensagens;
+    gravacao.aoRecusar = [&](const Alteracao&, const QString& m) {
+        mensagens << m;
+        return true;
+    };
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("valor recusado pela regra da tabela")));
+    EXPECT_FALSE(tr.ativa());
+    EXPECT_EQ(valor(1, "A"), QStringLiteral("a1")) << "o rollback não deixa nada desta gravação na base";
+    EXPECT_EQ(valor(3, "A"), QStringLiteral("a3"));
+    EXPECT_EQ(ds.pendentes(), 3) << "as aceitas ficam pendentes também";
+
+    altera(2, "B", QStringLiteral("BOM"));
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(valor(1, "A"), QStringLiteral("aceita"));
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("BOM"));
+    EXPECT_EQ(valor(3, "A"), QStringLiteral("também"));
+    EXPECT_EQ(ds.pendentes(), 0);
+
+    // Sem nada pendente, confirma uma transação vazia.
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+}
+
+TEST_F(TransacaoCompartilhadaTest, RegistroQueSumiuOuMudouERecusado)
+{
+    altera(1, "A", QStringLiteral("x"));
+    outra.executa(QStringLiteral("DELETE FROM T WHERE ID = 1"));
+    QStringList mensagens;
+    gravacao.aoRecusar = [&](const Alteracao&, const QString& m) {
+        mensagens << m;
+        return false; // desfaz a alteração
+    };
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
+    EXPECT_EQ(mensagens, QStringList{db::kRegistroAlteradoOuExcluido});
+    EXPECT_EQ(ds.pendentes(), 0) << "quem trata a recusa pode desfazer a alteração";
+    ds.vaiPara(1);
+    EXPECT_EQ(ds.texto(QStringLiteral("A")), QStringLiteral("a1"));
+
+    // Com os valores originais das colunas alteradas no WHERE, a mudança de outro usuário na mesma
+    // coluna recusa; na chave só, ela seria sobrescrita.
+    gravacao.ondeAlterados = true;
+    mensagens.clear();
+    altera(2, "B", QStringLiteral("meu"));
+    outra.executa(QStringLiteral("UPDATE T SET B = 'dele' WHERE ID = 2"));
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
+    EXPECT_EQ(mensagens, QStringList{db::kRegistroAlteradoOuExcluido});
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("dele"));
+
+    // Original nulo entra como IS NULL.
+    outra.executa(QStringLiteral("UPDATE T SET A = NULL WHERE ID = 3"));
+    ds.abre();
+    ASSERT_TRUE(ds.localiza({QStringLiteral("ID")}, {3}));
+    altera(ds.registro(), "A", QStringLiteral("preenchido"));
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(valor(3, "A"), QStringLiteral("preenchido"));
+}
+
+TEST_F(TransacaoCompartilhadaTest, CorteNoTamanhoENuloGravados)
+{
+    struct Caso
+    {
+        const char* campo;
+        QString digitado;
+        QString gravado;
+        bool nulo;
+    } casos[] = {
+        {"A", QStringLiteral("0123456789ABC"), QStringLiteral("0123456789"), false},
+        {"A", QString(), QString(), true},
+        {"C", QStringLiteral("1234567"), QStringLiteral("12345"), false},
+        {"C", QStringLiteral("ab"), QStringLiteral("ab   "), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado.toStdString());
+        ds.abre();
+        altera(1, caso.campo, caso.digitado);
+        ASSERT_EQ(tr.salva(c, ds, gravacao), 0);
+        const Dataset lido =
+            outra.consulta(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(QLatin1String(caso.campo)));
+        EXPECT_EQ(lido.campo(QString::fromLatin1(caso.campo)).nulo(), caso.nulo);
+        EXPECT_EQ(lido.texto(QString::fromLatin1(caso.campo)), caso.gravado);
+    }
+}
+
+TEST_F(TransacaoCompartilhadaTest, InsereEExclui)
+{
+    ds.acrescenta();
+    ds.defineValor(QStringLiteral("ID"), 9);
+    ds.defineValor(QStringLiteral("A"), QStringLiteral("nova"));
+    ds.defineValor(QStringLiteral("NOME"), QStringLiteral("não gravado"));
+    ds.posta();
+    ds.vaiPara(2);
+    ds.exclui();
+    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(valor(9, "A"), QStringLiteral("nova"));
+    EXPECT_EQ(outra.consulta(QStringLiteral("SELECT ID FROM T WHERE ID = 2")).quantidade(), 0);
+}

@@ -1,0 +1,187 @@
+#include "ui/GradeDataset.h"
+
+#include "ui/DatasetModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GradeDatasetTest : public ::testing::Test
+{
+protected:
+    GradeDatasetTest()
+        : ds({{QStringLiteral("ID"), TipoCampo::Inteiro},
+              {QStringLiteral("COD"), TipoCampo::Texto, 6},
+              {QStringLiteral("EXP"), TipoCampo::Texto, 1},
+              {QStringLiteral("TIPO"), TipoCampo::Texto, 10},
+              {QStringLiteral("NOME"), TipoCampo::Texto, 20, 0, true}})
+    {
+        ds.adicionaLinha({1, QStringLiteral("111"), QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("um")});
+        ds.adicionaLinha({2, QStringLiteral("222"), QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("dois")});
+        ds.adicionaLinha({3, Valor(), Valor(), Valor(), QStringLiteral("três")});
+        ds.recusaInsercao(true);
+        ds.recusaExclusao(true);
+        modelo.defineColunas({QStringLiteral("EXP"), QStringLiteral("COD"), QStringLiteral("TIPO"),
+                              QStringLiteral("NOME"), QStringLiteral("ID")});
+        modelo.defineEditaveis({QStringLiteral("EXP"), QStringLiteral("COD"), QStringLiteral("TIPO"),
+                                QStringLiteral("NOME")});
+        modelo.defineMarcacao(QStringLiteral("EXP"));
+        modelo.defineItens(QStringLiteral("TIPO"), {QStringLiteral("A"), QStringLiteral("B")});
+        modelo.defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
+        modelo.defineRegraCor([this](int linha, const QString& campo) -> std::optional<QColor> {
+            if (campo == u"COD" && ds.valor(linha, 1).nulo())
+                return QColor(255, 128, 128);
+            return std::nullopt;
+        });
+        grade.defineModelo(&modelo);
+        grade.resize(600, 300);
+    }
+
+    QColor fundo(int linha, int coluna) const
+    {
+        return modelo.index(linha, coluna).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+
+    Dataset ds;
+    DatasetModel modelo{ds};
+    GradeDataset grade;
+};
+
+bool editorAberto(const QWidget& grade)
+{
+    for (const QWidget* w : grade.findChildren<QWidget*>()) {
+        if ((qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)) && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(GradeDatasetTest, ColunasMarcacaoECores)
+{
+    EXPECT_EQ(modelo.headerData(1, Qt::Horizontal).toString(), QStringLiteral("COD"));
+    EXPECT_TRUE(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(modelo.flags(modelo.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo.flags(modelo.index(0, 4)) & Qt::ItemIsEditable) << "ID não é editável nesta grade";
+    EXPECT_FALSE(modelo.setData(modelo.index(0, 4), 9));
+
+    EXPECT_EQ(modelo.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(modelo.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(modelo.index(2, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(modelo.setData(modelo.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(ds.valor(1, 2), Valor(QStringLiteral("S")));
+    ASSERT_TRUE(modelo.setData(modelo.index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(ds.valor(0, 2), Valor(QStringLiteral("N")));
+    ds.posta();
+    EXPECT_EQ(ds.pendentes(), 2);
+
+    struct Caso
+    {
+        int linha, coluna;
+        QColor cor;
+    } casos[] = {
+        {0, 1, QColor(218, 218, 197)}, {1, 1, QColor(249, 249, 247)}, {2, 1, QColor(255, 128, 128)},
+        {2, 3, QColor(218, 218, 197)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha * 10 + c.coluna);
+        EXPECT_EQ(fundo(c.linha, c.coluna), c.cor);
+    }
+}
+
+TEST_F(GradeDatasetTest, EditorNoTamanhoDoCampoEListaComValorDeFora)
+{
+    QStyleOptionViewItem opcao;
+    auto* delegate = grade.itemDelegate();
+    std::unique_ptr<QWidget> editor(delegate->createEditor(&grade, opcao, modelo.index(0, 1)));
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 6);
+    modelo.defineMascara(QStringLiteral("NOME"), QStringLiteral("99.99;_"));
+    std::unique_ptr<QWidget> comMascara(delegate->createEditor(&grade, opcao, modelo.index(0, 3)));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(comMascara.get())->inputMask(), QStringLiteral("99.99;_"));
+
+    std::unique_ptr<QWidget> lista(delegate->createEditor(&grade, opcao, modelo.index(1, 2)));
+    auto* combo = qobject_cast<QComboBox*>(lista.get());
+    ASSERT_NE(combo, nullptr);
+    delegate->setEditorData(combo, modelo.index(1, 2));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Z")) << "o valor gravado fora da lista continua visível";
+    combo->setCurrentText(QStringLiteral("B"));
+    delegate->setModelData(combo, &modelo, modelo.index(1, 2));
+    EXPECT_EQ(ds.valor(1, 3), Valor(QStringLiteral("B")));
+
+    // Texto vazio grava nulo.
+    ASSERT_TRUE(modelo.setData(modelo.index(0, 1), QString()));
+    EXPECT_TRUE(ds.valor(0, 1).nulo());
+}
+
+TEST_F(GradeDatasetTest, F2EDuploCliqueVaoAJanelaENaoAoEditor)
+{
+    grade.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grade));
+    QSignalSpy teclas(&grade, &GradeDataset::teclaPressionada);
+    QSignalSpy duplo(&grade, &QAbstractItemView::doubleClicked);
+    QSignalSpy celula(&grade, &GradeDataset::celulaMudou);
+    grade.setCurrentIndex(modelo.index(1, 1));
+    EXPECT_EQ(ds.registro(), 2) << "a linha atual acompanha o cursor do dataset";
+    EXPECT_GE(celula.count(), 1);
+
+    QTest::keyClick(&grade, Qt::Key_F2);
+    ASSERT_EQ(teclas.count(), 1);
+    EXPECT_EQ(teclas[0][0].toInt(), int(Qt::Key_F2));
+    EXPECT_FALSE(editorAberto(grade));
+
+    const QRect celulaRet = grade.visualRect(modelo.index(2, 3));
+    QTest::mousePress(grade.viewport(), Qt::LeftButton, {}, celulaRet.center());
+    QTest::mouseRelease(grade.viewport(), Qt::LeftButton, {}, celulaRet.center());
+    QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, celulaRet.center());
+    EXPECT_EQ(duplo.count(), 1);
+    EXPECT_FALSE(editorAberto(grade));
+
+    // F2 com o editor aberto: o texto digitado fica na linha e a tecla chega à janela.
+    grade.edit(modelo.index(1, 1));
+    ASSERT_TRUE(editorAberto(grade));
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : grade.findChildren<QLineEdit*>())
+        if (e->isVisible())
+            edit = e;
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("9999999999"));
+    EXPECT_EQ(edit->text(), QStringLiteral("999999"));
+    QTest::keyClick(edit, Qt::Key_F2);
+    EXPECT_EQ(teclas.count(), 2);
+    EXPECT_EQ(ds.valor(1, 1), Valor(QStringLiteral("999999")));
+
+    // Linhas novas e exclusões recusadas pelo dataset.
+    grade.setCurrentIndex(modelo.index(2, 1));
+    QTest::keyClick(&grade, Qt::Key_Insert);
+    QTest::keyClick(&grade, Qt::Key_Down);
+    QTest::keyClick(&grade, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(modelo.rowCount(), 3);
+}
+
+TEST_F(GradeDatasetTest, ErroDaEdicaoChegaDepoisQueOEditorFecha)
+{
+    grade.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grade));
+    QStringList erros;
+    QObject::connect(&modelo, &DatasetModel::erroEdicao, [&](const QString& m) { erros << m; });
+    grade.setCurrentIndex(modelo.index(0, 3));
+    ASSERT_TRUE(modelo.setData(modelo.index(0, 3), QString())); // NOME obrigatório vazio
+    grade.setCurrentIndex(modelo.index(1, 3));                   // mudar de linha posta
+    EXPECT_TRUE(erros.isEmpty()) << "a mensagem não sai no meio da edição";
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("must have a value")));
+    EXPECT_EQ(ds.registro(), 1);
+    EXPECT_EQ(grade.currentIndex().row(), 0) << "a grade volta ao registro que não pôde ser postado";
+}
