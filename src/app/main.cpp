@@ -1,5 +1,11 @@
+#include "annexes/ui/TfrmAnexosTCE.h"
+#include "app/Mensagem.h"
+#include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmEnte.h"
+#include "mapping/ui/TfrmAcerto.h"
+#include "mapping/ui/TfrmCaminhoNotas.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -13,6 +19,14 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VOR-ER"));
     mensagem::instalaCaixasQt();
+    // SIGTERM e Ctrl+C terminam o programa como "Sair" (antes da primeira conexão com a base).
+    SinaisEncerramento sinais;
+    // Antes da janela principal só pode haver a caixa de uma falha da partida: ela fecha e o programa acaba.
+    const QMetaObject::Connection naPartida = QObject::connect(&sinais, &SinaisEncerramento::pedido, [] {
+        mensagem::instala(nullptr);
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
 
     Tdm::cria();
 
@@ -20,10 +34,32 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->SpeedButton2,
+                           [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmAnexosTCE, true); });
+    janela->defineAbertura(janela->CdigodoEnteTransferidor1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmEnte = new TFrmEnte);
+        FrmEnte = nullptr;
+    });
+    janela->defineAbertura(janela->AcertaInformaesGeraisparaImportao1, [] {
+        TFrmPrincipalPB2013::abreModal(frmAcerto = new TfrmAcerto);
+        frmAcerto = nullptr;
+    });
+    janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
+        TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
+        frmCaminhoNotas = nullptr;
+    });
     janela->showMaximized();
+    QObject::disconnect(naPartida);
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);
 
     const int codigo = QApplication::exec();
     janela.reset();
+    // Nada fica para o cliente do Firebird: a transação compartilhada é desfeita antes de desconectar.
+    try {
+        Transacao.desfaz();
+    } catch (const std::exception&) {
+        // a desconexão a seguir desfaz o que tiver restado
+    }
     delete dm;
     dm = nullptr;
     ExercicioSAGRES.clear();

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 Tdm* dm = nullptr;
 TransacaoCompartilhada Transacao;
 QString ExercicioSAGRES;
@@ -20,8 +22,19 @@ const QString kArquivoPcasp = QStringLiteral("TCE_PCASP.FDB");
 
 [[noreturn]] void falhaFatal(const QString& texto)
 {
+    // O mesmo texto vai para a saída de erros (quem iniciou o programa num terminal ou num serviço).
+    QString linhas = texto;
+    linhas.replace(u'\r', u'\n');
+    std::fputs((msgbase::kTitulo + QStringLiteral(": ") + linhas + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
     mensagem::mostra(msgbase::kTitulo, texto, mensagem::Icone::Erro);
     mensagem::encerraPrograma(1);
+}
+
+// A frase da caixa e, na linha seguinte, o local tentado e a causa.
+QString comCausa(const QString& frase, const DiagnosticoBase& diagnostico)
+{
+    return frase + u'\r' + diagnostico.linha();
 }
 
 } // namespace
@@ -66,8 +79,9 @@ void Tdm::ConexaoBeforeConnect()
     // DLL: o cliente Firebird já está ligado ao programa; a chave continua lida, mas nada é carregado por ela.
     (void)ini.le(QStringLiteral("TOLV"), QStringLiteral("DLL"));
     const QString arquivo = QStringLiteral("TOLV") + ano + QStringLiteral(".FDB");
-    if (!TestaConexao(arquivo, QStringLiteral("D")))
-        falhaFatal(msgbase::kBaseAusente);
+    const DiagnosticoBase diagnostico = DiagnosticaConexao(arquivo, QStringLiteral("D"));
+    if (!diagnostico.abre)
+        falhaFatal(comCausa(msgbase::kBaseAusente, diagnostico));
     Conexao.defineBanco(RetornaCaminho(QStringLiteral("B")) + arquivo);
 }
 
@@ -75,8 +89,9 @@ void Tdm::ConexaoPCASPBeforeConnect()
 {
     if (!db::Conexao::clienteDisponivel())
         falhaFatal(msgbase::kDriverAusente);
-    if (!TestaConexao(kArquivoPcasp, QStringLiteral("TD")))
-        falhaFatal(msgbase::basePcaspAusente(kArquivoPcasp));
+    const DiagnosticoBase diagnostico = DiagnosticaConexao(kArquivoPcasp, QStringLiteral("TD"));
+    if (!diagnostico.abre)
+        falhaFatal(comCausa(msgbase::basePcaspAusente(kArquivoPcasp), diagnostico));
     ConexaoPCASP.defineCharset(QStringLiteral("WIN1252"));
     ConexaoPCASP.defineBanco(RetornaCaminho(QStringLiteral("TB")) + kArquivoPcasp);
 }
@@ -100,7 +115,7 @@ int Tdm::QuantasLin(const QString& nomeDoArquivo)
 {
     QFile f(caminho::local(nomeDoArquivo));
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Não foi possível abrir o arquivo " + nomeDoArquivo).toStdString());
+        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho::paraMensagem(nomeDoArquivo)).toStdString());
     int linhas = 0;
     while (!f.atEnd()) {
         f.readLine();

@@ -3,11 +3,14 @@
 #include "app/PastaPrograma.h"
 #include "core/Funcoes.h"
 #include "db/Conexao.h"
+#include "db/ErroBanco.h"
 #include "files/CaminhoLocal.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -40,7 +43,7 @@ void criaPasta(const QString& pastaWindows)
     if (QFileInfo(local).isDir())
         return;
     if (!QDir().mkdir(local))
-        throw std::runtime_error(("Não é possível criar o diretório: " + pastaWindows).toStdString());
+        throw std::runtime_error(("Não é possível criar o diretório: " + caminho::paraMensagem(pastaWindows)).toStdString());
 }
 
 struct Chaves
@@ -206,16 +209,127 @@ QString RetornaCaminho(const QString& Codigo)
 bool TestaConexao(const QString& Arquivo, const QString& Codigo)
 {
     try {
-        QString codigo = Codigo;
-        const qsizetype d = codigo.indexOf(u'D');
-        if (d >= 0)
-            codigo[d] = u'B';
-        db::Conexao c;
-        c.defineBanco(RetornaCaminho(codigo) + Arquivo);
-        c.conecta();
-        c.desconecta();
-        return true;
+        return DiagnosticaConexao(Arquivo, Codigo).abre;
     } catch (...) {
         return false;
     }
+}
+
+namespace {
+
+// Códigos do Firebird que dizem a causa de uma base que não abre.
+constexpr long kFormatoInvalido = 335544323;  // o arquivo não é uma base
+constexpr long kBaseCorrompida = 335544335;   // base danificada
+constexpr long kVersaoDeDisco = 335544379;    // estrutura de outra versão do Firebird
+constexpr long kLoginRecusado = 335544472;    // usuário ou senha
+constexpr long kAbertaEmOutroModo = 335545107; // aberta por um motor incompatível (outro processo)
+constexpr int kSemPermissao = 13;             // EACCES
+constexpr int kNaoExiste = 2;                 // ENOENT
+
+bool soAlgarismos(const QString& texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString entreAspas(const QString& texto)
+{
+    return u'"' + texto + u'"';
+}
+
+QString causaProvavel(const QString& local, const QString& codigo, const std::optional<db::ErroBanco>& erro)
+{
+    const ArquivoIni ini = TolvIni();
+    if (!ini.lido())
+        return QStringLiteral("não há tolv.ini na pasta do programa (") + caminho::paraMensagem(pasta::programa()) +
+               u')';
+    const bool servidor = !ini.le(kSecao, QStringLiteral("Servidor")).isEmpty();
+    // A base do ano ("B") fica na pasta ARQ<Ano>, logo depois do Caminho_Base_Dados.
+    if (codigo == u"B") {
+        const QString ano = ini.le(kSecao, QStringLiteral("Ano")).trimmed();
+        if (ano.isEmpty())
+            return QStringLiteral("a chave Ano do tolv.ini está vazia");
+        if (!soAlgarismos(ano) || ano.size() != 4)
+            return QStringLiteral("a chave Ano do tolv.ini (") + entreAspas(ano) +
+                   QStringLiteral(") não é um ano de quatro algarismos");
+        const QString cbd = ini.le(kSecao, QStringLiteral("Caminho_Base_Dados"));
+        if (!servidor && cbd.trimmed().isEmpty())
+            return QStringLiteral("a chave Caminho_Base_Dados do tolv.ini está vazia");
+        if (!cbd.isEmpty() && !cbd.endsWith(u'\\') && !cbd.endsWith(u'/'))
+            return QStringLiteral("a chave Caminho_Base_Dados do tolv.ini (") + entreAspas(cbd) +
+                   QStringLiteral(") não termina com a barra separadora de pastas");
+    }
+    if (!servidor) {
+        const QFileInfo arquivo(caminho::local(local));
+        if (!arquivo.absoluteDir().exists())
+            return QStringLiteral("a pasta ") + QDir::toNativeSeparators(arquivo.absolutePath()) +
+                   QStringLiteral(" não existe");
+        if (arquivo.isDir())
+            return QStringLiteral("há uma pasta com o nome da base de dados");
+        if (!arquivo.exists())
+            return QStringLiteral("o arquivo não existe nessa pasta");
+    }
+    if (!erro)
+        return QStringLiteral("a base de dados não pôde ser aberta");
+    if (erro->temCodigo(kAbertaEmOutroModo))
+        return QStringLiteral("a base de dados está aberta por outro programa que não a compartilha");
+    if (erro->mensagem().contains(QStringLiteral("File size is less than expected")))
+        return QStringLiteral("o arquivo está incompleto (cortado) ou não é uma base de dados do Firebird");
+    if (erro->temCodigo(kFormatoInvalido))
+        return QStringLiteral("o arquivo não é uma base de dados do Firebird, ou está danificado");
+    if (erro->temCodigo(kBaseCorrompida))
+        return QStringLiteral("a base de dados está danificada");
+    if (erro->temCodigo(kVersaoDeDisco))
+        return QStringLiteral("a base de dados é de uma versão do Firebird que este programa não abre");
+    if (erro->temCodigo(kLoginRecusado))
+        return QStringLiteral("o usuário ou a senha foram recusados pela base de dados");
+    if (erro->erroSistema() == kSemPermissao)
+        return QStringLiteral("o programa não tem permissão para abrir o arquivo");
+    if (erro->erroSistema() == kNaoExiste)
+        return QStringLiteral("o arquivo não existe");
+    return QStringLiteral("a base de dados não pôde ser aberta");
+}
+
+} // namespace
+
+QString DiagnosticoBase::linha() const
+{
+    QString texto = local + QStringLiteral(": ") + (abre ? QStringLiteral("a base de dados abre") : causa) + u'.';
+    if (!mensagemFirebird.isEmpty())
+        texto += QStringLiteral(" Mensagem do Firebird: ") + mensagemFirebird;
+    return texto;
+}
+
+DiagnosticoBase DiagnosticaConexao(const QString& Arquivo, const QString& Codigo)
+{
+    DiagnosticoBase d;
+    QString codigo = Codigo;
+    const qsizetype posicaoD = codigo.indexOf(u'D');
+    if (posicaoD >= 0)
+        codigo[posicaoD] = u'B';
+    QString local;
+    try {
+        local = RetornaCaminho(codigo) + Arquivo;
+    } catch (const std::exception& e) {
+        d.causa = QString::fromStdString(e.what());
+        return d;
+    }
+    // "host:caminho" é do servidor e fica como está.
+    const bool remoto = local.indexOf(u':') > 1 && !local.startsWith(u'/');
+    d.local = remoto ? local : caminho::paraMensagem(local);
+    std::optional<db::ErroBanco> erro;
+    try {
+        db::Conexao c;
+        c.defineBanco(local);
+        c.conecta();
+        c.desconecta();
+        d.abre = true;
+        return d;
+    } catch (const db::ErroBanco& e) {
+        erro = e;
+        d.mensagemFirebird = e.mensagem().simplified();
+    } catch (const std::exception& e) {
+        d.mensagemFirebird = QString::fromStdString(e.what()).simplified();
+    }
+    d.causa = causaProvavel(local, MaiusculasAZ(codigo), erro);
+    return d;
 }

@@ -17,3 +17,20 @@ QString RetornaCaminho(const QString& Codigo);
 
 /// Verdadeiro quando a base `Arquivo` abre no local do código (um "D" maiúsculo vira "B").
 bool TestaConexao(const QString& Arquivo, const QString& Codigo);
+
+/// Por que uma base não abre, para as caixas da partida.
+struct DiagnosticoBase
+{
+    bool abre = false;
+    QString local;            ///< o local tentado, como aparece numa mensagem
+    QString causa;            ///< a causa em português; vazia quando a base abre
+    QString mensagemFirebird; ///< a mensagem do próprio Firebird, numa linha, quando houve uma
+
+    /// "<local>: <causa>." seguido da mensagem do Firebird, quando há.
+    QString linha() const;
+};
+
+/// Como TestaConexao, mas diz o local tentado e, quando a base não abre, a causa: o tolv.ini que falta,
+/// um Ano vazio ou que não é ano, o Caminho_Base_Dados sem a barra final, a pasta ou o arquivo que não
+/// existe, um arquivo que não é base, cortado ou danificado, uma base em uso por outro programa.
+DiagnosticoBase DiagnosticaConexao(const QString& Arquivo, const QString& Codigo);

@@ -47,7 +47,7 @@ void PesquisaLista::pesquisa(const QString& lista, const QString& codigo, const 
     if (colunaCodigo < 0 || colunaDescricao < 0) {
         mensagem::mostra(QStringLiteral("Atenção"),
                          QStringLiteral("O arquivo XML %1 não tem os campos CODIGO e DESCRICAO.")
-                             .arg(tabelatce::caminho(arquivo)),
+                             .arg(caminho::paraMensagem(tabelatce::caminho(arquivo))),
                          mensagem::Icone::Aviso);
         return;
     }

@@ -129,7 +129,7 @@ bool carrega(Dataset& destino, const QString& arquivo)
         destino.limpa();
         mensagem::mostra(QStringLiteral("Atenção"),
                          QStringLiteral("O arquivo XML %1 não pôde ser lido.\r\r%2")
-                             .arg(caminho(arquivo), QString::fromStdString(e.what())),
+                             .arg(caminho::paraMensagem(caminho(arquivo)), QString::fromStdString(e.what())),
                          mensagem::Icone::Aviso);
         return false;
     }

@@ -138,6 +138,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     FILTRO_EMPRESA.clear();
 
     bool logRecriado = false;
+    bool geradoresIniciados = false;
     // Um erro que não é o cancelamento aparece depois das ações de fechamento, com o próprio texto.
     std::optional<QString> erro;
     try {
@@ -149,8 +150,10 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
             m_log.recria();
             logRecriado = true;
             m_visao.ocultaLog();
-            if (verificaEPrepara())
+            if (verificaEPrepara()) {
+                geradoresIniciados = true;
                 rodaGeradores();
+            }
         }
     } catch (const Cancelamento&) {
         mensagem::mostra(QStringLiteral("Gerando Arquivo"), QStringLiteral("Operação Cancelada pelo Usuário!"),
@@ -160,10 +163,19 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     } catch (const std::exception& e) {
         erro = QString::fromStdString(e.what());
     }
+    // O erro vem depois de uma frase que diz o que se fazia: o arquivo em geração ou a preparação.
+    if (erro) {
+        const QString fazendo = geradoresIniciados && !m_status.linhas().empty()
+                                    ? QStringLiteral("Erro ao gerar o arquivo ") + m_status.linhas().back().legenda
+                                    : QStringLiteral("Erro ao preparar a exportação dos arquivos");
+        erro = fazendo + QStringLiteral(":\r\r") + *erro;
+    }
 
-    // Ações de fechamento, como quer que a execução tenha terminado.
-    m_visao.progressoArquivo(1, 1);
-    m_visao.progressoTotal(std::max(44, m_concluidos), std::max(44, m_concluidos));
+    // Ações de fechamento, como quer que a execução tenha terminado. As barras só ficam cheias quando
+    // os geradores rodaram: parada numa verificação, nenhum arquivo foi feito.
+    const int total = std::max(44, m_concluidos);
+    m_visao.progressoArquivo(geradoresIniciados ? 1 : 0, 1);
+    m_visao.progressoTotal(geradoresIniciados ? total : 0, total);
     m_visao.mostraTitulo(QString());
     m_visao.processaEventos();
     m_visao.emExecucao(false);
@@ -194,7 +206,8 @@ bool ExportacaoSagres::verificaEPrepara()
                                    "dos cheques p/ empenhos\""),
                     Icone::Aviso);
 
-    if (ano.size() != 4)
+    // Quatro caracteres que não são algarismos (um CADCLI.MEXER danificado) dariam um período vazio.
+    if (ano.size() != 4 || !SoAlgarismos(ano))
         return para(kAtencao, QStringLiteral("O Exercício (") + ano + QStringLiteral(") não é Válido!"),
                     Icone::Informacao);
 

@@ -24,6 +24,7 @@ RelatorioErrosSagres::Cabecalho RelatorioErrosSagres::leCabecalho(db::ConsultaSq
 Definicao RelatorioErrosSagres::definicao(const Cabecalho& cabecalho)
 {
     Definicao def;
+    def.nome = QStringLiteral("Relatório de Erros SAGRES");
     def.papel = Papel::A4;
     def.orientacao = Orientacao::Retrato;
     def.semDados = SemDados::PaginaEmBranco;

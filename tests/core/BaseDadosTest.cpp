@@ -150,9 +150,93 @@ TEST_F(PartidaTest, FalhasDaPartidaMostramACausaEEncerram)
         ASSERT_EQ(msgs.caixas.size(), 1u);
         EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Erro na Base de Dados"));
         EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+        // A frase de sempre e, na linha seguinte, o local tentado e a causa.
         if (!c.texto.isEmpty())
-            EXPECT_EQ(msgs.caixas[0].texto, c.texto);
+            EXPECT_TRUE(msgs.caixas[0].texto.startsWith(c.texto + u'\r')) << msgs.caixas[0].texto.toStdString();
         else
             EXPECT_TRUE(msgs.caixas[0].texto.contains(c.contem)) << msgs.caixas[0].texto.toStdString();
     }
+}
+
+TEST_F(PartidaTest, CausaDaBaseQueNaoAbreNaSegundaLinha)
+{
+    // Cada dano da instalação e a causa que a segunda linha da caixa dá (com o local tentado).
+    const auto escreveBase = [](AmbienteTeste& a, const QByteArray& bytes) {
+        QFile f(a.baseAno());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    struct Caso
+    {
+        const char* nome;
+        std::function<void(AmbienteTeste&)> dano;
+        QString causa;
+        bool mensagemFirebird;
+    };
+    const Caso casos[] = {
+        {"sem tolv.ini", [](AmbienteTeste& a) { QFile::remove(a.pastaPrograma() + QStringLiteral("tolv.ini")); },
+         QStringLiteral("não há tolv.ini na pasta do programa"), true},
+        {"Ano vazio", [](AmbienteTeste& a) { a.escreveTolvIniPadrao(QString()); },
+         QStringLiteral("a chave Ano do tolv.ini está vazia"), true},
+        {"Ano que não é número", [](AmbienteTeste& a) { a.escreveTolvIniPadrao(QStringLiteral("20X3")); },
+         QStringLiteral("a chave Ano do tolv.ini (\"20X3\") não é um ano de quatro algarismos"), true},
+        {"pasta ausente",
+         [](AmbienteTeste& a) {
+             a.escreveTolvIni(QStringLiteral("[TOLV]\nAno=2013\nCaminho_Base_Dados=%1OUTRA/\n").arg(a.raiz()));
+         },
+         QStringLiteral("/OUTRA/ARQ2013 não existe"), true},
+        {"caminho sem o separador final",
+         [](AmbienteTeste& a) {
+             a.escreveTolvIni(
+                 QStringLiteral("[TOLV]\nAno=2013\nCaminho_Base_Dados=%1\n").arg(a.caminhoBaseDados().chopped(1)));
+         },
+         QStringLiteral("/TESTE\") não termina com a barra separadora de pastas"), true},
+        {"arquivo ausente", [](AmbienteTeste& a) { QFile::remove(a.baseAno()); },
+         QStringLiteral("o arquivo não existe nessa pasta"), true},
+        {"arquivo de texto",
+         [&](AmbienteTeste& a) { escreveBase(a, QByteArray("[TOLV]\r\nAno=2013\r\n")); },
+         QStringLiteral("o arquivo está incompleto (cortado) ou não é uma base de dados do Firebird"), true},
+        {"arquivo danificado",
+         [&](AmbienteTeste& a) {
+             QFile f(a.baseAno());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(64, 'X'));
+         },
+         QStringLiteral("o arquivo não é uma base de dados do Firebird, ou está danificado"), true},
+        {"arquivo cortado",
+         [&](AmbienteTeste& a) {
+             QFile f(a.baseAno());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.resize(300000);
+         },
+         QStringLiteral("o arquivo está incompleto (cortado)"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AmbienteTeste local;
+        local.instalaCompleto(true);
+        c.dano(local);
+        msgs.caixas.clear();
+        EXPECT_EQ(cria(), 1);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        const QStringList linhas = msgs.caixas[0].texto.split(u'\r');
+        ASSERT_EQ(linhas.size(), 2) << msgs.caixas[0].texto.toStdString();
+        EXPECT_EQ(linhas[0], msgbase::kBaseAusente);
+        EXPECT_TRUE(linhas[1].contains(c.causa)) << linhas[1].toStdString();
+        EXPECT_TRUE(linhas[1].contains(QStringLiteral("TOLV")) && linhas[1].contains(QStringLiteral(".FDB: ")))
+            << "o local tentado: " << linhas[1].toStdString();
+        EXPECT_FALSE(linhas[1].contains(u'\\')) << "o separador desta máquina: " << linhas[1].toStdString();
+        EXPECT_EQ(linhas[1].contains(QStringLiteral("Mensagem do Firebird: ")), c.mensagemFirebird);
+    }
+
+    // Uma marca de ordem de bytes no começo do tolv.ini não atrapalha.
+    AmbienteTeste comMarca;
+    comMarca.instalaCompleto(true);
+    QFile ini(comMarca.pastaPrograma() + QStringLiteral("tolv.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("\xEF\xBB\xBF[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=" + comMarca.caminhoBaseDados().toUtf8() + "\r\n");
+    ini.close();
+    msgs.caixas.clear();
+    EXPECT_EQ(cria(), -1);
+    EXPECT_TRUE(msgs.caixas.empty());
 }

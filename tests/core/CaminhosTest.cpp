@@ -122,8 +122,9 @@ TEST(RetornaCaminho, CriaAsPastasDoAnoESemIniUsaPecasVazias)
         RetornaCaminho(QStringLiteral("DE"));
         FAIL();
     } catch (const std::runtime_error& e) {
+        // O caminho da mensagem usa o separador desta máquina, sem misturar "\\" e "/".
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Não é possível criar o diretório: ") + amb.raiz() + QStringLiteral("naoha\\ARQ20x3\\EXPORTA\\"));
+                  QStringLiteral("Não é possível criar o diretório: ") + amb.raiz() + QStringLiteral("naoha/ARQ20x3/EXPORTA/"));
     }
     EXPECT_THROW(RetornaCaminho(QStringLiteral("DA")), std::runtime_error);
     EXPECT_EQ(RetornaCaminho(QStringLiteral("D")), amb.raiz() + QStringLiteral("naoha\\ARQ20x3\\"));

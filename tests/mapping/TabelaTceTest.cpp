@@ -144,6 +144,9 @@ TEST_F(TabelaTceTest, ArquivoIlegivelDaMensagemENaoETocado)
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
     EXPECT_TRUE(gravador.caixas[0].texto.contains(QStringLiteral("VORER_ELEMDESP_2013.XML")));
+    // O caminho completo, com o separador desta máquina (a pasta PLENKO vem do tolv.ini no formato Windows).
+    EXPECT_TRUE(gravador.caixas[0].texto.contains(caminho)) << gravador.caixas[0].texto.toStdString();
+    EXPECT_FALSE(gravador.caixas[0].texto.contains(u'\\')) << gravador.caixas[0].texto.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("<html>não é um pacote</html>"));
 }

@@ -70,3 +70,30 @@ TEST(ArquivoIni, GravacaoEmPastaInexistenteLanca)
     ArquivoIni ini(QStringLiteral("/nao/existe/x.ini"));
     EXPECT_THROW(ini.grava(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), std::runtime_error);
 }
+
+TEST(ArquivoIni, QuebraDeLinhaNoValorNaoViraOutraChave)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+    ArquivoIni ini(p);
+    ini.grava(QStringLiteral("PCEPB"), QStringLiteral("NOME"), QStringLiteral("MARIA\r\nBLOCO_NOTAS=/bin/sh\rX\nY"));
+    const ArquivoIni relido(p);
+    EXPECT_EQ(relido.chaves(QStringLiteral("PCEPB")), QStringList{QStringLiteral("NOME")});
+    EXPECT_EQ(relido.le(QStringLiteral("PCEPB"), QStringLiteral("NOME")),
+              QStringLiteral("MARIA  BLOCO_NOTAS=/bin/sh X Y"));
+    EXPECT_FALSE(relido.temChave(QStringLiteral("PCEPB"), QStringLiteral("BLOCO_NOTAS")));
+}
+
+TEST(ArquivoIni, MarcaDeOrdemDeBytesNoComecoEIgnorada)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("tolv.ini"));
+    escreve(p, "\xEF\xBB\xBF[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=/dados/S\xC3\xA3o Jo\xC3\xA3o/\r\n");
+    ArquivoIni ini(p);
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Ano")), QStringLiteral("2013"));
+    EXPECT_EQ(ini.le(QStringLiteral("TOLV"), QStringLiteral("Caminho_Base_Dados")), QStringLiteral("/dados/São João/"));
+    // Regravado, continua com a marca e em UTF-8.
+    ini.grava(QStringLiteral("TOLV"), QStringLiteral("DLL"), QStringLiteral("ç"));
+    EXPECT_EQ(le(p), QByteArray("\xEF\xBB\xBF[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=/dados/S\xC3\xA3o Jo\xC3\xA3o/\r\n"
+                                "DLL=\xC3\xA7\r\n"));
+}

@@ -1,7 +1,10 @@
 #include "db/Conexao.h"
 #include "db/ErroBanco.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <ctime>
 
@@ -139,8 +142,31 @@ TEST(Conexao, BaseAusenteOuArquivoQueNaoEBase)
     QTemporaryDir dir;
     db::Conexao c;
     c.defineBanco(dir.filePath(QStringLiteral("NAOHA.FDB")));
-    EXPECT_THROW(c.conecta(), db::ErroBanco);
+    try {
+        c.conecta();
+        FAIL();
+    } catch (const db::ErroBanco& e) {
+        // Os códigos do Firebird e o erro do sistema seguem com a mensagem.
+        EXPECT_GE(e.codigos().size(), 2u);
+        EXPECT_EQ(e.codigos().front(), e.codigo());
+        EXPECT_EQ(e.erroSistema(), ENOENT);
+    }
     EXPECT_FALSE(c.conectada());
+}
+
+TEST(Conexao, RaizDoFirebirdDoProgramaEmModoClassic)
+{
+    // Os executáveis (programa, testes, ferramentas) usam a raiz ao lado deles, com o modo Classic.
+    const QString raiz = db::raizFirebird();
+    ASSERT_FALSE(raiz.isEmpty());
+    QFile conf(raiz + QStringLiteral("/firebird.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(conf.readAll().contains("\nServerMode = Classic\n"));
+    EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("/intl/libfbintl.so")));
+    db::Conexao c;
+    c.defineBanco(QStringLiteral("/nao/ha.fdb"));
+    EXPECT_THROW(c.conecta(), db::ErroBanco);
+    EXPECT_EQ(qEnvironmentVariable("FIREBIRD"), raiz) << "passada ao cliente antes do primeiro uso";
 }
 
 TEST_F(ConexaoTest, DataEHoraDaMeiaNoiteDoHorarioDeVeraoSobrevive)

@@ -12,11 +12,18 @@
 
 #include "TesteComModuloDados.h"
 
+#include "app/SinaisEncerramento.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -28,10 +35,11 @@ struct VisaoGravada : IVisaoExportacao
     bool visualizar = false;
     bool executando = false;
     int progressoTotalPos = 0;
+    int progressoArquivoPos = 0;
     std::function<void()> aoProcessar;
     void foca(ControleExportacao c) override { focos.push_back(c); }
     void mostraTitulo(const QString& t) override { titulos << t; }
-    void progressoArquivo(int, int) override {}
+    void progressoArquivo(int p, int) override { progressoArquivoPos = p; }
     void progressoTotal(int p, int) override { progressoTotalPos = p; }
     void processaEventos() override
     {
@@ -221,6 +229,8 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
          std::nullopt, interrompido, aviso},
         {"ano de dois dígitos", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
+        {"ano de quatro caracteres que não é número", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("20X3"); },
+         QStringLiteral("O Exercício (20X3) não é Válido!"), std::nullopt},
         {"nome em branco", [](ExportacaoTest& t) { t.entrada.nome = QStringLiteral("   "); },
          QStringLiteral("O Nome do Secretário Responsável não Pode Ficar Vázio!"), ControleExportacao::Nome},
         {"cpf vazio", [](ExportacaoTest& t) { t.entrada.cpf.clear(); },
@@ -278,6 +288,8 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         }
         EXPECT_TRUE(arquivosEscritos().isEmpty()) << arquivosEscritos().join(u' ').toStdString();
         EXPECT_FALSE(visao.executando);
+        EXPECT_EQ(visao.progressoTotalPos, 0) << "parada numa verificação, as barras não ficam cheias";
+        EXPECT_EQ(visao.progressoArquivoPos, 0);
         if (i == 0) {
             EXPECT_EQ(conteudoLocal(LogErros::arquivo()), QByteArray("anterior"));
         }
@@ -389,6 +401,58 @@ TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)
     EXPECT_EQ(status.linhas().size(), 1u);
 }
 
+TEST_F(ExportacaoTest, SinalDeEncerramentoDuranteAExecucaoCancelaDepoisDoArquivoEGravaOLog)
+{
+    // Um kill (SIGTERM) chega enquanto o primeiro arquivo é escrito, numa execução sem janela: o cliente
+    // do Firebird não derruba as conexões, o arquivo em curso termina, os seguintes não rodam e o log
+    // com os achados é gravado.
+    dm->Conexao.executa(QStringLiteral("UPDATE TABUNIDADE SET NOME = NULL WHERE CODAUDESP = (SELECT MIN(CODAUDESP) "
+                                       "FROM TABUNIDADE WHERE PODER <> 99)"));
+    SinaisEncerramento sinais;
+    ExportacaoSagres exp(*dm, status, log, visao);
+    bool pedido = false;
+    QObject::connect(&sinais, &SinaisEncerramento::pedido, [&] {
+        pedido = true;
+        exp.cancela();
+    });
+    visao.aoProcessar = [] { QCoreApplication::processEvents(); };
+    class GeradorComSinal : public GeradorUnidades
+    {
+    public:
+        explicit GeradorComSinal(bool& pedido) : m_pedido(pedido) {}
+
+    protected:
+        void gera(QuadroGerador& q) override
+        {
+            ::kill(::getpid(), SIGTERM);
+            QElapsedTimer espera;
+            espera.start();
+            while (!m_pedido && espera.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            GeradorUnidades::gera(q);
+        }
+
+    private:
+        bool& m_pedido;
+    };
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorComSinal>(pedido));
+    g.push_back(std::make_unique<GeradorVazio>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+
+    EXPECT_TRUE(pedido);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Operação Cancelada pelo Usuário!")});
+    EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray()) << "o arquivo em curso termina";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(conteudoLocal(LogErros::arquivo()).contains("Sem nome")) << "o log foi gravado com o achado";
+    // A conexão segue viva: nada de "connection shutdown".
+    EXPECT_GE(dm->Conexao.consulta(QStringLiteral("SELECT COUNT(*) N FROM CADCLI")).campo(QStringLiteral("N")).inteiro(),
+              1);
+}
+
 TEST_F(ExportacaoTest, CancelarAntesDoPrimeiroGeradorNaoGeraNada)
 {
     ExportacaoSagres exp(*dm, status, log, visao);
@@ -443,6 +507,10 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
     EXPECT_TRUE(fechadaAntesDaCaixa);
     ASSERT_EQ(msgs.caixas.size(), 1u);
     EXPECT_TRUE(msgs.caixas[0].texto.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << textos()[0].toStdString();
+    // Antes do texto da base, uma frase diz o que se fazia.
+    EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("Erro ao gerar o arquivo ")) &&
+                msgs.caixas[0].texto.contains(QStringLiteral("Quebrado.txt:\r\r")))
+        << textos()[0].toStdString();
     EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
     EXPECT_EQ(conteudo(QStringLiteral("Quebrado.txt")), QByteArray()) << "o arquivo foi criado antes da consulta";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));

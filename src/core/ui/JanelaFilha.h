@@ -13,6 +13,9 @@ public:
 
     /// Verdadeiro quando a janela pode ser fechada agora.
     virtual bool podeFechar() { return true; }
+    /// O programa vai terminar (um sinal do sistema): sem perguntar nada, a janela fecha agora e devolve
+    /// verdadeiro, ou, ocupada, encerra o seu trabalho, devolve falso e fecha sozinha quando ele acaba.
+    virtual bool encerra() { return true; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

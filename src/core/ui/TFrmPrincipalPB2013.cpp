@@ -1,5 +1,6 @@
 #include "core/ui/TFrmPrincipalPB2013.h"
 
+#include "app/Mensagem.h"
 #include "app/PastaPrograma.h"
 #include "core/AcertaCadastrosDuplicados.h"
 #include "core/BaseDados.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -401,6 +403,11 @@ bool TFrmPrincipalPB2013::abreJanelaFilha(JanelaFilha* janela, bool anexos)
     setUpdatesEnabled(false);
     QMdiSubWindow* filha = m_filhas->addSubWindow(janela);
     filha->setAttribute(Qt::WA_DeleteOnClose);
+    // A filha ocupada que fechou no fim do seu trabalho deixa o programa terminar.
+    connect(filha, &QObject::destroyed, this, [this] {
+        if (m_encerrando)
+            QTimer::singleShot(0, this, &TFrmPrincipalPB2013::encerraPorSinal);
+    });
     filha->showMaximized();
     setUpdatesEnabled(true);
     if (anexos) {
@@ -519,6 +526,31 @@ void TFrmPrincipalPB2013::SpeedButton2Click()
 void TFrmPrincipalPB2013::AcertaCadastrosDuplicadorFornecedores1Click()
 {
     AcertaCadastrosDuplicados();
+}
+
+void TFrmPrincipalPB2013::encerraPorSinal()
+{
+    if (!m_encerrando) {
+        m_encerrando = true;
+        // Nenhuma caixa pode segurar o fim do programa.
+        mensagem::instala(nullptr);
+    }
+    // Diálogos abertos (pesquisas, caixas, a prévia) são cancelados; cada um sai do seu laço.
+    for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialogo = qobject_cast<QDialog*>(modal))
+            dialogo->reject();
+        else
+            modal->close();
+    }
+    const QList<QMdiSubWindow*> filhas = m_filhas->subWindowList();
+    for (QMdiSubWindow* filha : filhas) {
+        auto* janela = qobject_cast<JanelaFilha*>(filha->widget());
+        if (janela && !janela->encerra())
+            return; // fecha sozinha quando o trabalho acabar
+        filha->close();
+    }
+    close();
 }
 
 void TFrmPrincipalPB2013::SpeedButton1Click()

@@ -43,6 +43,11 @@ public:
     /// Libera (ou bloqueia) os itens do menu e os botões da janela; os itens sem janela seguem desabilitados.
     void habilitaNavegacao(bool libera);
 
+    /// Fim pedido pelo sistema (SIGTERM, Ctrl+C): como "Sair", mas sem caixa nenhuma (as mensagens vão
+    /// para a saída de erros); os diálogos abertos são cancelados e uma exportação em curso termina o
+    /// arquivo em geração, grava o log e só então o programa acaba.
+    void encerraPorSinal();
+
     /// Texto de um painel da barra de estado (0 a 3).
     QString painel(int indice) const;
 
@@ -111,6 +116,7 @@ private:
     QHash<QObject*, Abertura> m_aberturas;
     QSet<QObject*> m_disponiveis;
     bool m_mostrada = false;
+    bool m_encerrando = false;
 };
 
 extern TFrmPrincipalPB2013* FrmPrincipalPB2013;

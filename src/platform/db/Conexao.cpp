@@ -4,6 +4,8 @@
 
 #include <ibase.h>
 
+#include <atomic>
+
 namespace db {
 
 using namespace Firebird;
@@ -139,6 +141,36 @@ void Conexao::criaBanco(const QString& local, const Credenciais& credenciais)
         prov->release();
         fb::lanca(e, QStringLiteral("criando ") + local);
     }
+}
+
+namespace {
+
+// Lido na linha de execução do cliente que trata o sinal.
+std::atomic<void (*)()> g_avisoSinal{nullptr};
+
+// Na confirmação do desligamento, um valor diferente de zero o recusa.
+int confirmaDesligamento(const int razao, const int, void*)
+{
+    // Sem ninguém para avisar, o cliente faz o que faria sozinho.
+    void (*aviso)() = g_avisoSinal.load();
+    if (razao != fb_shutrsn_signal || !aviso)
+        return 0;
+    aviso();
+    return 1;
+}
+
+} // namespace
+
+void recusaDesligamentoPorSinal(void (*aviso)())
+{
+    fb::inicializa();
+    static const bool registrado = [] {
+        ISC_STATUS_ARRAY status = {};
+        fb_shutdown_callback(status, confirmaDesligamento, fb_shut_confirmation, nullptr);
+        return status[1] == 0;
+    }();
+    (void)registrado;
+    g_avisoSinal = aviso;
 }
 
 bool Conexao::clienteDisponivel()

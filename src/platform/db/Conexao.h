@@ -85,6 +85,16 @@ private:
     Firebird::ITransaction* m_tr = nullptr;
 };
 
+/// A raiz do Firebird do programa (a pasta "firebird" ao lado do executável, com o firebird.conf do modo
+/// Classic, em que outros processos da máquina abrem as mesmas bases), ou vazio quando ela falta. O
+/// cliente a recebe na variável FIREBIRD antes do primeiro uso, a não ser que ela já esteja definida.
+QString raizFirebird();
+
+/// O cliente do Firebird trata SIGINT e SIGTERM desligando todas as conexões do processo. Depois desta
+/// chamada ele recusa esse desligamento e chama `aviso` (numa linha de execução do cliente): quem
+/// termina o programa, desfazendo as transações, é o próprio programa.
+void recusaDesligamentoPorSinal(void (*aviso)());
+
 /// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições.
 qint64 nanossegundosNoBanco();
 void zeraTempoNoBanco();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <vector>
 
 namespace db {
 
@@ -20,12 +21,31 @@ public:
     const QString& sqlstate() const { return m_sqlstate; }
     long codigo() const { return m_codigo; }
     const QString& contexto() const { return m_contexto; }
+    /// Todos os códigos do Firebird da mensagem, o principal primeiro.
+    const std::vector<long>& codigos() const { return m_codigos; }
+    bool temCodigo(long codigo) const
+    {
+        for (long c : m_codigos) {
+            if (c == codigo)
+                return true;
+        }
+        return false;
+    }
+    /// O erro do sistema operacional que o Firebird anexou (errno), ou 0.
+    int erroSistema() const { return m_erroSistema; }
+    void defineDetalhes(std::vector<long> codigos, int erroSistema)
+    {
+        m_codigos = std::move(codigos);
+        m_erroSistema = erroSistema;
+    }
 
 private:
     QString m_mensagem;
     QString m_sqlstate;
     long m_codigo;
     QString m_contexto;
+    std::vector<long> m_codigos;
+    int m_erroSistema = 0;
 };
 
 } // namespace db

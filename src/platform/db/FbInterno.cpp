@@ -5,13 +5,41 @@
 
 #include <ibase.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
-namespace db::fb {
+namespace db {
+
+QString raizFirebird()
+{
+    // O executável, também sem QCoreApplication (a ferramenta que monta as bases).
+    const QString executavel = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString raiz = QFileInfo(executavel).absolutePath() + QStringLiteral("/firebird");
+    return QFileInfo::exists(raiz + QStringLiteral("/firebird.conf")) ? raiz : QString();
+}
+
+namespace fb {
+
+void inicializa()
+{
+    // O cliente lê a sua raiz (e nela o firebird.conf) no primeiro uso: a variável vem antes. Uma
+    // FIREBIRD já definida por quem chamou o programa é respeitada.
+    static const bool feito = [] {
+        const QString raiz = raizFirebird();
+        if (!raiz.isEmpty() && !qEnvironmentVariableIsSet("FIREBIRD"))
+            qputenv("FIREBIRD", QFile::encodeName(raiz));
+        return true;
+    }();
+    (void)feito;
+}
 
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = [] {
+        inicializa();
+        return Firebird::fb_get_master_interface();
+    }();
     return m;
 }
 
@@ -28,7 +56,18 @@ void lanca(const Firebird::FbException& e, const QString& contexto)
     const ISC_STATUS* vetor = e.getStatus()->getErrors();
     fb_sqlstate(sqlstate, vetor);
     const long codigo = vetor && vetor[0] == isc_arg_gds ? static_cast<long>(vetor[1]) : 0;
-    throw ErroBanco(doBanco(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo, contexto);
+    std::vector<long> codigos;
+    int erroSistema = 0;
+    for (const ISC_STATUS* v = vetor; v && v[0] != isc_arg_end;) {
+        if (v[0] == isc_arg_gds)
+            codigos.push_back(static_cast<long>(v[1]));
+        else if (v[0] == isc_arg_unix)
+            erroSistema = static_cast<int>(v[1]);
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    ErroBanco erro(doBanco(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo, contexto);
+    erro.defineDetalhes(std::move(codigos), erroSistema);
+    throw erro;
 }
 
 QByteArray paraBanco(const QString& texto)
@@ -50,4 +89,5 @@ QByteArray localizacao(const QString& banco)
     return paraBanco(caminho::local(banco));
 }
 
-} // namespace db::fb
+} // namespace fb
+} // namespace db

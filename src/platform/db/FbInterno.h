@@ -20,6 +20,8 @@ struct EstadoConexao
 
 namespace fb {
 
+/// Antes de qualquer chamada ao cliente: a raiz do Firebird do programa (variável FIREBIRD).
+void inicializa();
 Firebird::IMaster* master();
 Firebird::IUtil* util();
 

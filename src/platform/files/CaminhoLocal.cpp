@@ -59,3 +59,12 @@ QString junta(const QString& pasta, const QString& nome)
 }
 
 } // namespace caminho
+
+namespace caminho {
+
+QString paraMensagem(const QString& caminhoWindows)
+{
+    return QDir::toNativeSeparators(local(caminhoWindows));
+}
+
+} // namespace caminho

@@ -8,6 +8,9 @@ namespace caminho {
 /// "\" vira "/"; cada componente que não existe com a caixa dada é procurado sem distinção de caixa.
 QString local(const QString& caminhoWindows);
 
+/// O caminho como aparece numa mensagem: o local, com o separador desta máquina (nunca "\" e "/" juntos).
+QString paraMensagem(const QString& caminhoWindows);
+
 /// Verdadeiro quando o arquivo existe (depois da conversão).
 bool arquivoExiste(const QString& caminhoWindows);
 

@@ -52,10 +52,15 @@ void ArquivoIni::carrega()
     QFile f(m_caminho);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     m_lido = true;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
-    const QString texto = win1252::decodifica(bytes);
+    // Um editor que grava em UTF-8 põe a marca de ordem de bytes no começo: ela não faz parte da
+    // primeira linha (senão a primeira seção não seria achada) e o texto é lido como UTF-8.
+    m_utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    if (m_utf8)
+        bytes.remove(0, 3);
+    const QString texto = m_utf8 ? QString::fromUtf8(bytes) : win1252::decodifica(bytes);
     QStringList linhas = texto.split(u'\n');
     if (!linhas.isEmpty() && linhas.back().isEmpty())
         linhas.removeLast();
@@ -131,7 +136,10 @@ QStringList ArquivoIni::chaves(const QString& secao) const
 void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
     carrega(); // outra parte do programa pode ter gravado o arquivo
-    const QString nova = chave + u'=' + valor;
+    // Uma quebra de linha dentro do valor viraria uma linha (e uma chave) à parte.
+    QString limpo = valor;
+    limpo.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString nova = chave + u'=' + limpo;
     qsizetype fimSecao = -1;
     const qsizetype i = localiza(secao, chave, &fimSecao);
     if (i >= 0) {
@@ -146,9 +154,9 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
     }
 
     const QByteArray fimLinha = m_crlf ? "\r\n" : "\n";
-    QByteArray bytes;
+    QByteArray bytes = m_utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& l : m_linhas)
-        bytes += win1252::codifica(l) + fimLinha;
+        bytes += (m_utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
     QSaveFile f(m_caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw std::runtime_error(("Não foi possível gravar o arquivo " + m_caminho + ": " + f.errorString())

@@ -7,7 +7,8 @@
 
 /// Arquivo ini com a semântica dos perfis do Windows: seções e chaves sem distinção de caixa, valores
 /// aparados com um par de aspas externas removido, texto Windows-1252; a gravação preserva as demais
-/// linhas e troca o arquivo de uma vez.
+/// linhas e troca o arquivo de uma vez. Uma quebra de linha dentro de um valor gravado vira espaço; a
+/// marca de ordem de bytes do UTF-8 no começo do arquivo é ignorada (e o texto lido como UTF-8).
 class ArquivoIni
 {
 public:
@@ -34,4 +35,5 @@ private:
     std::vector<QString> m_linhas;
     bool m_lido = false;
     bool m_crlf = true;
+    bool m_utf8 = false; // começava pela marca de ordem de bytes do UTF-8
 };

@@ -127,6 +127,7 @@ struct Margens
 /// mais externo ao mais interno), detalhe e resumo. Uma sublista usa só título, grupos, detalhe e resumo.
 struct Definicao
 {
+    QString nome; // título do documento nas exportações e no nome de arquivo proposto
     Papel papel = Papel::A4;
     Orientacao orientacao = Orientacao::Retrato;
     Margens margens;

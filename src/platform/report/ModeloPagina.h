@@ -45,6 +45,7 @@ struct Pagina
 /// Documento montado: o que a pré-visualização, a impressora e o PDF pintam.
 struct Documento
 {
+    QString titulo;       // nome do relatório: título das exportações e do nome de arquivo proposto
     QSizeF tamanhoPagina; // milímetros, na orientação do relatório
     bool paisagem = false;
     std::vector<Pagina> paginas;

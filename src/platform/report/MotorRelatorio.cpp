@@ -25,7 +25,9 @@ Documento gera(const Definicao& definicao, const Dataset& dados, const MedidorTe
             break;
         }
     }
-    return paginador.termina();
+    Documento documento = paginador.termina();
+    documento.titulo = definicao.nome;
+    return documento;
 }
 
 } // namespace relatorio

@@ -8,7 +8,12 @@ class Aplicacao : public QApplication
 {
     Q_OBJECT
 public:
-    Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+    /// Instala também as traduções do Qt para o português do Brasil.
+    Aplicacao(int& argc, char** argv);
 
     bool notify(QObject* receptor, QEvent* evento) override;
 };
+
+/// Carrega a tradução do Qt para o português do Brasil (qtbase_pt_BR, da pasta de traduções do Qt).
+/// Falso quando ela não está instalada.
+bool instalaTraducaoQt(QCoreApplication* app);

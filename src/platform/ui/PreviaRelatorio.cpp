@@ -5,7 +5,10 @@
 #include "ui/SaidaRelatorio.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -29,7 +34,53 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const Q
     return b;
 }
 
+/// A caixa de salvar; ao trocar o filtro, o nome proposto troca de extensão.
+QString caixaSalvar(QWidget* pai, const QString& titulo, const QString& proposto, const QStringList& filtros,
+                    QString* filtro)
+{
+    QFileDialog caixa(pai, titulo);
+    caixa.setAcceptMode(QFileDialog::AcceptSave);
+    caixa.setFileMode(QFileDialog::AnyFile);
+    caixa.setNameFilters(filtros);
+    caixa.selectNameFilter(*filtro);
+    caixa.setDirectory(QFileInfo(proposto).absolutePath());
+    caixa.selectFile(QFileInfo(proposto).fileName());
+    const auto extensao = [](const QString& f) {
+        const qsizetype i = f.lastIndexOf(QStringLiteral("(*."));
+        return i < 0 ? QString() : f.mid(i + 3).chopped(1);
+    };
+    caixa.setDefaultSuffix(extensao(*filtro));
+    QObject::connect(&caixa, &QFileDialog::filterSelected, &caixa, [&caixa, extensao](const QString& escolhido) {
+        const QString nova = extensao(escolhido);
+        caixa.setDefaultSuffix(nova);
+        const QStringList selecionados = caixa.selectedFiles();
+        if (selecionados.isEmpty())
+            return;
+        const QFileInfo atual(selecionados.front());
+        if (atual.fileName().isEmpty() || atual.isDir())
+            return;
+        // Só a extensão de um dos formatos é trocada; um nome sem ela recebe a nova ao confirmar.
+        if (saida::formatoDoArquivo(atual.fileName()))
+            caixa.selectFile(atual.completeBaseName() + u'.' + nova);
+    });
+    if (caixa.exec() != QDialog::Accepted || caixa.selectedFiles().isEmpty())
+        return {};
+    *filtro = caixa.selectedNameFilter();
+    return caixa.selectedFiles().front();
+}
+
+PreviaRelatorio::EscolhaArquivo& escolhaArquivo()
+{
+    static PreviaRelatorio::EscolhaArquivo escolha = caixaSalvar;
+    return escolha;
+}
+
 } // namespace
+
+PreviaRelatorio::EscolhaArquivo PreviaRelatorio::instalaEscolhaArquivo(EscolhaArquivo escolha)
+{
+    return std::exchange(escolhaArquivo(), escolha ? std::move(escolha) : EscolhaArquivo(caixaSalvar));
+}
 
 PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent)
     : QDialog(parent), m_documento(std::move(documento))
@@ -57,6 +108,8 @@ PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent
     m_cboZoom->setCurrentIndex(m_cboZoom->findData(1.0));
     auto* btnImprimir = botao(this, "btnImprimir", QStringLiteral("Imprimir"));
     auto* btnSalvarPdf = botao(this, "btnSalvarPdf", QStringLiteral("Salvar PDF"));
+    auto* btnExportar = botao(this, "btnExportar", QStringLiteral("Exportar"),
+                              QStringLiteral("Salvar em PDF, HTML, XHTML, planilha do Excel ou imagens PNG"));
     auto* btnFechar = botao(this, "btnFechar", QStringLiteral("Fechar"));
 
     auto* barra = new QHBoxLayout;
@@ -66,6 +119,7 @@ PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent
     barra->addStretch();
     barra->addWidget(btnImprimir);
     barra->addWidget(btnSalvarPdf);
+    barra->addWidget(btnExportar);
     barra->addWidget(btnFechar);
 
     m_folha = new FolhaRelatorio(m_documento, this);
@@ -88,9 +142,11 @@ PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent
     connect(m_cboZoom, &QComboBox::currentIndexChanged, this, &PreviaRelatorio::zoomEscolhido);
     connect(btnImprimir, &QPushButton::clicked, this, &PreviaRelatorio::btnImprimirClick);
     connect(btnSalvarPdf, &QPushButton::clicked, this, &PreviaRelatorio::btnSalvarPdfClick);
+    connect(btnExportar, &QPushButton::clicked, this, &PreviaRelatorio::btnExportarClick);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     btnImprimir->setEnabled(total > 0);
     btnSalvarPdf->setEnabled(total > 0);
+    btnExportar->setEnabled(total > 0);
     atualizaNavegacao();
 }
 
@@ -149,17 +205,44 @@ void PreviaRelatorio::btnImprimirClick()
 
 void PreviaRelatorio::btnSalvarPdfClick()
 {
-    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(),
-                                                   QStringLiteral("Arquivo PDF (*.pdf)"));
+    salva(QStringLiteral("Salvar PDF"), {saida::Formato::Pdf});
+}
+
+void PreviaRelatorio::btnExportarClick()
+{
+    std::vector<saida::Formato> todos;
+    for (const saida::DescricaoFormato& d : saida::formatos())
+        todos.push_back(d.formato);
+    salva(QStringLiteral("Exportar"), todos);
+}
+
+void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Formato>& oferecidos)
+{
+    QStringList filtros;
+    for (const saida::Formato f : oferecidos)
+        filtros << saida::descricao(f).filtro();
+    const saida::DescricaoFormato& primeiro = saida::descricao(oferecidos.front());
+    const QString proposto = QDir(saida::pastaProposta())
+                                 .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
+    QString filtro = filtros.front();
+    QString arquivo = escolhaArquivo()(this, titulo, proposto, filtros, &filtro);
     if (arquivo.isEmpty())
         return;
-    if (!arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        arquivo += QStringLiteral(".pdf");
-    if (!saida::salvaPdf(m_documento, arquivo)) {
+    // Vale o filtro escolhido: a extensão de outro formato é trocada, a que falta é acrescentada.
+    const auto indice = std::max<qsizetype>(0, filtros.indexOf(filtro));
+    const saida::DescricaoFormato& formato = saida::descricao(oferecidos[static_cast<std::size_t>(indice)]);
+    const std::optional<saida::Formato> daExtensao = saida::formatoDoArquivo(arquivo);
+    if (daExtensao && *daExtensao != formato.formato)
+        arquivo.chop(QFileInfo(arquivo).suffix().size() + 1);
+    if (daExtensao != formato.formato)
+        arquivo += u'.' + formato.extensao;
+    if (!saida::exporta(m_documento, arquivo, formato.formato)) {
         mensagem::mostra(QStringLiteral("Atenção"),
                          QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo),
                          mensagem::Icone::Aviso);
+        return;
     }
+    saida::lembraPasta(arquivo);
 }
 
 void PreviaRelatorio::keyPressEvent(QKeyEvent* event)

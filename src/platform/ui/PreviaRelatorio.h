@@ -1,8 +1,12 @@
 #pragma once
 
 #include "report/ModeloPagina.h"
+#include "ui/SaidaRelatorio.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <vector>
 
 class FolhaRelatorio;
 class QComboBox;
@@ -12,7 +16,7 @@ class QScrollArea;
 class QSpinBox;
 
 /// Pré-visualização de um documento montado: modal, maximizada, 100 % ao abrir, com navegação entre
-/// páginas, zoom, "Imprimir", "Salvar PDF" e "Fechar".
+/// páginas, zoom, "Imprimir", "Salvar PDF", "Exportar" (PDF, HTML, XHTML, planilha, imagens) e "Fechar".
 class PreviaRelatorio : public QDialog
 {
     Q_OBJECT
@@ -22,6 +26,13 @@ public:
     /// Mostra o documento e volta quando a pré-visualização é fechada; sem páginas, não mostra nada.
     static void mostra(relatorio::Documento documento, QWidget* parent = nullptr);
 
+    /// Caixa de salvar: título, caminho proposto e filtros ("Nome (*.ext)"); `filtro` traz o filtro
+    /// inicial e leva o escolhido. Devolve o arquivo, ou vazio quando cancelada.
+    using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& proposto,
+                                                 const QStringList& filtros, QString* filtro)>;
+    /// Troca a caixa de salvar (os testes gravam o que ela recebe) e devolve a anterior.
+    static EscolhaArquivo instalaEscolhaArquivo(EscolhaArquivo escolha);
+
     const relatorio::Documento& documento() const { return m_documento; }
     int pagina() const;
 
@@ -29,6 +40,7 @@ public slots:
     void vaiParaPagina(int pagina);
     void btnImprimirClick();
     void btnSalvarPdfClick();
+    void btnExportarClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,6 +48,7 @@ protected:
 private:
     void zoomEscolhido(int indice);
     void atualizaNavegacao();
+    void salva(const QString& titulo, const std::vector<saida::Formato>& oferecidos);
 
     relatorio::Documento m_documento;
     FolhaRelatorio* m_folha;

@@ -1,14 +1,64 @@
 #include "ui/SaidaRelatorio.h"
 
+#include "files/GravacaoSegura.h"
+#include "report/ExportaHtml.h"
+#include "report/ExportaPlanilha.h"
 #include "ui/PintorRelatorio.h"
 
-#include <QPainter>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace saida {
+
+namespace {
+
+QString g_ultimaPasta;
+
+bool gravaPdf(const relatorio::Documento& documento, const QString& arquivo)
+{
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(1200);
+    pdf.setCreator(QStringLiteral("VOR-ER"));
+    pdf.setTitle(documento.titulo);
+    pdf.setPageLayout(layoutPagina(documento));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    if (!documento.paginas.empty())
+        pintor::pintaPaginas(painter, pdf, documento, 1, static_cast<int>(documento.paginas.size()));
+    return painter.end();
+}
+
+bool gravaBytes(const QByteArray& conteudo, const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size() && f.flush();
+}
+
+QImage imagem(const relatorio::Documento& documento, const relatorio::Pagina& pagina)
+{
+    const double pxPorMm = kDpiImagem / 25.4;
+    const QSize tamanho(qRound(documento.tamanhoPagina.width() * pxPorMm),
+                        qRound(documento.tamanhoPagina.height() * pxPorMm));
+    QImage img(tamanho, QImage::Format_RGB32);
+    const int pontosPorMetro = qRound(kDpiImagem / 0.0254);
+    img.setDotsPerMeterX(pontosPorMetro);
+    img.setDotsPerMeterY(pontosPorMetro);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    pintor::pintaPagina(painter, pagina, pxPorMm);
+    painter.end();
+    return img;
+}
+
+} // namespace
 
 QPageLayout layoutPagina(const relatorio::Documento& documento)
 {
@@ -20,16 +70,7 @@ QPageLayout layoutPagina(const relatorio::Documento& documento)
 
 bool salvaPdf(const relatorio::Documento& documento, const QString& arquivo)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(1200);
-    pdf.setCreator(QStringLiteral("VOR-ER"));
-    pdf.setPageLayout(layoutPagina(documento));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    if (!documento.paginas.empty())
-        pintor::pintaPaginas(painter, pdf, documento, 1, static_cast<int>(documento.paginas.size()));
-    return painter.end();
+    return exporta(documento, arquivo, Formato::Pdf);
 }
 
 bool imprime(const relatorio::Documento& documento, QWidget* pai)
@@ -52,6 +93,117 @@ bool imprime(const relatorio::Documento& documento, QWidget* pai)
         return false;
     pintor::pintaPaginas(painter, impressora, documento, primeira, ultima);
     return painter.end();
+}
+
+QString DescricaoFormato::filtro() const
+{
+    return QStringLiteral("%1 (*.%2)").arg(nome, extensao);
+}
+
+const std::vector<DescricaoFormato>& formatos()
+{
+    static const std::vector<DescricaoFormato> lista{
+        {Formato::Pdf, QStringLiteral("Documento PDF"), QStringLiteral("pdf")},
+        {Formato::Html, QStringLiteral("Página HTML"), QStringLiteral("html")},
+        {Formato::Xhtml, QStringLiteral("Página XHTML"), QStringLiteral("xhtml")},
+        {Formato::Planilha, QStringLiteral("Planilha do Excel"), QStringLiteral("xlsx")},
+        {Formato::Imagens, QStringLiteral("Imagens PNG (uma por página)"), QStringLiteral("png")},
+    };
+    return lista;
+}
+
+const DescricaoFormato& descricao(Formato formato)
+{
+    const auto& lista = formatos();
+    return *std::find_if(lista.begin(), lista.end(), [formato](const DescricaoFormato& d) { return d.formato == formato; });
+}
+
+std::optional<Formato> formatoDoArquivo(const QString& arquivo)
+{
+    const QString sufixo = QFileInfo(arquivo).suffix();
+    for (const DescricaoFormato& d : formatos()) {
+        if (sufixo.compare(d.extensao, Qt::CaseInsensitive) == 0)
+            return d.formato;
+    }
+    if (sufixo.compare(QStringLiteral("htm"), Qt::CaseInsensitive) == 0)
+        return Formato::Html;
+    return std::nullopt;
+}
+
+QStringList arquivosImagem(const QString& arquivo, int paginas)
+{
+    if (paginas <= 1)
+        return {arquivo};
+    const QFileInfo info(arquivo);
+    const QString base = info.suffix().isEmpty() ? arquivo : arquivo.left(arquivo.size() - info.suffix().size() - 1);
+    const QString ponto = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const auto casas = static_cast<int>(QString::number(paginas).size());
+    QStringList nomes;
+    for (int n = 1; n <= paginas; ++n)
+        nomes << QStringLiteral("%1-%2%3").arg(base).arg(n, casas, 10, QLatin1Char('0')).arg(ponto);
+    return nomes;
+}
+
+bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato)
+{
+    GravacaoSegura gravacao;
+    if (formato == Formato::Imagens) {
+        const QStringList nomes = arquivosImagem(arquivo, static_cast<int>(documento.paginas.size()));
+        for (qsizetype n = 0; n < static_cast<qsizetype>(documento.paginas.size()); ++n) {
+            const QString temporario = gravacao.temporario(nomes[n]);
+            if (temporario.isEmpty() ||
+                !imagem(documento, documento.paginas[static_cast<std::size_t>(n)]).save(temporario, "PNG"))
+                return false;
+        }
+        return gravacao.conclui();
+    }
+    const QString temporario = gravacao.temporario(arquivo);
+    if (temporario.isEmpty())
+        return false;
+    bool ok = false;
+    switch (formato) {
+    case Formato::Pdf:
+        ok = gravaPdf(documento, temporario);
+        break;
+    case Formato::Html:
+    case Formato::Xhtml:
+        ok = gravaBytes(relatorio::exportaHtml(documento, formato == Formato::Xhtml), temporario);
+        break;
+    case Formato::Planilha:
+        ok = relatorio::exportaPlanilha(documento, temporario);
+        break;
+    case Formato::Imagens:
+        break;
+    }
+    return ok && gravacao.conclui();
+}
+
+QString nomeProposto(const QString& titulo, const QDate& data, const QString& extensao)
+{
+    // Fora os caracteres que o Windows ou o Linux não aceitam num nome de arquivo.
+    QString nome;
+    for (const QChar c : titulo.simplified()) {
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            nome += u'-';
+        else
+            nome += c;
+    }
+    nome = nome.trimmed();
+    while (nome.startsWith(u'.') || nome.startsWith(u'-'))
+        nome.remove(0, 1);
+    if (nome.isEmpty())
+        nome = QStringLiteral("Relatorio");
+    return QStringLiteral("%1 %2.%3").arg(nome, data.toString(QStringLiteral("dd-MM-yyyy")), extensao);
+}
+
+QString pastaProposta()
+{
+    return g_ultimaPasta.isEmpty() ? QDir::homePath() : g_ultimaPasta;
+}
+
+void lembraPasta(const QString& arquivo)
+{
+    g_ultimaPasta = QFileInfo(arquivo).absolutePath();
 }
 
 } // namespace saida

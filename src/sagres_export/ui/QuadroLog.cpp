@@ -35,6 +35,24 @@ public:
         }
         return nome;
     }
+
+    // O erro e a solução inteiros (CORRIGIR guarda só o começo da solução) na dica da célula.
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (papel != Qt::ToolTipRole || !indice.isValid())
+            return DatasetModel::data(indice, papel);
+        const Dataset& log = dataset();
+        const int coluna = campoDaColuna(indice.column());
+        if (coluna < 0)
+            return {};
+        const QString campo = log.campos()[static_cast<std::size_t>(coluna)].nome;
+        const QString completo = campo == u"ERRO"       ? QStringLiteral("ERRO")
+                                 : campo == u"CORRIGIR" ? QStringLiteral("SOLUCAO")
+                                                        : QString();
+        if (completo.isEmpty() || indice.row() >= log.quantidade())
+            return {};
+        return log.valor(indice.row(), log.indiceCampo(completo)).texto().trimmed();
+    }
 };
 
 } // namespace
@@ -49,7 +67,13 @@ QuadroLog::QuadroLog(LogErros& log, QWidget* parent) : QWidget(parent), m_log(lo
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridLog->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridLog->verticalHeader()->setDefaultSectionSize(20);
+    // Tab sai da grade para o próximo controle, em vez de andar pelas células.
+    DBGridLog->setTabKeyNavigation(false);
+    // O erro e a solução quebram a linha e a linha cresce até mostrá-los inteiros.
+    DBGridLog->setWordWrap(true);
+    DBGridLog->setTextElideMode(Qt::ElideNone);
+    DBGridLog->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    DBGridLog->verticalHeader()->setMinimumSectionSize(20);
     DBGridLog->horizontalHeader()->setMinimumSectionSize(16);
     m_modelo = new ModeloLog(m_log.cdsXML_Erros(), this);
     DBGridLog->setModel(m_modelo);
@@ -105,6 +129,11 @@ void QuadroLog::ajustaColunas()
     for (int posicao = 0; posicao < static_cast<int>(std::size(kColunas)); ++posicao) {
         const int logica = coluna(QString::fromUtf16(kColunas[posicao].campo));
         cabecalho->moveSection(cabecalho->visualIndex(logica), posicao);
-        DBGridLog->setColumnWidth(logica, kColunas[posicao].largura);
+        // Nenhum título cortado ("SEQ" não cabe nos 23 pixels da largura de projeto).
+        DBGridLog->setColumnWidth(logica, std::max(kColunas[posicao].largura, cabecalho->sectionSizeHint(logica)));
+        // O erro e a solução dividem o que sobra da largura da grade.
+        const QString campo = QString::fromUtf16(kColunas[posicao].campo);
+        cabecalho->setSectionResizeMode(logica, campo == u"ERRO" || campo == u"CORRIGIR" ? QHeaderView::Stretch
+                                                                                      : QHeaderView::Interactive);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
+#include "files/CaminhoLocal.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroLog.h"
 #include "sagres_export/ui/QuadroStatus.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -365,6 +367,10 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* objeto, QEvent* evento)
 void TfrmGeraArquivoTXT::btnAbrirClick()
 {
     const auto seletor = std::make_unique<TfrmOpenDiretorio>(this);
+    // Abre na pasta já digitada, quando ela existe.
+    const QString digitada = caminho::local(edCaminho->text());
+    if (!EmBranco(edCaminho->text()) && QFileInfo(digitada).isDir())
+        seletor->selecionaPasta(QDir::cleanPath(digitada));
     MostraModalFundo(seletor.get());
     const QString pasta = seletor->DiretorioSelecionado;
     if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
@@ -405,6 +411,16 @@ bool TfrmGeraArquivoTXT::podeFechar()
         m_fecharAoTerminar = true;
         m_exportacao->cancela();
     }
+    return false;
+}
+
+bool TfrmGeraArquivoTXT::encerra()
+{
+    if (!m_exportacao->executando())
+        return true;
+    // Como "Cancelar": o arquivo em geração termina, o log é gravado e a janela fecha.
+    m_fecharAoTerminar = true;
+    m_exportacao->cancela();
     return false;
 }
 

@@ -68,6 +68,7 @@ public:
     EntradaExportacao entrada() const;
 
     bool podeFechar() override;
+    bool encerra() override;
 
     // IVisaoExportacao
     void foca(ControleExportacao controle) override;

@@ -18,6 +18,8 @@
 namespace {
 
 const QString kInvalido = QStringLiteral("Diretório Selecionado Não Existe ou Caminho Inválido!");
+const QString kNomeInvalido = QStringLiteral(
+    "Nome de Pasta Inválido!\rDigite Só o Nome da Pasta, Sem \"/\" ou \"\\\", e Diferente de \".\" e \"..\".");
 
 // Mensagem simples: o título do programa, sem ícone.
 void avisa(const QString& texto)
@@ -28,6 +30,13 @@ void avisa(const QString& texto)
 bool pastaExiste(const QString& pasta)
 {
     return !pasta.isEmpty() && QFileInfo(pasta).isDir();
+}
+
+// O nome de uma pasta nova é um nome só: sem separador, e nem "." nem "..", que sairiam da seleção.
+bool nomeSimples(const QString& nome)
+{
+    const QString t = nome.trimmed();
+    return !t.isEmpty() && t != u"." && t != u".." && !nome.contains(u'/') && !nome.contains(u'\\');
 }
 
 } // namespace
@@ -117,10 +126,19 @@ void TfrmOpenDiretorio::RzShellTree1Change()
 
 void TfrmOpenDiretorio::criaPasta(const QString& nome)
 {
+    // Sem pasta escolhida a nova iria para a pasta de trabalho do programa.
+    if (selecao() == u"\\" || !pastaExiste(selecao())) {
+        avisa(kInvalido);
+        return;
+    }
+    if (!nomeSimples(nome)) {
+        avisa(kNomeInvalido);
+        return;
+    }
     const QString pasta = selecao() + nome;
     if (pastaExiste(pasta)) {
         avisa(QStringLiteral("Diretório Já Existe!"));
-    } else if (!QDir().mkpath(pasta)) {
+    } else if (!QDir().mkdir(pasta)) {
         avisa(QStringLiteral("Não foi possível criar a pasta ") + pasta + u'.');
     }
     RzShellTree1Change();

@@ -31,7 +31,8 @@ public:
     QString selecao() const;
     /// Leva a árvore à pasta, como se o usuário a tivesse escolhido.
     void selecionaPasta(const QString& pasta);
-    /// Cria a pasta `nome` (com as intermediárias) sob a seleção, ou avisa que ela já existe.
+    /// Cria a pasta `nome` sob a seleção, ou avisa que ela já existe. Pede uma pasta escolhida e um nome
+    /// simples (sem separador, nem "." nem "..").
     void criaPasta(const QString& nome);
 
 public slots:

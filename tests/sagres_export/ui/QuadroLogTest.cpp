@@ -4,6 +4,7 @@
 
 #include "AmbienteTeste.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,8 +52,38 @@ TEST(QuadroLog, GradeEAberturaDoPainel)
         valores << grade->model()->index(0, logica).data().toString();
     }
     EXPECT_EQ(titulos, (QStringList{"...", "SEQ", "TIPO", "CHAVE", "ERRO", "SOLUÇÃO"}));
-    EXPECT_EQ(larguras, (QList<int>{20, 23, 133, 116, 221, 340}));
+    // "SEQ" cabe no título; o erro e a solução ocupam o resto da largura da grade.
+    EXPECT_GE(larguras[0], 20);
+    EXPECT_EQ(larguras[2], 133);
+    EXPECT_EQ(larguras[3], 116);
+    EXPECT_GE(larguras[1], std::max(23, cabecalho->sectionSizeHint(cabecalho->logicalIndex(1))));
+    int soma = 0;
+    for (int l : larguras)
+        soma += l;
+    EXPECT_NEAR(soma, grade->viewport()->width(), 2);
+    EXPECT_GT(larguras[4], 100);
+    EXPECT_GT(larguras[5], 100);
     EXPECT_EQ(valores.mid(0, 5), (QStringList{"E", "7", "CADASTRO DE CONTA BANCARIA", "1234", "NUMERO DO BANCO INVALIDO"}));
     EXPECT_EQ(valores.value(5), QString(250, u's'));
     EXPECT_EQ(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(grade->tabKeyNavigation()) << "Tab sai da grade";
+    EXPECT_TRUE(grade->wordWrap());
+
+    // A dica mostra o erro e a solução inteiros (a coluna SOLUÇÃO guarda só 250 caracteres).
+    const QString solucao = QString(300, u's');
+    for (int visual = 0; visual < cabecalho->count(); ++visual) {
+        const int logica = cabecalho->logicalIndex(visual);
+        const QString titulo = grade->model()->headerData(logica, Qt::Horizontal).toString();
+        const QVariant dica = grade->model()->index(0, logica).data(Qt::ToolTipRole);
+        if (titulo == u"SOLUÇÃO") {
+            EXPECT_EQ(dica.toString(), solucao);
+        } else if (titulo == u"ERRO") {
+            EXPECT_EQ(dica.toString(), QStringLiteral("NUMERO DO BANCO INVALIDO"));
+        }
+    }
+    // Uma linha com texto longo cresce para mostrá-lo quebrado.
+    log.ESCREVE_ERRO(7, QStringLiteral("CADASTRO DE CONTA BANCARIA"), QStringLiteral("99"),
+                     QStringLiteral("UM ERRO COMPRIDO ").repeated(12), QStringLiteral("FAÇA ASSIM ").repeated(20));
+    QCoreApplication::processEvents();
+    EXPECT_GT(grade->rowHeight(1), grade->rowHeight(0));
 }

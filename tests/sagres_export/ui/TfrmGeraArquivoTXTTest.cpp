@@ -3,6 +3,9 @@
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPrincipalPB2013.h"
+#include "sagres_export/LogErros.h"
+#include "sagres_export/ui/TfrmOpenDiretorio.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroStatus.h"
 
@@ -16,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -282,4 +286,58 @@ TEST_F(JanelaExportacaoTest, ExportaPelaJanelaEFecharDuranteAExecucaoCancela)
     EXPECT_TRUE(livre) << "antes da preparação os campos ainda estão livres";
     QCoreApplication::processEvents();
     EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(JanelaExportacaoTest, FimPedidoPeloSistemaDuranteAExecucaoCancelaSemCaixaEFecha)
+{
+    TFrmPrincipalPB2013 principal;
+    principal.show();
+    QPointer<TfrmGeraArquivoTXT> janela = new TfrmGeraArquivoTXT;
+    ASSERT_TRUE(principal.abreJanelaFilha(janela));
+    preenche(*janela, saida());
+    QFile::remove(LogErros::arquivo());
+
+    // O SIGTERM chega quando o primeiro arquivo está sendo gerado.
+    QTimer sinal;
+    QObject::connect(&sinal, &QTimer::timeout, &principal, [&] {
+        if (janela && !janela->listaStatus().linhas().empty()) {
+            sinal.stop();
+            principal.encerraPorSinal();
+        }
+    });
+    sinal.start(1);
+    janela->btnGeraArq->click();
+    EXPECT_TRUE(msgs.caixas.empty()) << "nenhuma caixa segura o fim: " << textos().join(u'|').toStdString();
+    ASSERT_FALSE(janela.isNull());
+    const std::size_t linhas = janela->listaStatus().linhas().size();
+    EXPECT_GE(linhas, 1u);
+    EXPECT_LT(linhas, 44u) << "a execução parou depois do arquivo em curso";
+    EXPECT_TRUE(QFile::exists(LogErros::arquivo())) << "o log foi gravado";
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(janela.isNull()) << "a janela fecha quando a execução termina";
+    EXPECT_FALSE(principal.isVisible()) << "e o programa termina";
+}
+
+TEST_F(JanelaExportacaoTest, SeletorDePastaAbreNaPastaDigitada)
+{
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+    janela.edCaminho->setText(saida());
+    QString selecao = QStringLiteral("<não abriu>");
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, &janela, [&] {
+        auto* seletor = qobject_cast<TfrmOpenDiretorio*>(QApplication::activeModalWidget());
+        if (!seletor || !seletor->isVisible())
+            return;
+        espera.stop();
+        selecao = seletor->selecao();
+        seletor->BitCancelarClick();
+    });
+    espera.start(10);
+    janela.btnAbrirClick();
+    EXPECT_EQ(selecao, saida());
+    EXPECT_EQ(janela.edCaminho->text(), saida()) << "cancelado, o campo fica como estava";
 }

@@ -66,10 +66,12 @@ TEST(TfrmOpenDiretorio, CriaERemovePastas)
     TfrmOpenDiretorio janela;
     janela.selecionaPasta(raiz.path());
 
-    janela.criaPasta(QStringLiteral("Nova Pasta/Sub"));
-    EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/Nova Pasta/Sub")).isDir())
-        << "com as intermediárias";
+    janela.criaPasta(QStringLiteral("Nova Pasta"));
+    janela.selecionaPasta(raiz.path() + QStringLiteral("/Nova Pasta"));
+    janela.criaPasta(QStringLiteral("Sub"));
+    EXPECT_TRUE(QFileInfo(raiz.path() + QStringLiteral("/Nova Pasta/Sub")).isDir());
     EXPECT_TRUE(msgs.caixas.empty());
+    janela.selecionaPasta(raiz.path());
     janela.criaPasta(QStringLiteral("Nova Pasta"));
     EXPECT_EQ(textos(msgs), QStringList{QStringLiteral("Diretório Já Existe!")});
 
@@ -120,4 +122,49 @@ TEST(TfrmOpenDiretorio, NovaPastaPerguntaONomeECancelarUsaOProposto)
     EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("Não foi possível criar a pasta ")))
         << msgs.caixas[0].texto.toStdString();
     EXPECT_TRUE(QFileInfo(arquivo.fileName()).isFile());
+}
+
+TEST(TfrmOpenDiretorio, NovaPastaPedePastaEscolhidaENomeSimples)
+{
+    const QString nomeInvalido = QStringLiteral(
+        "Nome de Pasta Inválido!\rDigite Só o Nome da Pasta, Sem \"/\" ou \"\\\", e Diferente de \".\" e \"..\".");
+    GravadorMensagens msgs;
+    QTemporaryDir raiz;
+    const QString base = raiz.path() + QStringLiteral("/saida");
+    ASSERT_TRUE(QDir().mkpath(base));
+    const QString trabalho = QDir::currentPath();
+    QTemporaryDir pastaDeTrabalho;
+    QDir::setCurrent(pastaDeTrabalho.path());
+
+    TfrmOpenDiretorio janela;
+    // Sem pasta escolhida: nada é criado na pasta de trabalho do programa.
+    janela.criaPasta(QStringLiteral("Nova Pasta"));
+    EXPECT_EQ(textos(msgs), QStringList{kInvalido});
+    EXPECT_TRUE(QDir(pastaDeTrabalho.path()).isEmpty());
+
+    janela.selecionaPasta(base);
+    const struct
+    {
+        QString nome;
+        bool aceito;
+    } casos[] = {{QStringLiteral("../fora"), false},  {QStringLiteral(".."), false},
+                 {QStringLiteral("."), false},        {QStringLiteral("a/b"), false},
+                 {QStringLiteral("a\\b"), false},      {QStringLiteral("   "), false},
+                 {QString(), false},                  {QStringLiteral("Março 2013"), true},
+                 {QStringLiteral("..pasta"), true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        msgs.caixas.clear();
+        janela.criaPasta(c.nome);
+        if (c.aceito) {
+            EXPECT_TRUE(msgs.caixas.empty());
+            EXPECT_TRUE(QFileInfo(base + u'/' + c.nome).isDir());
+        } else {
+            EXPECT_EQ(textos(msgs), QStringList{nomeInvalido});
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(raiz.path() + QStringLiteral("/fora")));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/a")));
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("saida")});
+    QDir::setCurrent(trabalho);
 }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "annexes/SelecaoAnexos.h"
+#include "base/Valor.h"
+#include "report/Definicao.h"
+#include "report/MedidorTexto.h"
+#include "report/ModeloPagina.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Dataset;
+namespace db {
+class Conexao;
+class ConsultaSql;
+} // namespace db
+
+/// Comando de um anexo: o texto com marcadores "?" e os valores ligados a eles, na ordem.
+struct ComandoAnexo
+{
+    QString sql;
+    std::vector<Valor> parametros;
+
+    ComandoAnexo& operator<<(const QString& trecho)
+    {
+        sql += trecho;
+        return *this;
+    }
+    /// Um trecho com um marcador e o seu valor.
+    ComandoAnexo& liga(const QString& trecho, const Valor& valor)
+    {
+        sql += trecho;
+        parametros.push_back(valor);
+        return *this;
+    }
+    /// Um trecho com dois marcadores (as duas datas de um período).
+    ComandoAnexo& liga(const QString& trecho, const Valor& primeiro, const Valor& segundo)
+    {
+        liga(trecho, primeiro);
+        parametros.push_back(segundo);
+        return *this;
+    }
+};
+
+/// Os textos do cadastro da entidade que o cabeçalho dos anexos imprime.
+struct CabecalhoAnexo
+{
+    QString CLNT1; // nome da entidade
+    QString MEXER; // exercício
+};
+
+/// Um anexo impresso (I a VII): monta o comando a partir da seleção, lê as linhas e monta o relatório
+/// em faixas sobre elas, na moldura comum (A4 paisagem, cabeçalho com a entidade, o título, a
+/// referência e a entidade escolhida, títulos das colunas numa faixa verde).
+class AnexoTCE
+{
+public:
+    virtual ~AnexoTCE() = default;
+
+    /// Nome do anexo ("Anexo I"): título do documento e do nome de arquivo proposto na visualização.
+    virtual QString nome() const = 0;
+    /// Título do anexo (lblPeriodo).
+    virtual QString titulo() const = 0;
+    /// Os anexos que comparam meses precisam do mês de referência.
+    virtual bool exigeMes() const { return false; }
+    virtual ComandoAnexo comando(const SelecaoAnexos& selecao) const = 0;
+    virtual relatorio::Definicao definicao(const SelecaoAnexos& selecao,
+                                           const CabecalhoAnexo& cabecalho) const = 0;
+    /// LReferencia: "EXERCÍCIO : " e o exercício da entidade.
+    virtual QString referencia(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const;
+    /// Campos calculados das linhas, depois de abertas.
+    virtual void preparaDados(Dataset& dados) const;
+
+    /// Abre o cadastro da entidade, lê nome e exercício e o fecha.
+    static CabecalhoAnexo leCabecalho(db::ConsultaSql& qrCliente);
+    /// ppEntidade: "ENTIDADE: CONSOLIDADO" ou "ENTIDADE: " e o nome da entidade escolhida.
+    static QString textoEntidade(const SelecaoAnexos& selecao);
+
+    /// Lê as linhas do anexo na conexão e monta as páginas. Erros da base sobem como db::ErroBanco.
+    virtual relatorio::Documento gera(db::Conexao& conexao, const SelecaoAnexos& selecao,
+                                      const CabecalhoAnexo& cabecalho,
+                                      const relatorio::MedidorTexto& medidor) const;
+
+    using Visualizacao = std::function<void(relatorio::Documento)>;
+    /// Imprime na visualização com a base e o cadastro do módulo de dados. Sem o mês que o anexo pede,
+    /// avisa e não executa nada (falso).
+    virtual bool Imprime(const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
+                         const Visualizacao& visualiza) const;
+
+    /// O anexo da linha da lista da janela (0 a 7); nulo para as demais.
+    static std::unique_ptr<AnexoTCE> criaPorLinha(int linha);
+
+protected:
+    /// Uma coluna do anexo: título (linhas separadas por "\n"), campo, posição e formato.
+    struct Coluna
+    {
+        QString campo;
+        QString titulo;
+        double x = 0;
+        double largura = 0;
+        relatorio::Alinhamento alinhamento = relatorio::Alinhamento::Esquerda;
+        QString formato;
+        bool valor = false;        // coluna de dinheiro: somada nos totais
+        bool brancoSeZero = false; // dinheiro zero sai em branco
+    };
+    static Coluna texto(const QString& campo, const QString& titulo, double x, double largura,
+                        const QString& formato = {});
+    static Coluna dinheiro(const QString& campo, const QString& titulo, double x, double largura,
+                           bool brancoSeZero);
+
+    /// Página, margens e cabeçalho de página com os títulos das colunas.
+    relatorio::Definicao moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,
+                                 const std::vector<Coluna>& colunas) const;
+    /// Os campos das colunas numa faixa (itens com o nome do campo).
+    static void campos(relatorio::Banda& banda, const std::vector<Coluna>& colunas, double pontos);
+    /// As somas das colunas de dinheiro (itens prefixo + campo) no nível dado.
+    static void totais(relatorio::Banda& banda, const std::vector<Coluna>& colunas, const QString& prefixo,
+                       int nivel, bool antecipada, bool negrito, double topo = 0.5);
+    /// A faixa do resumo, sombreada como a dos títulos, com o rótulo e as somas do relatório.
+    static void resumo(relatorio::Banda& banda, const std::vector<Coluna>& colunas, const QString& rotulo,
+                       double xRotulo, bool negrito);
+
+    static constexpr double kLargura = 297.0 - 2 * 6.35;
+    static constexpr relatorio::Cor kVerde = 0xC0DCC0;
+    static inline const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
+};

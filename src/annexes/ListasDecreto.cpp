@@ -1,0 +1,61 @@
+#include "annexes/ListasDecreto.h"
+
+namespace {
+
+const QString kSqlDesald = QStringLiteral(
+    "SELECT D.NLANC, D.DECRETO, D.FICHA, D.IE, D.VALOR FROM DESALD D "
+    "INNER JOIN DESDIS DD ON DD.FICHA = D.FICHA "
+    "INNER JOIN TABCATEC C ON C.CATEGORIA = DD.CATEGORIA AND C.GRUPO = DD.GRUPO "
+    "AND C.MODALIDADE = DD.MODALIDADE AND C.ELEMENTO = DD.ELEMENTO AND C.DESDOBRO = DD.DESDOBRO "
+    "INNER JOIN TABPROJATIV P ON P.PROJATIV = DD.PROJATIV "
+    "INNER JOIN TABACAO A ON A.PROJATIV = DD.PROJATIV AND A.ACAO = DD.ACAO "
+    "WHERE D.DECRETO = ? ORDER BY D.NLANC");
+// As linhas com as descrições, para as listas das dotações e das anulações.
+const QString kSqlLinhas = QStringLiteral(
+    "SELECT DD.FONINDUSO, DD.FONGRUPO, DD.FONCODIGO, D.FICHA, DD.VINGRUPO, DD.VINCODIGO, "
+    "FI.DESCR AS FONINDUSODESCR, FG.DESCR AS FONGRUPODESCR, FC.DESCR AS FONCODIGODESCR, "
+    "VG.VINGRUPONOME AS VINGRUPODESCR, VC.VINCODIGONOME AS VINCODIGODESCR, "
+    "DD.PODER, PD.NOME AS PODER_NOME, DD.ORGAO, OG.NOME AS ORGAO_NOME, DD.UNIDADE, UN.NOME AS UNIDADE_NOME, "
+    "DD.PROGRAMA, PA.NOME AS PROGRAMA_NOME, DD.CFPRO, DD.CATEC, C.NOME, D.VALOR "
+    "FROM DESALD D "
+    "LEFT JOIN DESDIS DD ON DD.FICHA = D.FICHA "
+    "LEFT JOIN TABCATEC C ON C.CATEC = DD.CATEC "
+    "LEFT JOIN TABPODER PD ON PD.PODER = DD.PODER "
+    "LEFT JOIN TABORGAO OG ON OG.ORGAO = DD.ORGAO AND OG.PODER = DD.PODER "
+    "LEFT JOIN TABUNIDADE UN ON UN.CODLO = DD.CODLO "
+    "LEFT JOIN TABPROGRAMA PG ON PG.PROGRAMA = DD.PROGRAMA "
+    "LEFT JOIN TABPROJATIV PA ON PA.PROJATIV = DD.PROJATIV "
+    "LEFT JOIN FONINDUSO FI ON FI.FONINDUSO = DD.FONINDUSO "
+    "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = DD.FONGRUPO "
+    "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO "
+    "LEFT JOIN VINGRUPO VG ON VG.VINGRUPO = DD.VINGRUPO "
+    "LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = DD.VINGRUPO AND VC.VINCODIGO = DD.VINCODIGO ");
+const QString kSqlPositivo =
+    kSqlLinhas +
+    QStringLiteral(
+        "WHERE D.DECRETO = ? AND D.VALOR > 0 "
+        "ORDER BY DD.PODER, DD.ORGAO, DD.UNIDADE, DD.PROGRAMA, D.FICHA, DD.CFPRO, DD.CATEC, D.VALOR");
+const QString kSqlNegativo =
+    kSqlLinhas +
+    QStringLiteral(
+        "WHERE D.DECRETO = ? AND D.VALOR < 0 AND (D.IE = '1' OR D.IE = '3') "
+        "ORDER BY DD.PODER, DD.ORGAO, DD.UNIDADE, D.FICHA, DD.PROGRAMA, DD.CFPRO, DD.CATEC, D.VALOR");
+const QString kSqlTot = QStringLiteral(
+    "SELECT IE, CAST(SUM(VALOR) AS DOUBLE PRECISION) AS TOTAL FROM DESALD WHERE DECRETO = ? AND IE <> '1' "
+    "GROUP BY IE");
+
+} // namespace
+
+ListasDecreto::ListasDecreto(db::Conexao& conexao)
+    : cdsDesald(conexao, kSqlDesald), cdsPositivo2(conexao, kSqlPositivo),
+      cdsNegativo2(conexao, kSqlNegativo), cdsTot2(conexao, kSqlTot)
+{}
+
+void ListasDecreto::Abrir(qint64 decreto)
+{
+    for (db::ConsultaSql* ds : {&cdsDesald, &cdsPositivo2, &cdsNegativo2, &cdsTot2}) {
+        ds->fecha();
+        ds->parametros() = {Valor(decreto)};
+        ds->abre();
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "annexes/AnexoTCE.h"
+
+/// Anexo VII: razão das contas extraorçamentárias no período, por entidade e conta.
+class TFAnexoExtraDetalhes : public AnexoTCE
+{
+public:
+    QString nome() const override { return QStringLiteral("Anexo VII"); }
+    QString titulo() const override;
+    ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
+    relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const override;
+};

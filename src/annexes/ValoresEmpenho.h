@@ -1,0 +1,16 @@
+#pragma once
+
+#include "annexes/AnexoTCE.h"
+
+/// Colunas e filtros comuns aos anexos de empenhos (I, II e III), sobre o empenho A de DESPES e a
+/// ficha B de DESDIS.
+namespace valores_empenho {
+
+/// ", EMPENHADO, ANULADO, LIQUIDADO, PAGO, APAGAR": movimentos do empenho até o mês (inclusive);
+/// uma soma sem linhas vale zero.
+void colunas(ComandoAnexo& cmd, const QString& empenhado, int mes);
+
+/// Filtros do vínculo (prefixos literais; grupo em branco não filtra) e da entidade (B.EMPRESA).
+void filtros(ComandoAnexo& cmd, const SelecaoAnexos& selecao);
+
+} // namespace valores_empenho

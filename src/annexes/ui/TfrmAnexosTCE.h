@@ -1,0 +1,66 @@
+#pragma once
+
+#include "annexes/SelecaoAnexos.h"
+#include "core/ui/JanelaFilha.h"
+#include "report/ModeloPagina.h"
+
+#include <functional>
+
+class EditaDataCalendario;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// "Anexos PB": o mês ou o período, a entidade e a lista dos anexos; um clique na lista verifica a
+/// escolha e imprime o anexo da linha na visualização, com a janela de espera enquanto monta.
+class TfrmAnexosTCE : public JanelaFilha
+{
+    Q_OBJECT
+public:
+    explicit TfrmAnexosTCE(QWidget* parent = nullptr);
+    ~TfrmAnexosTCE() override;
+
+    /// Onde os anexos montados são mostrados (a visualização maximizada, 100 %); os testes trocam.
+    using Visualizacao = std::function<void(relatorio::Documento documento, QWidget* pai)>;
+    static Visualizacao instalaVisualizacao(Visualizacao visualizacao);
+
+    const SelecaoAnexos& selecao() const { return m_selecao; }
+
+    // Componentes
+    QGroupBox* RzGroupBox2;
+    QComboBox* CBMES;
+    QGroupBox* RzGroupBox1;
+    EditaDataCalendario* evDataIni;
+    EditaDataCalendario* evDataFim;
+    QGroupBox* RzGroupBox4;
+    QComboBox* cboEnt;
+    QGroupBox* GVin;
+    QLineEdit* VGRUPO;
+    QLineEdit* VCODIGO;
+    QPushButton* BitBtn2;
+    QLabel* LVINCULO;
+    QTreeWidget* lstMunicipais;
+
+public slots:
+    void CBMESChange(int indice);
+    void cboEntChange(int indice);
+    void BitBtn2Click();
+    void lstMunicipaisClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void FormShow();
+    void preencheEntidades();
+
+    SelecaoAnexos m_selecao;
+    bool m_mostrada = false;
+};
+
+extern TfrmAnexosTCE* frmAnexosTCE;

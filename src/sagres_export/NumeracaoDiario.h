@@ -1,0 +1,82 @@
+#pragma once
+
+#include "db/Conexao.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+/// Numeração dos lançamentos do diário (CONDIA_TCE.SEQ_SAGRES) de um período, antes do arquivo 33.
+///
+/// As linhas com conta e ainda sem número são lidas na ordem de tipo, data, evento e chave; cada
+/// lançamento (mesmos tipo, DATAE, EVENTO e CHAVE, nulo igual a nulo) tira um número de
+/// GEN_CONPLA_SAGRES_ID e todas as suas linhas o recebem. As linhas vão à base em lotes que só fecham
+/// na troca de lançamento, a partir de 1500 linhas, cada lote numa transação própria: um lançamento
+/// nunca fica dividido entre dois commits. Cada atualização grava só onde SEQ_SAGRES ainda é nulo;
+/// uma linha que outra execução numerou no meio do caminho (nenhuma linha atualizada, ou conflito de
+/// atualização) derruba o lote inteiro, que é desfeito e não é tentado de novo nesta execução: suas
+/// linhas ficam sem número e a próxima geração as numera inteiras. Os lotes recusados voltam como valor;
+/// qualquer outro erro (leitura das linhas, número do gerador) segue adiante, sem lote aberto.
+class NumeracaoDiario
+{
+public:
+    static constexpr int kLinhasPorLote = 1500;
+
+    /// Um lote que não chegou à base.
+    struct LoteRecusado
+    {
+        qint64 primeiraSequencia = 0; // SEQUENCIA da primeira linha do lote
+        QString mensagem;             // a mensagem da base; vazia quando uma linha não foi atualizada
+    };
+
+    struct Resultado
+    {
+        int linhas = 0;         // linhas lidas para numerar
+        int lancamentos = 0;    // números tirados do gerador
+        int linhasGravadas = 0; // linhas numeradas nos lotes confirmados
+        int lotesGravados = 0;
+        std::vector<LoteRecusado> recusados;
+    };
+
+    /// O que a janela mostra enquanto numera: o progresso por linha e a janela de espera de cada lote
+    /// (com legendaEspera()), que fecha também quando a gravação falha.
+    struct Acompanhamento
+    {
+        std::function<void(int posicao, int total)> progresso;
+        std::function<void(int linhasDoLote)> inicioGravacao;
+        std::function<void()> fimGravacao;
+    };
+
+    explicit NumeracaoDiario(db::Conexao& conexao, int linhasPorLote = kLinhasPorLote);
+
+    /// Numera as linhas de DATAE entre o primeiro e o último dia (o último dia inteiro, com a hora).
+    Resultado numera(const QDate& inicio, const QDate& fim, const Acompanhamento& acompanhamento = {});
+
+    /// A legenda da janela de espera enquanto um lote é gravado.
+    static QString legendaEspera() { return QStringLiteral("Aguarde\rSalvando Registros..."); }
+
+    // O achado de um lote recusado, no log da exportação (ID: a primeira SEQUENCIA do lote).
+    static constexpr int kSeqAchado = 33;
+    static QString tipoAchado() { return QStringLiteral("DIARIO FINANCEIRO"); }
+    /// "NUMERACAO DOS LANCAMENTOS NAO GRAVADA", seguido da mensagem da base quando há uma.
+    static QString erroAchado(const LoteRecusado& lote);
+    static QString solucaoAchado()
+    {
+        return QStringLiteral("GERE OS ARQUIVOS DO MES NOVAMENTE; OS LANCAMENTOS SEM NUMERO SERAO NUMERADOS "
+                              "NA PROXIMA GERACAO");
+    }
+
+private:
+    struct Linha
+    {
+        qint64 sequencia;
+        int numero;
+    };
+    void grava(db::Comando& gravaNumero, const std::vector<Linha>& lote, Resultado& resultado,
+               const Acompanhamento& acompanhamento);
+
+    db::Conexao& m_conexao;
+    int m_linhasPorLote;
+};
