@@ -3,6 +3,7 @@
 #include "app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmAgPoliticoOrdenador.h"
 #include "mapping/ui/TFrmEnte.h"
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->AcertaInformaesGeraisparaImportao1, [] {
         TFrmPrincipalPB2013::abreModal(frmAcerto = new TfrmAcerto);
         frmAcerto = nullptr;
+    });
+    janela->defineAbertura(janela->CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmAgPoliticoOrdenador = new TFrmAgPoliticoOrdenador);
+        FrmAgPoliticoOrdenador = nullptr;
     });
     janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
         TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
