@@ -7,6 +7,7 @@
 #include "mapping/ui/TFrmEnte.h"
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
+#include "mapping/ui/TfrmContaCorrentePI.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1, [] {
         TFrmPrincipalPB2013::abreModal(FrmAgPoliticoOrdenador = new TFrmAgPoliticoOrdenador);
         FrmAgPoliticoOrdenador = nullptr;
+    });
+    janela->defineAbertura(janela->ConfiguraodasContasCorrentes1, [] {
+        TFrmPrincipalPB2013::abreModal(frmContaCorrentePI = new TfrmContaCorrentePI);
+        frmContaCorrentePI = nullptr;
     });
     janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
         TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
