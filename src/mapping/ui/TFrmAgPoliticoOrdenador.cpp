@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,6 +238,7 @@ void TFrmAgPoliticoOrdenador::atualizaLista()
     for (const auto& [campo, titulo] : titulos)
         l.definicao(QString::fromUtf16(campo)).rotulo = QString::fromUtf16(titulo);
     m_lista->recarrega();
+    DBGrid1->resizeColumnsToContents();
     if (m_lista->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_lista->index(0, 0));
 }
@@ -367,4 +369,14 @@ bool TFrmAgPoliticoOrdenador::eventFilter(QObject* objeto, QEvent* evento)
             DBEdit2Exit();
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TFrmAgPoliticoOrdenador::keyPressEvent(QKeyEvent* evento)
+{
+    // Só "&Voltar" fecha a janela: o Esc não descarta sem aviso o que está sendo digitado.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }

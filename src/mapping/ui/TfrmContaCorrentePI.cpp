@@ -147,6 +147,7 @@ void TfrmContaCorrentePI::atualizaGrade()
             c.definicao(QString::fromUtf16(campo)).rotulo = QString::fromUtf16(titulo);
     }
     m_modelo->recarrega();
+    DBGrid1->resizeColumnsToContents();
 }
 
 void TfrmContaCorrentePI::btnAplicarClick()

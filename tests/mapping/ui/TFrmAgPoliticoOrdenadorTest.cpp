@@ -188,6 +188,11 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, InclusaoPeloTeclado)
     EXPECT_FALSE(j.emEdicao());
     j.BitCancelar->click();
     EXPECT_EQ(j.DBEdit2->text(), QStringLiteral("02003"));
+    // O Esc não fecha a janela; "&Voltar" fecha.
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_TRUE(j.isVisible());
+    j.BitSair->click();
+    EXPECT_FALSE(j.isVisible());
 }
 
 // A pesquisa de unidades: OK traz código e nome; "&Voltar" limpa os dois; no modo de consulta nada muda.
