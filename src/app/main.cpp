@@ -4,9 +4,11 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "mapping/ui/TFM9.h"
+#include "mapping/ui/TFrmAgPoliticoOrdenador.h"
 #include "mapping/ui/TFrmEnte.h"
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
+#include "mapping/ui/TfrmContaCorrentePI.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -44,6 +46,14 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->AcertaInformaesGeraisparaImportao1, [] {
         TFrmPrincipalPB2013::abreModal(frmAcerto = new TfrmAcerto);
         frmAcerto = nullptr;
+    });
+    janela->defineAbertura(janela->CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmAgPoliticoOrdenador = new TFrmAgPoliticoOrdenador);
+        FrmAgPoliticoOrdenador = nullptr;
+    });
+    janela->defineAbertura(janela->ConfiguraodasContasCorrentes1, [] {
+        TFrmPrincipalPB2013::abreModal(frmContaCorrentePI = new TfrmContaCorrentePI);
+        frmContaCorrentePI = nullptr;
     });
     janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
         TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);

@@ -138,21 +138,21 @@ TEST_F(RelacionamentoTabelasTest, FiltroPorEntidadeMesmoDeCodigoCemOuMais)
     receitaOrcamentaria(8010, QStringLiteral("1121.00.00.00"), QStringLiteral("11210000"), 10);
     RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
-    EXPECT_EQ(rel.QRRECDIS.quantidade(), 10);
+    EXPECT_EQ(rel.QRRECDIS.quantidade(), 12);
 
     rel.filtra(2);
-    EXPECT_EQ(fichas(rel.QRRECDIS), (std::vector<int>{9103, 5})) << "na ordem do CODRE";
+    EXPECT_EQ(fichas(rel.QRRECDIS), (std::vector<int>{9103, 8, 5})) << "na ordem do CODRE";
     rel.filtra(100);
     EXPECT_EQ(fichas(rel.QRRECDIS), (std::vector<int>{8100}));
     rel.filtra(0);
-    EXPECT_EQ(rel.QRRECDIS.quantidade(), 10);
+    EXPECT_EQ(rel.QRRECDIS.quantidade(), 12);
 
     gravador.caixas.clear();
     rel.filtra(std::nullopt);
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("ATENÇÃO"));
     EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Selecione uma Entidade ..."));
-    EXPECT_EQ(rel.QRRECDIS.quantidade(), 10);
+    EXPECT_EQ(rel.QRRECDIS.quantidade(), 12);
 }
 
 TEST_F(RelacionamentoTabelasTest, ClassificacaoAutomaticaPegaOPrimeiroCodigoEmOrdemENaoGrava)
@@ -244,6 +244,8 @@ TEST_F(RelacionamentoTabelasTest, AbasExtraListamPorRegraDaContaEAvisamConformeA
 
 TEST_F(RelacionamentoTabelasTest, DeducoesComparamComA2010AteOFiltro)
 {
+    // O código que só a lista de 2010 tem (a demonstração das exportações usa o da lista 11).
+    executa(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '97210102' WHERE FICHA = 3"));
     RelacionamentoTabelas rel(AbaRelacionamento::Deducao, visao);
     rel.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento das Receitas de Dedução"));

@@ -1,0 +1,280 @@
+#include "mapping/CadastroOrdenador.h"
+
+#include "app/Mensagem.h"
+#include "core/BaseDados.h"
+#include "core/TrataErros.h"
+#include "db/ErroBanco.h"
+#include "mapping/PesquisaUnidadeOrc.h"
+#include "regional/Regional.h"
+
+#include <exception>
+
+namespace {
+
+const QString kSqlBuffer = QStringLiteral(
+    "SELECT O.CODIGO, O.UNIDADE, O.NOME, T.NOME AS DESCRICAO, O.DTPRESTACAO FROM VORER_ORDENADOR O "
+    "LEFT JOIN TABUNIDADE T ON T.CODLO = O.UNIDADE "
+    "WHERE O.CODIGO = CAST(? AS VARCHAR(255)) AND O.UNIDADE = CAST(? AS VARCHAR(255))");
+
+const QString kSqlLista = QStringLiteral(
+    "SELECT O.CODIGO, O.NOME, O.UNIDADE, T.NOME AS DESCRICAO, O.DTPRESTACAO FROM VORER_ORDENADOR O "
+    "LEFT JOIN TABUNIDADE T ON T.CODLO = O.UNIDADE");
+
+const QString kSqlExcluiTodos = QStringLiteral("DELETE FROM VORER_ORDENADOR");
+
+const QString kSqlUnidade = QStringLiteral(
+    "SELECT CODLO, NOME FROM TABUNIDADE WHERE PODER <> '99' AND CODLO = CAST(? AS VARCHAR(255))");
+
+QString textoErro(const std::exception& e)
+{
+    if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
+        return banco->mensagem();
+    return QString::fromStdString(e.what());
+}
+
+// Brancos e caracteres de controle nas pontas, como o Trim da plataforma.
+QString apara(const QString& s)
+{
+    qsizetype i = 0;
+    qsizetype f = s.size();
+    while (i < f && s[i].unicode() <= 32)
+        ++i;
+    while (f > i && s[f - 1].unicode() <= 32)
+        --f;
+    return s.mid(i, f - i);
+}
+
+} // namespace
+
+CadastroOrdenador::CadastroOrdenador(Tdm& modulo) : cdsLista(modulo.Conexao, kSqlLista), m_modulo(modulo)
+{
+    cdsLista.recusaInsercao(true);
+    cdsLista.recusaExclusao(true);
+}
+
+db::ConsultaSql& CadastroOrdenador::buffer()
+{
+    return m_modulo.cdsORDENADOR;
+}
+
+db::GravacaoTabela CadastroOrdenador::gravacao()
+{
+    db::GravacaoTabela g;
+    g.tabela = QStringLiteral("VORER_ORDENADOR");
+    g.chave = QStringList{QStringLiteral("CODIGO"), QStringLiteral("UNIDADE")};
+    g.campos = QStringList{QStringLiteral("CODIGO"), QStringLiteral("UNIDADE"), QStringLiteral("NOME"),
+                           QStringLiteral("DTPRESTACAO")};
+    return g;
+}
+
+void CadastroOrdenador::abreBuffer(const QString& cpf, const QString& unidade)
+{
+    db::ConsultaSql& b = buffer();
+    b.fecha();
+    b.defineSql(kSqlBuffer);
+    b.parametros() = {Valor(cpf), Valor(unidade)};
+    b.abre();
+    // A chave é obrigatória; o nome da unidade só se mostra.
+    for (const Campo& c : std::vector<Campo>(b.campos()))
+        b.definicao(c.nome).obrigatorio = gravacao().chave.contains(c.nome, Qt::CaseInsensitive);
+}
+
+void CadastroOrdenador::abreLista()
+{
+    cdsLista.abre();
+}
+
+void CadastroOrdenador::carregaDaLista()
+{
+    if (!cdsLista.ativo() || cdsLista.vazio())
+        return;
+    abreBuffer(cdsLista.texto(QStringLiteral("CODIGO")), cdsLista.texto(QStringLiteral("UNIDADE")));
+}
+
+void CadastroOrdenador::insere()
+{
+    abreBuffer(QString(), QString());
+    buffer().acrescenta();
+}
+
+bool CadastroOrdenador::altera()
+{
+    db::ConsultaSql& b = buffer();
+    if (!b.ativo() || b.vazio())
+        return false;
+    b.edita();
+    return true;
+}
+
+bool CadastroOrdenador::exclui()
+{
+    db::ConsultaSql& b = buffer();
+    if (!b.ativo() || b.vazio())
+        return false;
+    b.exclui();
+    salva();
+    return true;
+}
+
+void CadastroOrdenador::excluiTodos()
+{
+    const int resposta = mensagem::mostra(msgordenador::kVorer, msgordenador::kExcluirTodos,
+                                          mensagem::Icone::Pergunta, mensagem::Sim | mensagem::Nao);
+    if (resposta != mensagem::Sim)
+        return;
+    m_modulo.qrAux.defineSql(kSqlExcluiTodos);
+    m_modulo.qrAux.parametros().clear();
+    m_modulo.qrAux.executa();
+    abreLista();
+    mensagem::mostra(msgordenador::kAtencao, msgordenador::kSucesso, mensagem::Icone::Informacao);
+}
+
+bool CadastroOrdenador::gravaNaTransacao(const db::GravacaoTabela& gravacao)
+{
+    db::ConsultaSql& b = buffer();
+    try {
+        m_transacao.inicia(m_modulo.Conexao);
+        if (b.pendentes() > 0)
+            db::aplicaAlteracoes(m_modulo.Conexao, b, gravacao);
+        m_transacao.confirma();
+        b.confirmaAplicadas();
+        return true;
+    } catch (const std::exception& e) {
+        b.desmarcaAplicadas();
+        try {
+            m_transacao.desfaz();
+        } catch (const std::exception&) {
+            // o erro que interessa ao usuário é o primeiro
+        }
+        TrataErro(textoErro(e));
+        return false;
+    }
+}
+
+bool CadastroOrdenador::salva()
+{
+    db::ConsultaSql& b = buffer();
+    try {
+        b.posta();
+    } catch (const std::exception& e) {
+        TrataErro(textoErro(e));
+        return false;
+    }
+    QStringList recusas;
+    db::GravacaoTabela g = gravacao();
+    // Exclusão recusada volta ao buffer; inclusão ou alteração recusada fica pendente.
+    g.aoRecusar = [&recusas](const Alteracao& a, const QString& mensagem) {
+        recusas << mensagem;
+        return a.tipo != TipoAlteracao::Exclusao;
+    };
+    if (!gravaNaTransacao(g))
+        return false;
+    for (const QString& m : recusas)
+        TrataErro(m);
+    try {
+        abreLista();
+    } catch (const std::exception& e) {
+        TrataErro(textoErro(e));
+        return false;
+    }
+    return recusas.isEmpty();
+}
+
+void CadastroOrdenador::cancela()
+{
+    db::ConsultaSql& b = buffer();
+    if (b.editando())
+        b.cancela();
+    if (b.pendentes() > 0)
+        b.descartaAlteracoes();
+    if (m_transacao.ativa())
+        m_transacao.desfaz();
+}
+
+void CadastroOrdenador::saiUnidade(const QString& texto)
+{
+    const QString codigo = apara(texto);
+    if (codigo.isEmpty())
+        return;
+    db::ConsultaSql& b = buffer();
+    db::ConsultaSql& aux = m_modulo.qrAux;
+    aux.defineSql(kSqlUnidade);
+    aux.parametros() = {Valor(codigo)};
+    aux.abre();
+    const bool achou = !aux.vazio();
+    const Valor unidade = achou ? aux.campo(QStringLiteral("CODLO")) : Valor();
+    const Valor nome = achou ? aux.campo(QStringLiteral("NOME")) : Valor();
+    aux.fecha();
+    if (b.editando()) {
+        b.defineValor(QStringLiteral("UNIDADE"), unidade);
+        b.defineValor(QStringLiteral("DESCRICAO"), nome);
+    }
+    if (!achou)
+        mensagem::mostra(msgordenador::kAtencao, msgordenador::kUnidadeNaoEncontrada, mensagem::Icone::Aviso);
+}
+
+void CadastroOrdenador::escolheUnidade(const std::optional<std::pair<QString, QString>>& unidade)
+{
+    db::ConsultaSql& b = buffer();
+    if (!b.editando())
+        return;
+    b.defineValor(QStringLiteral("UNIDADE"), unidade ? Valor(unidade->first) : Valor());
+    b.defineValor(QStringLiteral("DESCRICAO"), unidade ? Valor(unidade->second) : Valor());
+}
+
+bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, const QString& data)
+{
+    if (apara(cpf).isEmpty()) {
+        mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemCpf, mensagem::Icone::Aviso);
+        return false;
+    }
+    if (apara(nome).isEmpty()) {
+        mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemNome, mensagem::Icone::Aviso);
+        return false;
+    }
+    // A data de envio é lida como data; vazia, as linhas ficam sem data.
+    QDate envio;
+    if (!apara(data).isEmpty()) {
+        envio = regional::leData(apara(data));
+        if (!envio.isValid()) {
+            mensagem::mostra(msgordenador::kAtencao, msgordenador::kDataInvalida, mensagem::Icone::Aviso);
+            return false;
+        }
+    }
+    const int resposta = mensagem::mostra(msgordenador::kVorer, msgordenador::kCopiar, mensagem::Icone::Pergunta,
+                                          mensagem::Sim | mensagem::Nao);
+    if (resposta != mensagem::Sim)
+        return false;
+
+    db::ConsultaSql& unidades = m_modulo.cdsAux;
+    PesquisaUnidadeOrc::carrega(m_modulo, unidades, PesquisaUnidadeOrc::Opcao::Codigo, QString());
+    if (unidades.vazio()) {
+        mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemUnidades, mensagem::Icone::Aviso);
+        return false;
+    }
+
+    // Uma transação por unidade; a unidade que a base recusa (já tem este CPF) é pulada sem aviso.
+    db::GravacaoTabela g = gravacao();
+    g.aoRecusar = [](const Alteracao&, const QString&) { return false; };
+    db::ConsultaSql& b = buffer();
+    QStringList recusas;
+    for (unidades.primeiro(); !unidades.fim(); unidades.proximo()) {
+        try {
+            abreBuffer(QString(), QString());
+            b.acrescenta();
+            b.defineValor(QStringLiteral("CODIGO"), cpf);
+            b.defineValor(QStringLiteral("UNIDADE"), unidades.campo(QStringLiteral("CODLO")));
+            b.defineValor(QStringLiteral("NOME"), nome);
+            b.defineValor(QStringLiteral("DTPRESTACAO"), Valor(envio));
+            b.posta();
+        } catch (const std::exception& e) {
+            TrataErro(textoErro(e));
+            return true;
+        }
+        if (!gravaNaTransacao(g))
+            return true; // as unidades já gravadas ficam
+    }
+    mensagem::mostra(msgordenador::kAtencao, msgordenador::kCopiados, mensagem::Icone::Informacao);
+    salva();
+    return true;
+}

@@ -1,0 +1,271 @@
+#include "mapping/ui/TFrmAgPoliticoOrdenador.h"
+
+#include "core/BaseDados.h"
+#include "mapping/ui/TFrmPesqUnidadeOrc.h"
+#include "ui/EditaDataOpcional.h"
+
+#include "TesteComModuloDados.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class TFrmAgPoliticoOrdenadorTest : public TesteComModuloDados
+{
+protected:
+    void SetUp() override
+    {
+        TesteComModuloDados::SetUp();
+        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
+    }
+
+    static void ordenador(const QString& cpf, const QString& unidade, const QString& nome)
+    {
+        dm->Conexao.executa(QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME) VALUES (?, ?, ?)"),
+                            {cpf, unidade, nome});
+    }
+
+    static QStringList tabela()
+    {
+        const Dataset d = dm->Conexao.consulta(QStringLiteral(
+            "SELECT CODIGO, UNIDADE, NOME, DTPRESTACAO FROM VORER_ORDENADOR ORDER BY CODIGO, UNIDADE"));
+        QStringList r;
+        for (int i = 0; i < d.quantidade(); ++i)
+            r << QStringLiteral("%1|%2|%3|%4")
+                     .arg(d.valor(i, 0).texto(), d.valor(i, 1).texto(), d.valor(i, 2).texto(),
+                          d.valor(i, 3).data().toString(QStringLiteral("dd.MM.yyyy")));
+        return r;
+    }
+
+    /// Aperta o botão da pesquisa e age sobre ela quando estiver na tela.
+    static void pesquisa(QPushButton* botao, std::function<void(TFrmPesqUnidadeOrc&)> acao)
+    {
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            if (!FrmPesqUnidadeOrc || !FrmPesqUnidadeOrc->isVisible())
+                return;
+            espera.stop();
+            acao(*FrmPesqUnidadeOrc);
+        });
+        espera.start(10);
+        botao->click();
+    }
+
+    static void ativa(QWidget& janela)
+    {
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+
+    static QStringList coluna(QTableView* grade, int c)
+    {
+        QStringList r;
+        for (int i = 0; i < grade->model()->rowCount(); ++i)
+            r << grade->model()->index(i, c).data().toString();
+        return r;
+    }
+
+    GravadorMensagens msgs;
+};
+
+} // namespace
+
+TEST_F(TFrmAgPoliticoOrdenadorTest, JanelaModosEOrdemDaLista)
+{
+    ordenador(QStringLiteral("222"), QStringLiteral("02002"), QStringLiteral("BRUNO"));
+    ordenador(QStringLiteral("111"), QStringLiteral("02003"), QStringLiteral("CARLA"));
+    ordenador(QStringLiteral("333"), QStringLiteral("02004"), QStringLiteral("ANA"));
+    TFrmAgPoliticoOrdenador j;
+    j.show();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Cadastro de Ordenador de Despesa"));
+    EXPECT_EQ(j.size(), QSize(695, 474));
+    EXPECT_EQ(j.pTitulo->text(), QStringLiteral("  Cadastro de Ordenadores de Despesa"));
+    EXPECT_EQ(j.pLista->text(), QStringLiteral("Lista de Ordenadores de Despesa"));
+    EXPECT_EQ(j.btnPasta2->text(), QStringLiteral("Cadastrar Ordenador para todas as Unidade Orçamentárias"));
+    EXPECT_EQ(j.DBEdit3->maxLength(), 50);
+    EXPECT_EQ(j.DBEdit2->maxLength(), 5);
+    QStringList titulos;
+    for (int c = 0; c < j.DBGrid1->model()->columnCount(); ++c)
+        titulos << j.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral(" CPF"), QStringLiteral(" NOME"), QStringLiteral(" UNIDADE"),
+                                    QStringLiteral(" DESCRIÇÃO DA UNIDADE"), QStringLiteral(" DATA")}));
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 3);
+
+    auto botoesHabilitados = [&j] {
+        for (QPushButton* b : {j.BitInsirir, j.BitAlterar, j.BitExcluir, j.BitExcluirTodos, j.BitOk, j.BitCancelar,
+                               j.BitSair, j.btnPasta1, j.btnPasta2})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    };
+    // Consulta: edições fechadas, botões todos habilitados.
+    EXPECT_FALSE(j.emEdicao());
+    for (QWidget* w : {static_cast<QWidget*>(j.DBEdit1), static_cast<QWidget*>(j.DBEdit3),
+                       static_cast<QWidget*>(j.EvDBDateEdit1->edit()), static_cast<QWidget*>(j.DBEdit2)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    botoesHabilitados();
+    j.BitInsirir->click();
+    EXPECT_TRUE(j.emEdicao());
+    for (QWidget* w : {static_cast<QWidget*>(j.DBEdit1), static_cast<QWidget*>(j.DBEdit3),
+                       static_cast<QWidget*>(j.EvDBDateEdit1->edit()), static_cast<QWidget*>(j.DBEdit2)})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    botoesHabilitados();
+    j.BitCancelar->click();
+    EXPECT_FALSE(j.emEdicao());
+    botoesHabilitados();
+
+    // Clique no título: crescente, depois decrescente.
+    j.DBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(coluna(j.DBGrid1, 1), (QStringList{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("CARLA")}));
+    j.DBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(coluna(j.DBGrid1, 1), (QStringList{QStringLiteral("CARLA"), QStringLiteral("BRUNO"), QStringLiteral("ANA")}));
+
+    // Duplo clique mostra a linha no painel, sem mudar o modo.
+    j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(1, 0));
+    j.DBGrid1DblClick();
+    EXPECT_EQ(j.DBEdit1->text(), QStringLiteral("222"));
+    EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(j.DBEdit2->text(), QStringLiteral("02002"));
+    EXPECT_EQ(j.DBText1->text(), QStringLiteral("GABINETE DO PREFEITO"));
+    EXPECT_FALSE(j.emEdicao());
+}
+
+// Inclusão pelo teclado: Enter passa de um campo ao outro, a saída da unidade a procura, "&Ok" grava.
+TEST_F(TFrmAgPoliticoOrdenadorTest, InclusaoPeloTeclado)
+{
+    TFrmAgPoliticoOrdenador j;
+    ativa(j);
+    j.BitInsirir->click();
+    EXPECT_EQ(QApplication::focusWidget(), j.DBEdit1);
+    QTest::keyClicks(j.DBEdit1, QStringLiteral("12345678901"));
+    QTest::keyClick(j.DBEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), j.DBEdit3);
+    QTest::keyClicks(j.DBEdit3, QStringLiteral("JOSÉ DA SILVA"));
+    QTest::keyClick(j.DBEdit3, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1->edit());
+    QTest::keyClick(j.EvDBDateEdit1->edit(), Qt::Key_Home);
+    QTest::keyClicks(j.EvDBDateEdit1->edit(), QStringLiteral("05062013"));
+    QTest::keyClick(j.EvDBDateEdit1->edit(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), j.DBEdit2);
+    QTest::keyClicks(j.DBEdit2, QStringLiteral("02003"));
+    QTest::keyClick(j.DBEdit2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), j.btnPasta1);
+    EXPECT_EQ(j.DBText1->text(), QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"));
+    j.BitOk->click();
+    EXPECT_TRUE(msgs.caixas.empty());
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|05.06.2013")});
+    EXPECT_FALSE(j.emEdicao());
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(j.DBGrid1->model()->index(0, 3).data().toString(), QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"));
+
+    // Uma unidade desconhecida limpa a unidade e o nome e avisa.
+    j.BitAlterar->click();
+    j.DBEdit2->setFocus();
+    j.DBEdit2->selectAll();
+    QTest::keyClicks(j.DBEdit2, QStringLiteral("77777"));
+    QTest::keyClick(j.DBEdit2, Qt::Key_Return);
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Unidade Orçamentária não Encontrada!"));
+    EXPECT_TRUE(j.DBEdit2->text().isEmpty());
+    EXPECT_TRUE(j.DBText1->text().isEmpty());
+    // Gravar sem unidade: campo obrigatório, nada muda na base, a linha fica até "&Cancelar".
+    j.BitOk->click();
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Atenção!!! \r\rCampo de Preencimento Obrigatório!!!\r\rFavor Informar um Valor"));
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|05.06.2013")});
+    EXPECT_FALSE(j.emEdicao());
+    j.BitCancelar->click();
+    EXPECT_EQ(j.DBEdit2->text(), QStringLiteral("02003"));
+    // O Esc não fecha a janela; "&Voltar" fecha.
+    QTest::keyClick(&j, Qt::Key_Escape);
+    EXPECT_TRUE(j.isVisible());
+    j.BitSair->click();
+    EXPECT_FALSE(j.isVisible());
+}
+
+// A pesquisa de unidades: OK traz código e nome; "&Voltar" limpa os dois; no modo de consulta nada muda.
+TEST_F(TFrmAgPoliticoOrdenadorTest, PesquisaDeUnidades)
+{
+    TFrmAgPoliticoOrdenador j;
+    j.show();
+    j.BitInsirir->click();
+    QStringList codigos;
+    QString painel;
+    pesquisa(j.btnPasta1, [&](TFrmPesqUnidadeOrc& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Unidade Orçamentária"));
+        EXPECT_TRUE(p.rbComeca->isChecked());
+        EXPECT_EQ(p.DBGrid1->model()->rowCount(), 0);
+        p.rbContem->click();
+        p.MaskEdit1->setText(QStringLiteral("municipal;educa"));
+        p.BitBtn3->click();
+        codigos = coluna(p.DBGrid1, 0);
+        p.btnUltimo->click();
+        painel = p.StatusBar1->findChild<QLabel*>()->text();
+        p.BitBtn1->click();
+    });
+    EXPECT_EQ(codigos, QStringList{QStringLiteral("02003")});
+    EXPECT_EQ(painel, QStringLiteral(" Registro 1 de 1"));
+    EXPECT_EQ(j.DBEdit2->text(), QStringLiteral("02003"));
+    EXPECT_EQ(j.DBText1->text(), QStringLiteral("SECRETARIA MUNICIPAL DE EDUCAÇÃO"));
+    EXPECT_EQ(j.focusWidget(), j.DBEdit1);
+
+    pesquisa(j.btnPasta1, [](TFrmPesqUnidadeOrc& p) { p.BitBtn2->click(); });
+    EXPECT_TRUE(j.DBEdit2->text().isEmpty());
+    EXPECT_TRUE(j.DBText1->text().isEmpty());
+    EXPECT_TRUE(j.cadastro.buffer().campo(QStringLiteral("UNIDADE")).nulo());
+
+    // OK sem linha conta como qualquer outro resultado.
+    pesquisa(j.btnPasta1, [](TFrmPesqUnidadeOrc& p) { p.BitBtn1->click(); });
+    EXPECT_TRUE(j.cadastro.buffer().campo(QStringLiteral("UNIDADE")).nulo());
+
+    // Modo de consulta: a escolha não muda nada.
+    j.BitCancelar->click();
+    ordenador(QStringLiteral("999"), QStringLiteral("02002"), QStringLiteral("X"));
+    j.BitOk->click();
+    j.DBGrid1DblClick();
+    pesquisa(j.btnPasta1, [](TFrmPesqUnidadeOrc& p) {
+        p.BitBtn3->click();
+        p.BitBtn1->click();
+    });
+    EXPECT_EQ(j.DBEdit2->text(), QStringLiteral("02002"));
+    EXPECT_EQ(j.cadastro.buffer().pendentes(), 0);
+    EXPECT_FALSE(j.cadastro.buffer().editando());
+}
+
+// A cópia lê os textos do painel e volta ao modo de consulta com a lista relida.
+TEST_F(TFrmAgPoliticoOrdenadorTest, CopiaParaTodasPelosTextosDoPainel)
+{
+    TFrmAgPoliticoOrdenador j;
+    j.show();
+    j.BitInsirir->click();
+    j.DBEdit1->setText(QStringLiteral("888"));
+    j.DBEdit3->setText(QStringLiteral("MARTA"));
+    j.EvDBDateEdit1->edit()->setText(QStringLiteral("99/99/2013"));
+    msgs.resposta = mensagem::Sim;
+    j.btnPasta2->click();
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Data de Envio Inválida!, Operação Cancelada."));
+    EXPECT_TRUE(j.emEdicao());
+
+    j.EvDBDateEdit1->defineData(QDate(2013, 7, 1));
+    j.btnPasta2->click();
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Ordenadores de Despesa Cadastrados Com Sucesso!"));
+    EXPECT_FALSE(j.emEdicao());
+    const QStringList linhas = tabela();
+    EXPECT_FALSE(linhas.isEmpty());
+    for (const QString& l : linhas)
+        EXPECT_TRUE(l.startsWith(u"888|") && l.endsWith(u"|MARTA|01.07.2013")) << l.toStdString();
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), linhas.size());
+}
