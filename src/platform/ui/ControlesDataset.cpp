@@ -55,6 +55,11 @@ void ControlesDataset::ligaData(EditaDataNula* edit, const QString& campo)
     m_ligacoes.push_back({Tipo::Data, edit, campo, {}});
     const std::size_t i = m_ligacoes.size() - 1;
     connect(edit, &QLineEdit::editingFinished, this, [this, i] { grava(m_ligacoes[i]); });
+    // Enquanto digita, só uma data completa (ou nenhuma) vai ao registro.
+    connect(edit, &QLineEdit::textEdited, this, [this, i, edit] {
+        if (edit->vazia() || edit->data().isValid())
+            grava(m_ligacoes[i]);
+    });
     connect(edit, &EditaDataNula::dataEscolhida, this, [this, i] { grava(m_ligacoes[i]); });
 }
 
