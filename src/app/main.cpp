@@ -1,5 +1,6 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmLicitacao.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->CasdastrodeLicitaesparaPrestaodeContasVORER1,
+                           [] { TFrmPrincipalPB2013::abreModal(FrmLicitacao = new TFrmLicitacao); });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();

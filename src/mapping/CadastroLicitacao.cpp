@@ -22,9 +22,7 @@ const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QS
 CadastroLicitacao::CadastroLicitacao(IVisaoLicitacao& visao)
     : cdsLICITA(dm->Conexao), cdsVIS(dm->Conexao), qrLista(dm->Conexao, kSqlEntidades), m_visao(visao)
 {
-    // A janela fecha a conexão ao ser criada; a primeira consulta reconecta e relê a configuração.
-    if (!Transacao.ativa())
-        dm->Conexao.desconecta();
+    licitacao::fechaConexao();
 }
 
 std::vector<ItemEntidade> CadastroLicitacao::itensEntidade()

@@ -7,6 +7,12 @@
 
 namespace licitacao {
 
+void fechaConexao()
+{
+    if (!Transacao.ativa())
+        dm->Conexao.desconecta();
+}
+
 db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave)
 {
     db::GravacaoTabela g;

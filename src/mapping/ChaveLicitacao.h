@@ -45,6 +45,10 @@ inline const QStringList kSituacoes{
 inline const QString kAtencao = QStringLiteral("ATENÇÃO");
 inline const QString kSucesso = QStringLiteral("Operação Concluída Com Sucesso!");
 
+/// As janelas do cadastro fecham a conexão da contabilidade ao serem criadas; a primeira consulta
+/// reconecta e relê a configuração. Com uma gravação em curso nada muda.
+void fechaConexao();
+
 /// Gravação de uma tabela do cadastro: só as colunas da própria tabela, a chave no WHERE, e cada
 /// recusa mostrada uma vez pelo tradutor de erros e mantida pendente.
 db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave);

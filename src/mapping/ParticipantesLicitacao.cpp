@@ -6,9 +6,6 @@
 ParticipantesLicitacao::ParticipantesLicitacao(const ChaveLicitacao& chave)
     : cdsPAT(dm->Conexao, licitacao::kSqlParticipantes), m_chave(chave)
 {
-    // A janela fecha a conexão ao ser criada; a primeira consulta reconecta.
-    if (!Transacao.ativa())
-        dm->Conexao.desconecta();
 }
 
 void ParticipantesLicitacao::abre()

@@ -49,4 +49,11 @@ void PesquisaFornecedor::pesquisa(OpcaoPesquisaFornecedor opcao, bool contem, co
         Query1.parametros() = {prefixo + literal(MaiusculasAZ(texto)) + u'%'};
     }
     Query1.abre();
+    const struct
+    {
+        const char* campo;
+        const char* rotulo;
+    } rotulos[] = {{"CODIGO", "Código"}, {"NOME", "Razão Social"}, {"DOCUMENTO", "CPF/CNPJ"}, {"CIDADE", "Cidade"}};
+    for (const auto& r : rotulos)
+        Query1.definicao(QString::fromLatin1(r.campo)).rotulo = QString::fromUtf8(r.rotulo);
 }

@@ -19,9 +19,6 @@ const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QS
 PropostasLicitacao::PropostasLicitacao(const ChaveLicitacao& chave)
     : cdsPRO(dm->Conexao, kSqlPropostas), cdsPAT(dm->Conexao, licitacao::kSqlParticipantes), m_chave(chave)
 {
-    // A janela fecha a conexão ao ser criada; a primeira consulta reconecta.
-    if (!Transacao.ativa())
-        dm->Conexao.desconecta();
     cdsPRO.recusaInsercao(true);
 }
 
