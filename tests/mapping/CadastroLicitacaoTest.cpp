@@ -149,6 +149,30 @@ TEST_F(CadastroLicitacaoTest, IncluiConfereGravaEReabre)
         EXPECT_EQ(c.cdsVIS.valor(i, c.cdsVIS.indiceCampo(QStringLiteral("EMPRESA"))).inteiro(), 2);
 }
 
+TEST_F(CadastroLicitacaoTest, FechaAConexaoEFiltraEntidadeDeTresAlgarismos)
+{
+    dm->Conexao.executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
+                                       "(123, 'AAA CONSÓRCIO', 1, 1)"));
+    dm->Conexao.executa(QStringLiteral("INSERT INTO VEZOV_LICIT (EMPRESA, NUMERO, MODALIDADE) VALUES (123, ?, ?)"),
+                        {kNumero, kPregao});
+    ASSERT_TRUE(dm->Conexao.conectada());
+    CadastroLicitacao c(visao);
+    EXPECT_FALSE(dm->Conexao.conectada()) << "a janela fecha a conexão ao ser criada";
+    const auto itens = c.mostra();
+    ASSERT_GE(itens.size(), 2u);
+    EXPECT_EQ(itens[1].texto, QStringLiteral("123 - AAA CONSÓRCIO"));
+    c.filtraLista(itens[1].empresa);
+    ASSERT_EQ(c.cdsVIS.quantidade(), 1);
+    EXPECT_EQ(c.cdsVIS.texto(QStringLiteral("NUMERO")), kNumero);
+
+    // Duplo clique: a licitação da linha vai ao cadastro, pela chave ligada.
+    c.carregaDaLista();
+    ASSERT_EQ(c.cdsLICITA.quantidade(), 1);
+    EXPECT_EQ(c.cdsLICITA.campo(QStringLiteral("EMPRESA")), Valor(123));
+    EXPECT_EQ(visao.abasCadastro, 1);
+    EXPECT_FALSE(visao.edicao) << "o modo não muda";
+}
+
 TEST_F(CadastroLicitacaoTest, ChaveRepetidaUmaCaixaPendenteAteCancelar)
 {
     CadastroLicitacao c(visao);
