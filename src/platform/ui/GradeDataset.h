@@ -6,7 +6,7 @@
 class DatasetModel;
 
 inline const QString kTituloExclusao = QStringLiteral("Confirmação");
-inline const QString kPerguntaExclusao = QStringLiteral("Excluir o registro?");
+inline const QString kPerguntaExclusao = QStringLiteral("Excluir registro?");
 
 /// Grade editável sobre um DatasetModel. F2 (a tecla de edição do Qt) e o duplo clique vão à janela
 /// (teclaPressionada, doubleClicked), nunca ao editor da célula; a linha atual acompanha o cursor do
