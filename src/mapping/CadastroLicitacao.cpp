@@ -9,7 +9,8 @@ namespace {
 
 const QString kSqlVazia = QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE NUMERO IS NULL");
 const QString kSqlLista = QStringLiteral("SELECT * FROM VEZOV_LICIT ORDER BY NUMERO");
-const QString kSqlListaEntidade = QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE EMPRESA = ? ORDER BY NUMERO");
+const QString kSqlListaEntidade =
+    QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE EMPRESA = ? ORDER BY NUMERO");
 const QString kSqlLicitacao =
     QStringLiteral("SELECT * FROM VEZOV_LICIT A WHERE A.NUMERO = ? AND A.EMPRESA = ? AND A.MODALIDADE = ?");
 // O código da entidade vem em coluna própria: códigos de qualquer tamanho entram no filtro.
@@ -32,8 +33,9 @@ std::vector<ItemEntidade> CadastroLicitacao::itensEntidade()
         qrLista.abre();
         for (qrLista.primeiro(); !qrLista.fim(); qrLista.proximo()) {
             const int empresa = static_cast<int>(qrLista.campo(QStringLiteral("EMPRESA")).inteiro());
-            itens.push_back({QString::number(empresa) + QStringLiteral(" - ") + qrLista.texto(QStringLiteral("NOME")),
-                             empresa});
+            itens.push_back(
+                {QString::number(empresa) + QStringLiteral(" - ") + qrLista.texto(QStringLiteral("NOME")),
+                 empresa});
         }
         qrLista.fecha();
     } catch (const std::exception&) {
@@ -62,8 +64,11 @@ void CadastroLicitacao::abreLista()
     {
         const char* campo;
         const char* rotulo;
-    } rotulos[] = {{"NUMERO", "Licitação"}, {"MODALIDADE", "Modalidade"}, {"TIPO", "Tipo"},
-                   {"DATAHOMO", "Data"},    {"VALOR", "Valor"}};
+    } rotulos[] = {{"NUMERO", "Licitação"},
+                   {"MODALIDADE", "Modalidade"},
+                   {"TIPO", "Tipo"},
+                   {"DATAHOMO", "Data"},
+                   {"VALOR", "Valor"}};
     for (const auto& r : rotulos) {
         if (cdsVIS.indiceCampo(QString::fromLatin1(r.campo)) >= 0)
             cdsVIS.definicao(QString::fromLatin1(r.campo)).rotulo = QString::fromUtf8(r.rotulo);
@@ -121,7 +126,8 @@ void CadastroLicitacao::carregaDaLista()
         return;
     try {
         ChaveLicitacao chave{static_cast<int>(cdsVIS.campo(QStringLiteral("EMPRESA")).inteiro()),
-                             cdsVIS.texto(QStringLiteral("NUMERO")), cdsVIS.texto(QStringLiteral("MODALIDADE"))};
+                             cdsVIS.texto(QStringLiteral("NUMERO")),
+                             cdsVIS.texto(QStringLiteral("MODALIDADE"))};
         abreLicitacao(chave);
         m_visao.mostraAbaCadastro();
     } catch (const std::exception&) {
@@ -176,12 +182,9 @@ std::optional<std::pair<ControleLicitacao, QString>> CadastroLicitacao::confere(
     if (ApenasNumeros(t.numero).size() < 9)
         return std::pair{C::Numero, msglicitacao::kFormatoNumero};
     const std::pair<C, bool> vazios[] = {
-        {C::Modalidade, t.modalidade.trimmed().isEmpty()},
-        {C::Tipo, t.tipo.trimmed().isEmpty()},
-        {C::Entidade, t.entidade.trimmed().isEmpty()},
-        {C::Data, t.dataVazia},
-        {C::Valor, !t.valor || t.valor->paraDouble() == 0.0},
-        {C::Propostas, t.propostas.trimmed().isEmpty()},
+        {C::Modalidade, t.modalidade.trimmed().isEmpty()},    {C::Tipo, t.tipo.trimmed().isEmpty()},
+        {C::Entidade, t.entidade.trimmed().isEmpty()},        {C::Data, t.dataVazia},
+        {C::Valor, !t.valor || t.valor->paraDouble() == 0.0}, {C::Propostas, t.propostas.trimmed().isEmpty()},
         {C::Descricao, t.descricao.trimmed().isEmpty()},
     };
     for (const auto& [controle, vazio] : vazios) {
@@ -247,5 +250,6 @@ std::optional<ChaveLicitacao> CadastroLicitacao::chaveParaSubJanela()
         return std::nullopt;
     }
     return ChaveLicitacao{static_cast<int>(cdsLICITA.campo(QStringLiteral("EMPRESA")).inteiro()),
-                          cdsLICITA.texto(QStringLiteral("NUMERO")), cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
+                          cdsLICITA.texto(QStringLiteral("NUMERO")),
+                          cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
 }

@@ -11,12 +11,22 @@
 #include <vector>
 
 /// Controles do cadastro da licitação que as conferências da gravação apontam.
-enum class ControleLicitacao { Numero, Modalidade, Tipo, Entidade, Data, Valor, Propostas, Descricao };
+enum class ControleLicitacao
+{
+    Numero,
+    Modalidade,
+    Tipo,
+    Entidade,
+    Data,
+    Valor,
+    Propostas,
+    Descricao
+};
 
 /// O que os controles do cadastro mostram no momento de gravar.
 struct TextosLicitacao
 {
-    QString numero;       // texto do número, com a máscara ("00012/2013", "12   /2013")
+    QString numero; // texto do número, com a máscara ("00012/2013", "12   /2013")
     QString modalidade;
     QString tipo;
     QString entidade;
@@ -99,7 +109,8 @@ private:
 };
 
 namespace msglicitacao {
-inline const QString kFormatoNumero = QStringLiteral("O Campo Número da Licitação deve ser formatado assim: NNNNNAAAA");
+inline const QString kFormatoNumero =
+    QStringLiteral("O Campo Número da Licitação deve ser formatado assim: NNNNNAAAA");
 inline const QString kPreencha = QStringLiteral("O Campo deve ser Preenchido !");
 inline const QString kExcluir = QStringLiteral("Deseja excluir a Licitação ?");
 inline const QString kAviso = QStringLiteral("Aviso");

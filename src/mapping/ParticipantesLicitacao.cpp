@@ -5,8 +5,7 @@
 
 ParticipantesLicitacao::ParticipantesLicitacao(const ChaveLicitacao& chave)
     : cdsPAT(dm->Conexao, licitacao::kSqlParticipantes), m_chave(chave)
-{
-}
+{}
 
 void ParticipantesLicitacao::abre()
 {
@@ -40,8 +39,8 @@ void ParticipantesLicitacao::excluiAtual()
 bool ParticipantesLicitacao::salva()
 {
     const db::GravacaoTabela g = licitacao::gravacao(
-        QStringLiteral("VEZOV_PARTICIPANTES"),
-        {QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("MODALIDADE"), QStringLiteral("DOCUMENTO")});
+        QStringLiteral("VEZOV_PARTICIPANTES"), {QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"),
+                                                QStringLiteral("MODALIDADE"), QStringLiteral("DOCUMENTO")});
     if (!licitacao::salvaSubJanela(cdsPAT, g))
         return false;
     abre();

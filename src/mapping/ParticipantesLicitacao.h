@@ -30,6 +30,6 @@ private:
 
 /// Seleção dos participantes de uma licitação (também a das propostas).
 namespace licitacao {
-inline const QString kSqlParticipantes = QStringLiteral(
-    "SELECT * FROM VEZOV_PARTICIPANTES WHERE EMPRESA = ? AND NUMERO = ? AND MODALIDADE = ?");
+inline const QString kSqlParticipantes =
+    QStringLiteral("SELECT * FROM VEZOV_PARTICIPANTES WHERE EMPRESA = ? AND NUMERO = ? AND MODALIDADE = ?");
 }

@@ -5,18 +5,18 @@
 
 namespace {
 
-const QString kSqlTodos =
-    QStringLiteral("SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-                   "ORDER BY NOME");
-const QString kSqlCodigo =
-    QStringLiteral("SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-                   "WHERE CAST(CODIF AS VARCHAR(20)) LIKE ? ESCAPE '\\' ORDER BY NOME");
-const QString kSqlNome =
-    QStringLiteral("SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-                   "WHERE UPPER(NOME) LIKE ? ESCAPE '\\' ORDER BY NOME");
-const QString kSqlFantasia =
-    QStringLiteral("SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-                   "WHERE UPPER(NOM_FANT) LIKE ? ESCAPE '\\' ORDER BY NOME");
+const QString kSqlTodos = QStringLiteral(
+    "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
+    "ORDER BY NOME");
+const QString kSqlCodigo = QStringLiteral(
+    "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
+    "WHERE CAST(CODIF AS VARCHAR(20)) LIKE ? ESCAPE '\\' ORDER BY NOME");
+const QString kSqlNome = QStringLiteral(
+    "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
+    "WHERE UPPER(NOME) LIKE ? ESCAPE '\\' ORDER BY NOME");
+const QString kSqlFantasia = QStringLiteral(
+    "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
+    "WHERE UPPER(NOM_FANT) LIKE ? ESCAPE '\\' ORDER BY NOME");
 
 // O texto do usuário entra no padrão do LIKE como literal.
 QString literal(const QString& texto)
@@ -53,7 +53,8 @@ void PesquisaFornecedor::pesquisa(OpcaoPesquisaFornecedor opcao, bool contem, co
     {
         const char* campo;
         const char* rotulo;
-    } rotulos[] = {{"CODIGO", "Código"}, {"NOME", "Razão Social"}, {"DOCUMENTO", "CPF/CNPJ"}, {"CIDADE", "Cidade"}};
+    } rotulos[] = {
+        {"CODIGO", "Código"}, {"NOME", "Razão Social"}, {"DOCUMENTO", "CPF/CNPJ"}, {"CIDADE", "Cidade"}};
     for (const auto& r : rotulos)
         Query1.definicao(QString::fromLatin1(r.campo)).rotulo = QString::fromUtf8(r.rotulo);
 }

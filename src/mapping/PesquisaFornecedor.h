@@ -5,7 +5,12 @@
 #include <QString>
 
 /// Opções de pesquisa do seletor de fornecedores.
-enum class OpcaoPesquisaFornecedor { Codigo, RazaoSocial, NomeFantasia };
+enum class OpcaoPesquisaFornecedor
+{
+    Codigo,
+    RazaoSocial,
+    NomeFantasia
+};
 
 /// Pesquisa de fornecedores (`DESFOR`) do seletor `TFrmPesqFornecedor`: `CODIGO`, `NOME`, `DOCUMENTO`
 /// e `CIDADE`, pelo nome. O texto digitado vale como escrito: aspas, "%" e "_" casam só consigo mesmos.

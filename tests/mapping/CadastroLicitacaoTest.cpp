@@ -50,8 +50,14 @@ protected:
         d.defineValor(QStringLiteral("VALOR"), 1500.0);
         d.defineValor(QStringLiteral("PROPOSTA"), 2);
         d.defineValor(QStringLiteral("DESCRICAO"), QStringLiteral("Aquisição de merenda"));
-        return {numero, modalidade, licitacao::kTipos[1], QStringLiteral("1"), false,
-                Decimal::deInteiro(1500), QStringLiteral("2"), QStringLiteral("Aquisição de merenda")};
+        return {numero,
+                modalidade,
+                licitacao::kTipos[1],
+                QStringLiteral("1"),
+                false,
+                Decimal::deInteiro(1500),
+                QStringLiteral("2"),
+                QStringLiteral("Aquisição de merenda")};
     }
 
     GravadorMensagens msgs;
@@ -62,9 +68,14 @@ protected:
 
 TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
 {
-    const TextosLicitacao ok{QStringLiteral("00012/2013"), QStringLiteral("1 - Concorrência"),
-                             QStringLiteral("2 - Compras e Serviços"), QStringLiteral("1"), false,
-                             Decimal::deInteiro(10), QStringLiteral("3"), QStringLiteral("Objeto")};
+    const TextosLicitacao ok{QStringLiteral("00012/2013"),
+                             QStringLiteral("1 - Concorrência"),
+                             QStringLiteral("2 - Compras e Serviços"),
+                             QStringLiteral("1"),
+                             false,
+                             Decimal::deInteiro(10),
+                             QStringLiteral("3"),
+                             QStringLiteral("Objeto")};
     EXPECT_FALSE(CadastroLicitacao::confere(ok));
     using C = ControleLicitacao;
     const struct
@@ -76,15 +87,17 @@ TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
     } casos[] = {
         {"12/2013", [](TextosLicitacao& t) { t.numero = QStringLiteral("12   /2013"); }, C::Numero,
          msglicitacao::kFormatoNumero},
-        {"sublinhados não são algarismos", [](TextosLicitacao& t) { t.numero = QStringLiteral("0001_/2013"); },
-         C::Numero, msglicitacao::kFormatoNumero},
+        {"sublinhados não são algarismos",
+         [](TextosLicitacao& t) { t.numero = QStringLiteral("0001_/2013"); }, C::Numero,
+         msglicitacao::kFormatoNumero},
         {"número e modalidade vazios: o número primeiro",
          [](TextosLicitacao& t) {
              t.numero.clear();
              t.modalidade.clear();
          },
          C::Numero, msglicitacao::kFormatoNumero},
-        {"modalidade", [](TextosLicitacao& t) { t.modalidade.clear(); }, C::Modalidade, msglicitacao::kPreencha},
+        {"modalidade", [](TextosLicitacao& t) { t.modalidade.clear(); }, C::Modalidade,
+         msglicitacao::kPreencha},
         {"tipo", [](TextosLicitacao& t) { t.tipo.clear(); }, C::Tipo, msglicitacao::kPreencha},
         {"entidade", [](TextosLicitacao& t) { t.entidade.clear(); }, C::Entidade, msglicitacao::kPreencha},
         {"data", [](TextosLicitacao& t) { t.dataVazia = true; }, C::Data, msglicitacao::kPreencha},
@@ -153,8 +166,9 @@ TEST_F(CadastroLicitacaoTest, FechaAConexaoEFiltraEntidadeDeTresAlgarismos)
 {
     dm->Conexao.executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES "
                                        "(123, 'AAA CONSÓRCIO', 1, 1)"));
-    dm->Conexao.executa(QStringLiteral("INSERT INTO VEZOV_LICIT (EMPRESA, NUMERO, MODALIDADE) VALUES (123, ?, ?)"),
-                        {kNumero, kPregao});
+    dm->Conexao.executa(
+        QStringLiteral("INSERT INTO VEZOV_LICIT (EMPRESA, NUMERO, MODALIDADE) VALUES (123, ?, ?)"),
+        {kNumero, kPregao});
     ASSERT_TRUE(dm->Conexao.conectada());
     CadastroLicitacao c(visao);
     EXPECT_FALSE(dm->Conexao.conectada()) << "a janela fecha a conexão ao ser criada";
@@ -198,9 +212,10 @@ TEST_F(CadastroLicitacaoTest, PerguntasDeDescartarEExcluir)
     c.mostra();
     c.inclui();
     c.salva(preenche(c, kNumero, licitacao::kModalidades[1]));
-    dm->Conexao.executa(QStringLiteral("INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, "
-                                       "NOME) VALUES (1, ?, ?, '1', 'A')"),
-                        {kNumero, licitacao::kModalidades[1]});
+    dm->Conexao.executa(
+        QStringLiteral("INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, "
+                       "NOME) VALUES (1, ?, ?, '1', 'A')"),
+        {kNumero, licitacao::kModalidades[1]});
     c.altera();
     c.cdsLICITA.defineValor(QStringLiteral("DESCRICAO"), QStringLiteral("Outra"));
     msgs.caixas.clear();
@@ -232,7 +247,9 @@ TEST_F(CadastroLicitacaoTest, PerguntasDeDescartarEExcluir)
     EXPECT_EQ(licitacoes(kNumero), 0);
     EXPECT_FALSE(c.cdsLICITA.ativo());
     EXPECT_FALSE(visao.edicao);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES WHERE NUMERO = ?"), {kNumero}), 1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES WHERE NUMERO = ?"), {kNumero}),
+        1);
 
     // Sem licitação carregada: as sub-janelas não abrem.
     msgs.caixas.clear();
@@ -301,16 +318,19 @@ TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)
 {
     const ChaveLicitacao chave{1, kNumero, kPregao};
     for (const char* doc : {"1", "2", "3"})
-        dm->Conexao.executa(QStringLiteral("INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, "
-                                           "NOME) VALUES (1, ?, ?, ?, ?)"),
-                            {kNumero, kPregao, QString::fromLatin1(doc), QStringLiteral("NOME ") + doc});
+        dm->Conexao.executa(
+            QStringLiteral("INSERT INTO VEZOV_PARTICIPANTES (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, "
+                           "NOME) VALUES (1, ?, ?, ?, ?)"),
+            {kNumero, kPregao, QString::fromLatin1(doc), QStringLiteral("NOME ") + doc});
     // Uma proposta já gravada, com o documento noutra caixa: não ganha outra linha.
-    dm->Conexao.executa(QStringLiteral("UPDATE VEZOV_PARTICIPANTES SET DOCUMENTO = 'abc' WHERE DOCUMENTO = '3' AND "
-                                       "NUMERO = ?"),
-                        {kNumero});
-    dm->Conexao.executa(QStringLiteral("INSERT INTO VEZOV_PROPOSTA (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, VALOR, "
-                                       "SITUACAO) VALUES (1, ?, ?, 'abc', 10, '1')"),
-                        {kNumero, kPregao});
+    dm->Conexao.executa(
+        QStringLiteral("UPDATE VEZOV_PARTICIPANTES SET DOCUMENTO = 'abc' WHERE DOCUMENTO = '3' AND "
+                       "NUMERO = ?"),
+        {kNumero});
+    dm->Conexao.executa(
+        QStringLiteral("INSERT INTO VEZOV_PROPOSTA (EMPRESA, NUMERO, MODALIDADE, DOCUMENTO, VALOR, "
+                       "SITUACAO) VALUES (1, ?, ?, 'abc', 10, '1')"),
+        {kNumero, kPregao});
     {
         PropostasLicitacao p(chave);
         p.mostra();
@@ -331,13 +351,14 @@ TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)
     EXPECT_TRUE(p.salva());
     EXPECT_EQ(conta(sqlConta, {kNumero}), 3) << "o nome do participante não é gravado";
     const Dataset d = dm->Conexao.consulta(
-        QStringLiteral("SELECT VALOR, SITUACAO FROM VEZOV_PROPOSTA WHERE NUMERO = ? AND DOCUMENTO = '1'"), {kNumero});
+        QStringLiteral("SELECT VALOR, SITUACAO FROM VEZOV_PROPOSTA WHERE NUMERO = ? AND DOCUMENTO = '1'"),
+        {kNumero});
     EXPECT_EQ(d.campo(QStringLiteral("VALOR")), Valor(99.5));
     EXPECT_EQ(d.campo(QStringLiteral("SITUACAO")), Valor(QStringLiteral("2")));
 
     // Participante removido: a proposta some da grade e fica na tabela.
-    dm->Conexao.executa(QStringLiteral("DELETE FROM VEZOV_PARTICIPANTES WHERE NUMERO = ? AND DOCUMENTO = '2'"),
-                        {kNumero});
+    dm->Conexao.executa(
+        QStringLiteral("DELETE FROM VEZOV_PARTICIPANTES WHERE NUMERO = ? AND DOCUMENTO = '2'"), {kNumero});
     PropostasLicitacao q(chave);
     q.mostra();
     EXPECT_EQ(q.cdsPRO.quantidade(), 2);

@@ -217,14 +217,30 @@ void TFrmLicitacao::focaControle(ControleLicitacao controle)
     PG->setCurrentIndex(0);
     QWidget* alvo = nullptr;
     switch (controle) {
-    case ControleLicitacao::Numero: alvo = DBEdit1; break;
-    case ControleLicitacao::Modalidade: alvo = DBComboBox1; break;
-    case ControleLicitacao::Tipo: alvo = DBComboBox2; break;
-    case ControleLicitacao::Entidade: alvo = DBEdit3; break;
-    case ControleLicitacao::Data: alvo = EvDBDateEdit1; break;
-    case ControleLicitacao::Valor: alvo = EvDBNumEdit1; break;
-    case ControleLicitacao::Propostas: alvo = DBEdit2; break;
-    case ControleLicitacao::Descricao: alvo = DBMemo1; break;
+    case ControleLicitacao::Numero:
+        alvo = DBEdit1;
+        break;
+    case ControleLicitacao::Modalidade:
+        alvo = DBComboBox1;
+        break;
+    case ControleLicitacao::Tipo:
+        alvo = DBComboBox2;
+        break;
+    case ControleLicitacao::Entidade:
+        alvo = DBEdit3;
+        break;
+    case ControleLicitacao::Data:
+        alvo = EvDBDateEdit1;
+        break;
+    case ControleLicitacao::Valor:
+        alvo = EvDBNumEdit1;
+        break;
+    case ControleLicitacao::Propostas:
+        alvo = DBEdit2;
+        break;
+    case ControleLicitacao::Descricao:
+        alvo = DBMemo1;
+        break;
     }
     alvo->setFocus();
 }
@@ -244,8 +260,14 @@ void TFrmLicitacao::atualizaLista()
 
 TextosLicitacao TFrmLicitacao::textos() const
 {
-    return {DBEdit1->displayText(), DBComboBox1->currentText(), DBComboBox2->currentText(), DBEdit3->text(),
-            !EvDBDateEdit1->data().isValid(), EvDBNumEdit1->valor(), DBEdit2->text(), DBMemo1->toPlainText()};
+    return {DBEdit1->displayText(),
+            DBComboBox1->currentText(),
+            DBComboBox2->currentText(),
+            DBEdit3->text(),
+            !EvDBDateEdit1->data().isValid(),
+            EvDBNumEdit1->valor(),
+            DBEdit2->text(),
+            DBMemo1->toPlainText()};
 }
 
 void TFrmLicitacao::BitBtn1Click()

@@ -5,11 +5,11 @@
 #include "ui/DatasetModel.h"
 #include "ui/GradeDataset.h"
 
+#include "core/TrataErros.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include "core/TrataErros.h"
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -79,13 +79,15 @@ void TFrmParticipantes::showEvent(QShowEvent* evento)
     m_logica = std::make_unique<ParticipantesLicitacao>(ChaveLicitacao{EMPRESA, NUMERO, MODALIDADE});
     m_logica->abre();
     Dataset& d = m_logica->cdsPAT;
-    d.definicao(QStringLiteral("NOME")).rotulo = QStringLiteral(" PROPONENTES                        F2 Pesquisa - F8 Excluir");
+    d.definicao(QStringLiteral("NOME")).rotulo =
+        QStringLiteral(" PROPONENTES                        F2 Pesquisa - F8 Excluir");
     d.definicao(QStringLiteral("DOCUMENTO")).rotulo = QStringLiteral(" CPF/CNPJ");
     m_modelo = new DatasetModel(m_logica->cdsPAT, this);
     m_modelo->defineColunas({QStringLiteral("NOME"), QStringLiteral("DOCUMENTO")});
     m_modelo->defineEditaveis({QStringLiteral("NOME"), QStringLiteral("DOCUMENTO")});
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
-    m_modelo->defineRegraCorSelecao([](int, const QString&) { return std::optional<QColor>(QColor(247, 222, 156)); });
+    m_modelo->defineRegraCorSelecao(
+        [](int, const QString&) { return std::optional<QColor>(QColor(247, 222, 156)); });
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
     GridPro->defineModelo(m_modelo);
     GridPro->setColumnWidth(0, 330);
@@ -99,7 +101,8 @@ void TFrmParticipantes::GridProKeyDown(int tecla, Qt::KeyboardModifiers)
         FrmPesqFornecedor = new TFrmPesqFornecedor(this);
         if (MostraModalFundo(FrmPesqFornecedor) == 1 && FrmPesqFornecedor->temEscolha()) {
             const Dataset& q = FrmPesqFornecedor->logica().Query1;
-            m_logica->escolheFornecedor(q.texto(QStringLiteral("NOME")), q.texto(QStringLiteral("DOCUMENTO")));
+            m_logica->escolheFornecedor(q.texto(QStringLiteral("NOME")),
+                                        q.texto(QStringLiteral("DOCUMENTO")));
             m_modelo->recarrega();
         }
         delete FrmPesqFornecedor;

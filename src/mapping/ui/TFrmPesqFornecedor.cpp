@@ -148,9 +148,10 @@ bool TFrmPesqFornecedor::eventFilter(QObject* objeto, QEvent* evento)
 
 void TFrmPesqFornecedor::BitBtn3Click()
 {
-    const OpcaoPesquisaFornecedor opcao = rbCodigo->isChecked()        ? OpcaoPesquisaFornecedor::Codigo
-                                          : rbRazaoSocial->isChecked() ? OpcaoPesquisaFornecedor::RazaoSocial
-                                                                       : OpcaoPesquisaFornecedor::NomeFantasia;
+    const OpcaoPesquisaFornecedor opcao = rbCodigo->isChecked() ? OpcaoPesquisaFornecedor::Codigo
+                                          : rbRazaoSocial->isChecked()
+                                              ? OpcaoPesquisaFornecedor::RazaoSocial
+                                              : OpcaoPesquisaFornecedor::NomeFantasia;
     m_logica.pesquisa(opcao, rbContem->isChecked(), MaskEdit1->text());
     m_modelo->recarrega();
     DBGrid1->resizeColumnsToContents();
@@ -179,6 +180,6 @@ void TFrmPesqFornecedor::vaiPara(int registro)
 void TFrmPesqFornecedor::mostraRegistro()
 {
     const db::ConsultaSql& q = m_logica.Query1;
-    StatusBar1->setText(QStringLiteral(" Registro ") + QString::number(q.registro()) + QStringLiteral(" de ") +
-                        QString::number(q.quantidade()));
+    StatusBar1->setText(QStringLiteral(" Registro ") + QString::number(q.registro()) +
+                        QStringLiteral(" de ") + QString::number(q.quantidade()));
 }

@@ -82,16 +82,18 @@ void TFrmPropostas::showEvent(QShowEvent* evento)
     {
         const char* campo;
         const char* rotulo;
-    } rotulos[] = {{"NOME", " PROPONENTE"}, {"DOCUMENTO", " CPF/CNPJ"}, {"VALOR", " VALOR"}, {"SITUACAO", "Situação"}};
+    } rotulos[] = {
+        {"NOME", " PROPONENTE"}, {"DOCUMENTO", " CPF/CNPJ"}, {"VALOR", " VALOR"}, {"SITUACAO", "Situação"}};
     for (const auto& r : rotulos) {
         if (d.indiceCampo(QString::fromLatin1(r.campo)) >= 0)
             d.definicao(QString::fromLatin1(r.campo)).rotulo = QString::fromUtf8(r.rotulo);
     }
     m_modelo = new DatasetModel(d, this);
-    m_modelo->defineColunas(
-        {QStringLiteral("NOME"), QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("SITUACAO")});
+    m_modelo->defineColunas({QStringLiteral("NOME"), QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"),
+                             QStringLiteral("SITUACAO")});
     // O nome vem do participante e nunca é gravado.
-    m_modelo->defineEditaveis({QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("SITUACAO")});
+    m_modelo->defineEditaveis(
+        {QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("SITUACAO")});
     m_modelo->defineMoeda(QStringLiteral("VALOR"));
     m_modelo->defineItens(QStringLiteral("SITUACAO"), licitacao::kSituacoes);
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });

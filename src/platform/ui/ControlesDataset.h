@@ -46,7 +46,14 @@ signals:
     void erroEdicao(const QString& mensagem);
 
 private:
-    enum class Tipo { Texto, Memo, Lista, Data, Valor };
+    enum class Tipo
+    {
+        Texto,
+        Memo,
+        Lista,
+        Data,
+        Valor
+    };
     struct Ligacao
     {
         Tipo tipo;

@@ -9,7 +9,8 @@
 EditaDataNula::EditaDataNula(QWidget* parent) : QLineEdit(parent)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
-    QAction* botao = addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
+    QAction* botao =
+        addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     botao->setObjectName(QStringLiteral("calendario"));
     connect(botao, &QAction::triggered, this, &EditaDataNula::abreCalendario);
 }

@@ -24,8 +24,8 @@ bool EnterProximoControle::eventFilter(QObject* objeto, QEvent* evento)
     // O foco vai ao próximo controle da cadeia que aceita foco pelo Tab.
     QWidget* atual = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     for (QWidget* p = atual->nextInFocusChain(); p && p != atual; p = p->nextInFocusChain()) {
-        if (p->window() == m_janela && p->isEnabled() && p->isVisible() && (p->focusPolicy() & Qt::TabFocus) &&
-            !p->focusProxy()) {
+        if (p->window() == m_janela && p->isEnabled() && p->isVisible() &&
+            (p->focusPolicy() & Qt::TabFocus) && !p->focusProxy()) {
             p->setFocus(Qt::TabFocusReason);
             break;
         }

@@ -74,7 +74,8 @@ TEST_F(TFrmLicitacaoTest, IncluiPelosControlesModosEGrava)
     EXPECT_EQ(cboEntidade->currentIndex(), -1);
     EXPECT_FALSE(spEntidade->isEnabled()) << "consulta";
     EXPECT_FALSE(DBEdit1->isEnabled());
-    for (const char* nome : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "btnOK", "bntCancela", "btnSair"})
+    for (const char* nome :
+         {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "btnOK", "bntCancela", "btnSair"})
         EXPECT_TRUE(filho<QPushButton>(janela, nome)->isEnabled()) << nome;
 
     // "Participantes" sem licitação.
@@ -129,12 +130,13 @@ TEST_F(TFrmLicitacaoTest, IncluiPelosControlesModosEGrava)
     filho<QPushButton>(janela, "btnOK")->click();
     EXPECT_TRUE(msgs.caixas.empty());
     EXPECT_FALSE(spEntidade->isEnabled()) << "consulta depois de gravar";
-    const Dataset gravada = dm->Conexao.consulta(
-        QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE NUMERO = '00911/2013'"));
+    const Dataset gravada =
+        dm->Conexao.consulta(QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE NUMERO = '00911/2013'"));
     ASSERT_EQ(gravada.quantidade(), 1);
     EXPECT_EQ(gravada.campo(QStringLiteral("EMPRESA")), Valor(2));
     EXPECT_EQ(gravada.campo(QStringLiteral("MODALIDADE")), Valor(QStringLiteral("2 - Tomada de Preço")));
-    EXPECT_EQ(gravada.campo(QStringLiteral("TIPO")), Valor(QStringLiteral("1 - Obras e Serviços  de Engen"))) << "cortado em 30";
+    EXPECT_EQ(gravada.campo(QStringLiteral("TIPO")), Valor(QStringLiteral("1 - Obras e Serviços  de Engen")))
+        << "cortado em 30";
     EXPECT_EQ(gravada.campo(QStringLiteral("DATAHOMO")), Valor(QDate(2013, 6, 20)));
     EXPECT_EQ(gravada.campo(QStringLiteral("VALOR")), Valor(12500.75));
     EXPECT_EQ(gravada.campo(QStringLiteral("PROPOSTA")), Valor(3));
@@ -224,7 +226,8 @@ TEST_F(TFrmLicitacaoTest, ParticipantesPeloSeletorDeFornecedores)
         filho<QPushButton>(*FrmPropostas, "btncancelar")->click();
     });
     delete FrmPropostas;
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PROPOSTA WHERE NUMERO = ?"), {numero}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PROPOSTA WHERE NUMERO = ?"), {numero}),
+              0);
 }
 
 TEST_F(TFrmLicitacaoTest, SeletorSemLinhaOkValeComoCancelar)

@@ -20,7 +20,8 @@
 
 namespace {
 
-const QStringList kItens{QStringLiteral("0 - Pregão (Eletrônico e Pressencial)"), QStringLiteral("1 - Concorrência")};
+const QStringList kItens{QStringLiteral("0 - Pregão (Eletrônico e Pressencial)"),
+                         QStringLiteral("1 - Concorrência")};
 
 class ControlesDatasetTest : public ::testing::Test
 {
