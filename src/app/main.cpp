@@ -6,6 +6,7 @@
 #include "mapping/ui/TFM9.h"
 #include "mapping/ui/TFrmAgPoliticoOrdenador.h"
 #include "mapping/ui/TFrmEnte.h"
+#include "mapping/ui/TFrmLicitacao.h"
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
 #include "mapping/ui/TfrmContaCorrentePI.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv)
                            [] { TFM9::abreDoMenu(AbaRelacionamento::ReceitaExtra); });
     janela->defineAbertura(janela->N10RelacionamentoDespesaExtra1,
                            [] { TFM9::abreDoMenu(AbaRelacionamento::DespesaExtra); });
+    janela->defineAbertura(janela->CasdastrodeLicitaesparaPrestaodeContasVORER1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmLicitacao = new TFrmLicitacao);
+        FrmLicitacao = nullptr;
+    });
     janela->showMaximized();
     QObject::disconnect(naPartida);
     QObject::connect(&sinais, &SinaisEncerramento::pedido, janela.get(), &TFrmPrincipalPB2013::encerraPorSinal);

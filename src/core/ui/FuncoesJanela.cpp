@@ -150,7 +150,7 @@ void defineModo(QWidget* Form, bool edicao)
         return;
     const QList<QWidget*> controles = Form->findChildren<QWidget*>();
     for (QWidget* w : controles) {
-        if (w->window() != Form->window() || parteInterna(w, Form))
+        if (w->window() != Form->window() || parteInterna(w, Form) || w->property("foraDoModo").toBool())
             continue;
         if (auto* numero = qobject_cast<QAbstractSpinBox*>(w)) {
             if (ligado(numero)) {

@@ -21,6 +21,7 @@ void OrdenaGrid(QTableView* Grade, int Coluna);
 /// - QPushButton (botão com figura): "BTNOK" e "BTNCANCELAR" (nome comparado em maiúsculas)
 ///   desabilitados / habilitados, os demais ao contrário; um QPushButton com a propriedade dinâmica
 ///   "botaoSimples" verdadeira segue a mesma regra com os nomes exatos "btnOK" e "btncancelar".
+/// Um controle com a propriedade dinâmica "foraDoModo" verdadeira fica como está nos dois modos.
 /// Numa janela filha (não uma janela própria), os menus e botões da janela principal são liberados no
 /// modo de consulta e bloqueados no de edição.
 void DesabilitaEdicao(QWidget* Form);

@@ -164,6 +164,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const Valor& v = m_dataset.valor(index.row(), campo);
     if (v.nulo())
         return QString();
+    const bool moeda = m_moedas.contains(c.nome, Qt::CaseInsensitive);
+    if (moeda && (c.tipo == TipoCampo::Decimal || c.tipo == TipoCampo::Real || c.tipo == TipoCampo::Inteiro)) {
+        const QString texto = regional::formataValor(v.decimal(), 2);
+        return role == Qt::EditRole ? texto : QStringLiteral("R$ ") + texto;
+    }
     switch (c.tipo) {
     case TipoCampo::Decimal:
         return regional::formataValor(v.decimal(), c.escala);
@@ -208,13 +213,18 @@ Valor valorDigitado(const Campo& c, const QString& texto)
             throw ErroDataset(("'" + texto + "' is not a valid integer value").toStdString());
         return n;
     }
-    case TipoCampo::Decimal: {
+    case TipoCampo::Decimal:
+    case TipoCampo::Real: {
         QString t = texto.trimmed();
+        if (t.startsWith(QStringLiteral("R$")))
+            t = t.mid(2).trimmed();
         t.remove(u'.');
         t.replace(u',', u'.');
         const auto d = Decimal::deTexto(t);
         if (!d)
             throw ErroDataset(("'" + texto + "' is not a valid floating point value").toStdString());
+        if (c.tipo == TipoCampo::Real)
+            return d->paraDouble();
         return *d;
     }
     case TipoCampo::Data: {

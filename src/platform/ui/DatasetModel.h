@@ -50,6 +50,8 @@ public:
     void defineMascara(const QString& campo, const QString& mascara) { m_mascaras.insert(campo.toUpper(), mascara); }
     /// Lista fixa de itens; um valor gravado fora dela continua aparecendo.
     void defineItens(const QString& campo, const QStringList& itens) { m_itens.insert(campo.toUpper(), itens); }
+    /// Valor mostrado como moeda ("R$ 1.234,56").
+    void defineMoeda(const QString& campo) { m_moedas << campo; }
     bool editavel(int coluna) const;
     bool marcacao(int coluna) const;
     QString mascara(int coluna) const;
@@ -96,6 +98,7 @@ private:
     QStringList m_titulos;
     QStringList m_editaveis;
     QStringList m_marcacoes;
+    QStringList m_moedas;
     QHash<QString, QString> m_mascaras;
     QHash<QString, QStringList> m_itens;
     std::optional<QColor> m_corImpar, m_corPar;

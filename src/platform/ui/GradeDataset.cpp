@@ -1,5 +1,6 @@
 #include "ui/GradeDataset.h"
 
+#include "app/Mensagem.h"
 #include "ui/DatasetModel.h"
 
 #include <QComboBox>
@@ -55,7 +56,10 @@ void GradeDataset::keyPressEvent(QKeyEvent* evento)
                 return;
         }
         if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) {
-            m_modelo->excluiLinha(linha);
+            if (linha >= 0 && !m_modelo->dataset().exclusaoRecusada() &&
+                mensagem::mostra(kTituloExclusao, kPerguntaExclusao, mensagem::Icone::Pergunta,
+                                 mensagem::Sim | mensagem::Nao) == mensagem::Sim)
+                m_modelo->excluiLinha(linha);
             return;
         }
     }

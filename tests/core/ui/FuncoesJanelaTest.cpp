@@ -103,10 +103,14 @@ struct Formulario
     QPushButton* simplesOk = cria<QPushButton>("btnOK");
     QPushButton* simplesOkCaixa = cria<QPushButton>("BtnOk2");
     QPushButton* simplesCancelar = cria<QPushButton>("btncancelar");
+    QPushButton* foraOk = cria<QPushButton>("btnOK");
+    QPushButton* foraVoltar = cria<QPushButton>("btnSair");
 
     Formulario()
     {
         cb99->setProperty("tag", 99);
+        for (QPushButton* b : {foraOk, foraVoltar})
+            b->setProperty("foraDoModo", true);
         for (QPushButton* b : {simplesOk, simplesOkCaixa, simplesCancelar})
             b->setProperty("botaoSimples", true);
         simplesOkCaixa->setObjectName(QStringLiteral("BtnOk"));
@@ -153,6 +157,7 @@ TEST(ModoDeEdicao, CadaTipoDeControleEAsDuasRegrasDeNome)
         EXPECT_EQ(f.simplesOk->isEnabled(), m.edicao);
         EXPECT_EQ(f.simplesCancelar->isEnabled(), m.edicao);
         EXPECT_EQ(f.simplesOkCaixa->isEnabled(), !m.edicao) << "botão simples: nome comparado como escrito";
+        EXPECT_TRUE(f.foraOk->isEnabled() && f.foraVoltar->isEnabled()) << "fora do modo: sempre habilitados";
     }
 }
 

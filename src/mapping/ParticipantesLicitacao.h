@@ -1,0 +1,35 @@
+#pragma once
+
+#include "mapping/ChaveLicitacao.h"
+
+#include "db/ConsultaSql.h"
+
+/// Lógica da lista de participantes de uma licitação (`TFrmParticipantes`): `cdsPAT` com os
+/// participantes da chave, editados na grade e gravados em `VEZOV_PARTICIPANTES`.
+class ParticipantesLicitacao
+{
+public:
+    explicit ParticipantesLicitacao(const ChaveLicitacao& chave);
+
+    db::ConsultaSql cdsPAT;
+    const ChaveLicitacao& chave() const { return m_chave; }
+
+    /// Abre `cdsPAT` com a chave da licitação.
+    void abre();
+    /// F2 com o fornecedor escolhido: troca o participante do registro atual (ou acrescenta um, com a
+    /// lista vazia) e preenche a chave da licitação.
+    void escolheFornecedor(const QString& nome, const QString& documento);
+    /// F8: exclui o registro atual (pendente até gravar, sem pergunta).
+    void excluiAtual();
+    /// "&Salvar": verdadeiro quando gravou (reaberto e com a mensagem de sucesso).
+    bool salva();
+
+private:
+    ChaveLicitacao m_chave;
+};
+
+/// Seleção dos participantes de uma licitação (também a das propostas).
+namespace licitacao {
+inline const QString kSqlParticipantes =
+    QStringLiteral("SELECT * FROM VEZOV_PARTICIPANTES WHERE EMPRESA = ? AND NUMERO = ? AND MODALIDADE = ?");
+}

@@ -1,0 +1,197 @@
+#include "ui/ControlesDataset.h"
+
+#include "dataset/Dataset.h"
+#include "regional/Regional.h"
+#include "ui/EditaDataNula.h"
+#include "ui/EditaValor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+ControlesDataset::ControlesDataset(QObject* parent) : QObject(parent) {}
+
+void ControlesDataset::defineDataset(Dataset* dataset)
+{
+    m_dataset = dataset;
+    atualiza();
+}
+
+bool ControlesDataset::temRegistro() const
+{
+    return m_dataset && !m_dataset->vazio();
+}
+
+void ControlesDataset::ligaTexto(QLineEdit* edit, const QString& campo)
+{
+    edit->setProperty("campo", campo);
+    m_ligacoes.push_back({Tipo::Texto, edit, campo, {}});
+    const std::size_t i = m_ligacoes.size() - 1;
+    connect(edit, &QLineEdit::textEdited, this, [this, i] { grava(m_ligacoes[i]); });
+}
+
+void ControlesDataset::ligaMemo(QPlainTextEdit* memo, const QString& campo)
+{
+    memo->setProperty("campo", campo);
+    m_ligacoes.push_back({Tipo::Memo, memo, campo, {}});
+    const std::size_t i = m_ligacoes.size() - 1;
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, i] { grava(m_ligacoes[i]); });
+}
+
+void ControlesDataset::ligaLista(QComboBox* lista, const QString& campo, const QStringList& itens)
+{
+    lista->setProperty("campo", campo);
+    lista->clear();
+    lista->addItems(itens);
+    lista->setCurrentIndex(-1);
+    m_ligacoes.push_back({Tipo::Lista, lista, campo, itens});
+    const std::size_t i = m_ligacoes.size() - 1;
+    connect(lista, &QComboBox::activated, this, [this, i] { grava(m_ligacoes[i]); });
+}
+
+void ControlesDataset::ligaData(EditaDataNula* edit, const QString& campo)
+{
+    edit->setProperty("campo", campo);
+    m_ligacoes.push_back({Tipo::Data, edit, campo, {}});
+    const std::size_t i = m_ligacoes.size() - 1;
+    connect(edit, &QLineEdit::editingFinished, this, [this, i] { grava(m_ligacoes[i]); });
+    // Enquanto digita, só uma data completa (ou nenhuma) vai ao registro.
+    connect(edit, &QLineEdit::textEdited, this, [this, i, edit] {
+        if (edit->vazia() || edit->data().isValid())
+            grava(m_ligacoes[i]);
+    });
+    connect(edit, &EditaDataNula::dataEscolhida, this, [this, i] { grava(m_ligacoes[i]); });
+}
+
+void ControlesDataset::ligaValor(EditaValor* edit, const QString& campo)
+{
+    edit->setProperty("campo", campo);
+    m_ligacoes.push_back({Tipo::Valor, edit, campo, {}});
+    const std::size_t i = m_ligacoes.size() - 1;
+    connect(edit, &QLineEdit::textEdited, this, [this, i] { grava(m_ligacoes[i]); });
+}
+
+void ControlesDataset::grava(const Ligacao& l)
+{
+    if (m_atualizando || !l.controle || !temRegistro())
+        return;
+    const int c = m_dataset->indiceCampo(l.campo);
+    if (c < 0)
+        return;
+    const Campo& campo = m_dataset->campos()[static_cast<std::size_t>(c)];
+    Valor valor;
+    switch (l.tipo) {
+    case Tipo::Texto: {
+        auto* edit = static_cast<QLineEdit*>(l.controle.data());
+        QString texto = edit->text();
+        if (!edit->inputMask().isEmpty()) {
+            texto = edit->displayText();
+            bool digitado = false;
+            for (const QChar ch : texto)
+                digitado = digitado || ch.isLetterOrNumber();
+            texto.replace(u'_', u' ');
+            if (!digitado)
+                texto.clear();
+        }
+        if (campo.tipo == TipoCampo::Inteiro && !texto.trimmed().isEmpty()) {
+            bool ok = false;
+            const qint64 n = texto.trimmed().toLongLong(&ok);
+            if (!ok) {
+                emit erroEdicao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+                return;
+            }
+            valor = n;
+        } else if (campo.tipo == TipoCampo::Inteiro) {
+            valor = Valor();
+        } else {
+            valor = texto;
+        }
+        break;
+    }
+    case Tipo::Memo:
+        valor = static_cast<QPlainTextEdit*>(l.controle.data())->toPlainText();
+        break;
+    case Tipo::Lista:
+        valor = static_cast<QComboBox*>(l.controle.data())->currentText();
+        break;
+    case Tipo::Data: {
+        auto* edit = static_cast<EditaDataNula*>(l.controle.data());
+        if (edit->vazia()) {
+            valor = Valor();
+        } else if (edit->data().isValid()) {
+            valor = edit->data();
+        } else {
+            emit erroEdicao(QStringLiteral("'%1' is not a valid date").arg(edit->displayText()));
+            return;
+        }
+        break;
+    }
+    case Tipo::Valor: {
+        auto* edit = static_cast<EditaValor*>(l.controle.data());
+        const auto v = edit->valor();
+        if (!v)
+            valor = Valor();
+        else if (campo.tipo == TipoCampo::Real)
+            valor = v->paraDouble();
+        else
+            valor = *v;
+        break;
+    }
+    }
+    if (m_dataset->campo(l.campo) == valor)
+        return;
+    m_dataset->defineValor(l.campo, valor);
+}
+
+void ControlesDataset::mostra(const Ligacao& l)
+{
+    if (!l.controle)
+        return;
+    const bool registro = temRegistro();
+    const Valor valor = registro ? m_dataset->campo(l.campo) : Valor();
+    switch (l.tipo) {
+    case Tipo::Texto: {
+        auto* edit = static_cast<QLineEdit*>(l.controle.data());
+        const int c = m_dataset ? m_dataset->indiceCampo(l.campo) : -1;
+        if (c >= 0 && m_dataset->campos()[static_cast<std::size_t>(c)].tipo == TipoCampo::Texto &&
+            m_dataset->campos()[static_cast<std::size_t>(c)].tamanho > 0 && edit->inputMask().isEmpty())
+            edit->setMaxLength(m_dataset->campos()[static_cast<std::size_t>(c)].tamanho);
+        edit->setText(valor.texto());
+        break;
+    }
+    case Tipo::Memo: {
+        auto* memo = static_cast<QPlainTextEdit*>(l.controle.data());
+        if (memo->toPlainText() != valor.texto())
+            memo->setPlainText(valor.texto());
+        break;
+    }
+    case Tipo::Lista: {
+        auto* lista = static_cast<QComboBox*>(l.controle.data());
+        lista->clear();
+        lista->addItems(l.itens);
+        const QString texto = valor.texto();
+        int i = texto.isEmpty() ? -1 : lista->findText(texto);
+        if (i < 0 && !texto.isEmpty()) { // valor gravado fora da lista: continua visível
+            lista->addItem(texto);
+            i = lista->count() - 1;
+        }
+        lista->setCurrentIndex(i);
+        break;
+    }
+    case Tipo::Data:
+        static_cast<EditaDataNula*>(l.controle.data())->defineData(valor.data());
+        break;
+    case Tipo::Valor:
+        static_cast<EditaValor*>(l.controle.data())
+            ->defineValor(valor.nulo() ? std::nullopt : std::optional<Decimal>(valor.decimal()));
+        break;
+    }
+}
+
+void ControlesDataset::atualiza()
+{
+    m_atualizando = true;
+    for (const Ligacao& l : m_ligacoes)
+        mostra(l);
+    m_atualizando = false;
+}

@@ -1,0 +1,245 @@
+#include "mapping/ui/TFrmLicitacao.h"
+
+#include "core/ui/MostraModalFundo.h"
+#include "mapping/ui/TFrmParticipantes.h"
+#include "mapping/ui/TFrmPesqFornecedor.h"
+#include "mapping/ui/TFrmPropostas.h"
+#include "ui/EditaDataNula.h"
+#include "ui/EditaValor.h"
+#include "ui/GradeDataset.h"
+
+#include "TesteComModuloDados.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+class TFrmLicitacaoTest : public TesteComModuloDados
+{
+protected:
+    template <class W> static W* filho(QWidget& janela, const char* nome)
+    {
+        W* w = janela.findChild<W*>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    int conta(const QString& sql, const std::vector<Valor>& parametros = {})
+    {
+        return static_cast<int>(dm->Conexao.consulta(sql, parametros).campo(QStringLiteral("N")).inteiro());
+    }
+    // Mostra a janela modal como os chamadores fazem e age sobre ela quando já está na tela.
+    static int mostra(QDialog& janela, std::function<void()> acao)
+    {
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, &janela, [&] {
+            if (!janela.isVisible())
+                return;
+            espera.stop();
+            acao();
+        });
+        espera.start(10);
+        return MostraModalFundo(&janela);
+    }
+
+    GravadorMensagens msgs;
+};
+
+} // namespace
+
+TEST_F(TFrmLicitacaoTest, IncluiPelosControlesModosEGrava)
+{
+    TFrmLicitacao janela;
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Cadastro de Licitações Homologadas"));
+    auto* PG = filho<QTabWidget>(janela, "PG");
+    auto* cboEntidade = filho<QComboBox>(janela, "cboEntidade");
+    auto* spEntidade = filho<QToolButton>(janela, "spEntidade");
+    auto* DBEdit1 = filho<QLineEdit>(janela, "DBEdit1");
+    ASSERT_TRUE(PG && cboEntidade && spEntidade && DBEdit1);
+    EXPECT_EQ(PG->currentIndex(), 0);
+    EXPECT_EQ(cboEntidade->itemText(0), QStringLiteral("TODAS"));
+    EXPECT_EQ(cboEntidade->currentIndex(), -1);
+    EXPECT_FALSE(spEntidade->isEnabled()) << "consulta";
+    EXPECT_FALSE(DBEdit1->isEnabled());
+    for (const char* nome :
+         {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "btnOK", "bntCancela", "btnSair"})
+        EXPECT_TRUE(filho<QPushButton>(janela, nome)->isEnabled()) << nome;
+
+    // "Participantes" sem licitação.
+    filho<QPushButton>(janela, "BitBtn4")->click();
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Selecione uma licitação ..."));
+
+    filho<QPushButton>(janela, "BitBtn1")->click();
+    EXPECT_TRUE(spEntidade->isEnabled()) << "edição";
+    for (const char* nome : {"BitBtn1", "btnOK", "bntCancela", "btnSair"})
+        EXPECT_TRUE(filho<QPushButton>(janela, nome)->isEnabled()) << nome;
+    EXPECT_TRUE(DBEdit1->hasFocus());
+    DBEdit1->setCursorPosition(0);
+    QTest::keyClicks(DBEdit1, QStringLiteral("009112013"));
+    QTest::keyClick(DBEdit1, Qt::Key_Return);
+    auto* modalidade = filho<QComboBox>(janela, "DBComboBox1");
+    EXPECT_TRUE(modalidade->hasFocus()) << "Enter leva ao controle seguinte";
+    modalidade->setCurrentIndex(2);
+    emit modalidade->activated(2);
+    auto* tipo = filho<QComboBox>(janela, "DBComboBox2");
+    tipo->setCurrentIndex(0);
+    emit tipo->activated(0);
+    auto* entidade = filho<QLineEdit>(janela, "DBEdit3");
+    entidade->setFocus();
+    QTest::keyClicks(entidade, QStringLiteral("2"));
+    auto* data = filho<EditaDataNula>(janela, "EvDBDateEdit1");
+    data->setFocus();
+    data->setCursorPosition(0);
+    QTest::keyClicks(data, QStringLiteral("20062013"));
+    auto* valor = filho<EditaValor>(janela, "EvDBNumEdit1");
+    valor->setFocus();
+    QTest::keyClicks(valor, QStringLiteral("0"));
+    auto* propostas = filho<QLineEdit>(janela, "DBEdit2");
+    propostas->setFocus();
+    QTest::keyClicks(propostas, QStringLiteral("3"));
+    auto* memo = filho<QPlainTextEdit>(janela, "DBMemo1");
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("Reforma da escola"));
+
+    // Valor zero: recusado com o foco no valor, ainda em edição.
+    msgs.caixas.clear();
+    filho<QPushButton>(janela, "btnOK")->click();
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !"));
+    EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_TRUE(valor->hasFocus());
+    EXPECT_TRUE(spEntidade->isEnabled());
+
+    valor->selectAll();
+    QTest::keyClicks(valor, QStringLiteral("12.500,75"));
+    msgs.caixas.clear();
+    filho<QPushButton>(janela, "btnOK")->click();
+    EXPECT_TRUE(msgs.caixas.empty());
+    EXPECT_FALSE(spEntidade->isEnabled()) << "consulta depois de gravar";
+    const Dataset gravada =
+        dm->Conexao.consulta(QStringLiteral("SELECT * FROM VEZOV_LICIT WHERE NUMERO = '00911/2013'"));
+    ASSERT_EQ(gravada.quantidade(), 1);
+    EXPECT_EQ(gravada.campo(QStringLiteral("EMPRESA")), Valor(2));
+    EXPECT_EQ(gravada.campo(QStringLiteral("MODALIDADE")), Valor(QStringLiteral("2 - Tomada de Preço")));
+    EXPECT_EQ(gravada.campo(QStringLiteral("TIPO")), Valor(QStringLiteral("1 - Obras e Serviços  de Engen")))
+        << "cortado em 30";
+    EXPECT_EQ(gravada.campo(QStringLiteral("DATAHOMO")), Valor(QDate(2013, 6, 20)));
+    EXPECT_EQ(gravada.campo(QStringLiteral("VALOR")), Valor(12500.75));
+    EXPECT_EQ(gravada.campo(QStringLiteral("PROPOSTA")), Valor(3));
+    EXPECT_EQ(gravada.campo(QStringLiteral("DESCRICAO")), Valor(QStringLiteral("Reforma da escola")));
+    EXPECT_EQ(DBEdit1->displayText(), QStringLiteral("00911/2013")) << "a gravada continua no cadastro";
+
+    // A lista: entidade 2 só; moeda na coluna do valor.
+    auto* grade = filho<QTableView>(janela, "DBGrid1");
+    const int item = cboEntidade->findData(2);
+    ASSERT_GE(item, 0);
+    cboEntidade->setCurrentIndex(item);
+    emit cboEntidade->activated(item);
+    ASSERT_GE(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Licitação"));
+    bool achou = false;
+    for (int i = 0; i < grade->model()->rowCount(); ++i) {
+        if (grade->model()->index(i, 0).data().toString() == u"00911/2013") {
+            achou = true;
+            EXPECT_EQ(grade->model()->index(i, 4).data().toString(), QStringLiteral("R$ 12.500,75"));
+        }
+    }
+    EXPECT_TRUE(achou);
+}
+
+TEST_F(TFrmLicitacaoTest, ParticipantesPeloSeletorDeFornecedores)
+{
+    const QString numero = QStringLiteral("00912/2013");
+    const QString modalidade = QStringLiteral("3 - Convite");
+    FrmParticipantes = new TFrmParticipantes;
+    FrmParticipantes->EMPRESA = 1;
+    FrmParticipantes->NUMERO = numero;
+    FrmParticipantes->MODALIDADE = modalidade;
+    const int resultado = mostra(*FrmParticipantes, [&] {
+        TFrmParticipantes& j = *FrmParticipantes;
+        EXPECT_EQ(j.windowTitle(), QStringLiteral("Lista de Participantes"));
+        EXPECT_EQ(filho<QLineEdit>(j, "edLicitacao")->text(), numero);
+        auto* grade = filho<GradeDataset>(j, "GridPro");
+        EXPECT_EQ(grade->model()->rowCount(), 0);
+        EXPECT_EQ(grade->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(" CPF/CNPJ"));
+        // F2: o seletor, com uma pesquisa pelo nome que contém "cariri".
+        QTimer seletor;
+        QObject::connect(&seletor, &QTimer::timeout, &j, [&] {
+            if (!FrmPesqFornecedor || !FrmPesqFornecedor->isVisible())
+                return;
+            seletor.stop();
+            TFrmPesqFornecedor& p = *FrmPesqFornecedor;
+            EXPECT_FALSE(filho<QWidget>(p, "rgFiltro")->isEnabled());
+            filho<QRadioButton>(p, "rbRazaoSocial")->click();
+            filho<QRadioButton>(p, "rbContem")->click();
+            QTest::keyClicks(filho<QLineEdit>(p, "MaskEdit1"), QStringLiteral("cariri"));
+            QTest::keyClick(filho<QLineEdit>(p, "MaskEdit1"), Qt::Key_Return);
+            auto* g = filho<QTableView>(p, "DBGrid1");
+            EXPECT_GE(g->model()->rowCount(), 2);
+            EXPECT_TRUE(filho<QLabel>(p, "StatusBar1")->text().startsWith(QStringLiteral(" Registro 1 de ")));
+            filho<QPushButton>(p, "btnUltimo")->click();
+            QTest::keyClick(g, Qt::Key_Return); // Enter na grade: OK
+        });
+        seletor.start(10);
+        grade->setFocus();
+        QTest::keyClick(grade, Qt::Key_F2);
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_TRUE(grade->model()->index(0, 0).data().toString().contains(QStringLiteral("CARIRI")));
+        filho<QPushButton>(j, "btnOK")->click();
+        j.reject();
+    });
+    EXPECT_EQ(resultado, 2);
+    delete FrmParticipantes;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES WHERE NUMERO = ? AND "
+                                   "MODALIDADE = ?"),
+                    {numero, modalidade}),
+              1);
+    ASSERT_FALSE(msgs.caixas.empty());
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Operação Concluída Com Sucesso!"));
+
+    // As propostas: a linha do participante aparece, pendente; Voltar não grava.
+    FrmPropostas = new TFrmPropostas;
+    FrmPropostas->EMPRESA = 1;
+    FrmPropostas->NUMERO = numero;
+    FrmPropostas->MODALIDADE = modalidade;
+    mostra(*FrmPropostas, [&] {
+        auto* grade = filho<GradeDataset>(*FrmPropostas, "GridPro");
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_EQ(grade->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Situação"));
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(grade->model()->rowCount(), 1) << "a grade não cria linhas";
+        filho<QPushButton>(*FrmPropostas, "btncancelar")->click();
+    });
+    delete FrmPropostas;
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PROPOSTA WHERE NUMERO = ?"), {numero}),
+              0);
+}
+
+TEST_F(TFrmLicitacaoTest, SeletorSemLinhaOkValeComoCancelar)
+{
+    TFrmPesqFornecedor p;
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Pesquisa Fornecedor"));
+    EXPECT_EQ(p.size(), QSize(608, 283));
+    QTest::keyClicks(filho<QLineEdit>(p, "MaskEdit1"), QStringLiteral("99999"));
+    filho<QPushButton>(p, "BitBtn3")->click();
+    EXPECT_EQ(filho<QTableView>(p, "DBGrid1")->model()->rowCount(), 0);
+    filho<QPushButton>(p, "BitBtn1")->click();
+    EXPECT_EQ(p.result(), 2);
+}
