@@ -6,6 +6,7 @@
 #include "core/Funcoes.h"
 #include "db/ErroBanco.h"
 #include "files/CaminhoLocal.h"
+#include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"

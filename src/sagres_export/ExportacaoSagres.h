@@ -91,6 +91,3 @@ private:
     int m_concluidos = 0;
     bool m_executando = false;
 };
-
-/// Os 44 geradores da exportação, na ordem da execução.
-std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao();

@@ -1,6 +1,6 @@
-#include "sagres_export/EstornoPagamento.h"
+#include "sagres_export/arquivos/EstornoPagamento.h"
 
-#include "sagres_export/Pagamentos.h"
+#include "sagres_export/arquivos/Pagamentos.h"
 
 #include "ExecucaoGeradores.h"
 

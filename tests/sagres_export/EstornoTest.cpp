@@ -1,4 +1,4 @@
-#include "sagres_export/Estorno.h"
+#include "sagres_export/arquivos/Estorno.h"
 
 #include "ExecucaoGeradores.h"
 

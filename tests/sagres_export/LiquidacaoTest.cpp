@@ -1,6 +1,6 @@
-#include "sagres_export/Liquidacao.h"
+#include "sagres_export/arquivos/Liquidacao.h"
 
-#include "sagres_export/Estorno.h"
+#include "sagres_export/arquivos/Estorno.h"
 
 #include "ExecucaoGeradores.h"
 

@@ -1,4 +1,4 @@
-#include "sagres_export/Pagamentos.h"
+#include "sagres_export/arquivos/Pagamentos.h"
 
 #include "ExecucaoGeradores.h"
 

@@ -1,4 +1,4 @@
-#include "sagres_export/Retencao.h"
+#include "sagres_export/arquivos/Retencao.h"
 
 #include "ExecucaoGeradores.h"
 

@@ -1,4 +1,4 @@
-#include "sagres_export/Programas.h"
+#include "sagres_export/arquivos/Programas.h"
 
 #include "sagres_export/DefineFiltraData.h"
 #include "sagres_export/FuncoesTce.h"

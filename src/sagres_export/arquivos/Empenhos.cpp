@@ -1,4 +1,4 @@
-#include "sagres_export/Empenhos.h"
+#include "sagres_export/arquivos/Empenhos.h"
 
 #include "mapping/TabelaTce.h"
 #include "sagres_export/ExportacaoSagres.h"

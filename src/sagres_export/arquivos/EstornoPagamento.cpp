@@ -1,8 +1,8 @@
-#include "sagres_export/EstornoPagamento.h"
+#include "sagres_export/arquivos/EstornoPagamento.h"
 
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/Pagamentos.h"
+#include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/QuadroGerador.h"
 #include "sagres_export/RegistroSagres.h"
 

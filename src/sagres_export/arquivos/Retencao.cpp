@@ -1,4 +1,4 @@
-#include "sagres_export/Retencao.h"
+#include "sagres_export/arquivos/Retencao.h"
 
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"

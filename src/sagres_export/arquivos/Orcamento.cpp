@@ -1,4 +1,4 @@
-#include "sagres_export/Orcamento.h"
+#include "sagres_export/arquivos/Orcamento.h"
 
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"

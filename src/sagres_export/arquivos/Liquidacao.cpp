@@ -1,4 +1,4 @@
-#include "sagres_export/Liquidacao.h"
+#include "sagres_export/arquivos/Liquidacao.h"
 
 #include "core/Funcoes.h"
 #include "sagres_export/ExportacaoSagres.h"

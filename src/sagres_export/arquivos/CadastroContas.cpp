@@ -1,4 +1,4 @@
-#include "sagres_export/CadastroContas.h"
+#include "sagres_export/arquivos/CadastroContas.h"
 
 #include "sagres_export/DefineFiltraData.h"
 #include "sagres_export/FuncoesTce.h"

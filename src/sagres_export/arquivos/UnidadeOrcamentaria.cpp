@@ -1,4 +1,4 @@
-#include "sagres_export/UnidadeOrcamentaria.h"
+#include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
 #include "core/BaseDados.h"
 #include "sagres_export/DefineFiltraData.h"

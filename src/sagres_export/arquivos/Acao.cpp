@@ -1,4 +1,4 @@
-#include "sagres_export/Acao.h"
+#include "sagres_export/arquivos/Acao.h"
 
 #include "sagres_export/DefineFiltraData.h"
 #include "sagres_export/QuadroGerador.h"

@@ -1,4 +1,4 @@
-#include "sagres_export/ElencoContaContabil.h"
+#include "sagres_export/arquivos/ElencoContaContabil.h"
 
 #include "core/BaseDados.h"
 #include "sagres_export/ExportacaoSagres.h"

@@ -1,4 +1,4 @@
-#include "sagres_export/Dotacao.h"
+#include "sagres_export/arquivos/Dotacao.h"
 
 #include "sagres_export/DefineFiltraData.h"
 #include "sagres_export/QuadroGerador.h"
