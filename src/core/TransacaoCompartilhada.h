@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "sagres_export/GeradoresDaExportacao.h"
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
 #include "sagres_export/arquivos/Dotacao.h"

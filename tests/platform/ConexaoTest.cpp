@@ -1,4 +1,6 @@
+#include "db/Comando.h"
 #include "db/Conexao.h"
+#include "db/Transacao.h"
 #include "db/ErroBanco.h"
 
 #include <QTemporaryDir>

@@ -7,7 +7,8 @@
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "sagres_export/QuadroGerador.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/RegistroSagres.h"
 
 #include "TesteComModuloDados.h"
@@ -50,25 +51,25 @@ static_assert(sagres::valido(kTeste) && sagres::largura(kTeste) == 26);
 class GeradorUnidades : public GeradorArquivo
 {
 public:
-    GeradorUnidades() : GeradorArquivo(QStringLiteral("Unidades.txt"), QStringLiteral("T. UNIDADES")) {}
+    GeradorUnidades()
+        : GeradorArquivo({.arquivo = "Unidades.txt", .titulo = u"T. UNIDADES", .seq = 2, .tipo = u"UNIDADE",
+                          .leiaute = kTeste})
+    {
+    }
     bool pular = false;
 
 protected:
-    bool pula(const ExportacaoSagres&) const override { return pular; }
-    void gera(QuadroGerador& q) override
+    bool pula(const ContextoExecucao&) const override { return pular; }
+    ConsultaSql consulta(QuadroGerador& q) override
     {
-        Dataset linhas = q.consulta(QStringLiteral("SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1") +
-                                    q.exportacao().filtroEmpresa(QStringLiteral("EMPRESA")) +
-                                    QStringLiteral(" ORDER BY CODAUDESP"));
-        for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-            if (linhas.texto(QStringLiteral("NOME")).isEmpty())
-                q.erro(2, QStringLiteral("UNIDADE"), linhas.texto(QStringLiteral("CODIGO")),
-                       QStringLiteral("Sem nome"), QStringLiteral("Dê um nome"));
-            RegistroSagres r(kTeste);
-            r.defineDaLinha(linhas);
-            q.escreve(r);
-            q.avanca();
-        }
+        return {QStringLiteral("SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1") +
+                    q.contexto().entidade(u"TABUNIDADE") + QStringLiteral(" ORDER BY CODAUDESP"),
+                {}};
+    }
+    void linha(LinhaGerador& l) override
+    {
+        if (l.texto("NOME").isEmpty())
+            l.achado(l.texto("CODIGO"), QStringLiteral("Sem nome"), QStringLiteral("Dê um nome"));
     }
 };
 
@@ -76,51 +77,51 @@ protected:
 class GeradorVazio : public GeradorArquivo
 {
 public:
-    GeradorVazio() : GeradorArquivo(QStringLiteral("Vazio.txt"), QStringLiteral("T. VAZIO")) {}
+    GeradorVazio() : GeradorArquivo({.arquivo = "Vazio.txt", .titulo = u"T. VAZIO", .leiaute = kTeste}) {}
 
 protected:
-    void gera(QuadroGerador& q) override { q.consulta(QStringLiteral("SELECT 1 X FROM RDB$DATABASE WHERE 1 = 0")); }
+    ConsultaSql consulta(QuadroGerador&) override
+    {
+        return {QStringLiteral("SELECT 1 X FROM RDB$DATABASE WHERE 1 = 0"), {}};
+    }
 };
 
 /// Gerador cuja consulta é dada.
 class GeradorComSql : public GeradorArquivo
 {
 public:
-    GeradorComSql(const QString& arquivo, QString sql) : GeradorArquivo(arquivo, arquivo), m_sql(std::move(sql)) {}
+    GeradorComSql(const char* arquivo, QString sql)
+        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. SQL", .leiaute = kTeste}), m_sql(std::move(sql))
+    {
+    }
 
 protected:
-    void gera(QuadroGerador& q) override { q.consulta(m_sql); }
+    ConsultaSql consulta(QuadroGerador&) override { return {m_sql, {}}; }
 
 private:
     QString m_sql;
 };
 
-/// Gerador com filtro de entidade, como os da exportação: o primeiro monta FILTRO_EMPRESA quando a
-/// exportação não é consolidada; o outro usa o que o anterior deixou.
+/// Gerador com filtro de entidade, como os da exportação: o primeiro deixa a sua condição de entidade na
+/// passagem entre geradores; o outro usa a que o anterior deixou.
 class GeradorFichas : public GeradorArquivo
 {
 public:
-    GeradorFichas(const QString& arquivo, bool montaFiltro)
-        : GeradorArquivo(arquivo, arquivo), m_montaFiltro(montaFiltro)
+    GeradorFichas(const char* arquivo, bool montaFiltro)
+        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. FICHAS", .leiaute = kTeste}), m_montaFiltro(montaFiltro)
     {
     }
     QString filtroAoComecar;
 
 protected:
-    void gera(QuadroGerador& q) override
+    ConsultaSql consulta(QuadroGerador& q) override
     {
-        ExportacaoSagres& e = q.exportacao();
-        filtroAoComecar = e.FILTRO_EMPRESA;
-        if (m_montaFiltro && !e.entrada.chConsolidado)
-            e.FILTRO_EMPRESA = e.filtroEmpresa(QStringLiteral("EMPRESA"));
-        Dataset linhas = q.consulta(QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
-                                    e.FILTRO_EMPRESA + QStringLiteral(" ORDER BY FICHA"));
-        for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-            RegistroSagres r(kTeste);
-            r.defineDaLinha(linhas);
-            q.escreve(r);
-            q.avanca();
-        }
+        filtroAoComecar = q.contexto().passagem().entidadeEstorno;
+        if (m_montaFiltro)
+            q.passagem().entidadeEstorno = q.contexto().entidade(u"DESDIS");
+        return {QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
+                    q.contexto().passagem().entidadeEstorno + QStringLiteral(" ORDER BY FICHA"),
+                {}};
     }
 
 private:
@@ -413,20 +414,22 @@ TEST_F(ExportacaoTest, CancelarAntesDoPrimeiroGeradorNaoGeraNada)
 TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
 {
     ExportacaoSagres exp(*dm, status, log, visao);
-    exp.entrada.chConsolidado = true;
-    EXPECT_EQ(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), QString());
-    exp.entrada.chConsolidado = false;
-    exp.entrada.empresa = QStringLiteral(" 2 ");
-    EXPECT_EQ(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), QStringLiteral(" AND D.EMPRESA = 2"));
+    EntradaExportacao e;
+    e.chConsolidado = true;
+    EXPECT_EQ(CondicaoEntidade(e, u"D"), QString());
+    e.chConsolidado = false;
+    e.empresa = QStringLiteral(" 2 ");
+    EXPECT_EQ(CondicaoEntidade(e, u"D"), QStringLiteral(" AND D.EMPRESA = 2"));
+    EXPECT_EQ(CondicaoEntidade(e, u"L", u"UG"), QStringLiteral(" AND L.UG = 2"));
     for (const char* injetado : {"1 OR 1=1", "1'--", "+2", "-1", ""}) {
         SCOPED_TRACE(injetado);
-        exp.entrada.empresa = QString::fromLatin1(injetado);
-        EXPECT_THROW(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), std::invalid_argument);
+        e.empresa = QString::fromLatin1(injetado);
+        EXPECT_THROW(CondicaoEntidade(e, u"D"), std::invalid_argument);
     }
 
     // Um erro da base num gerador encerra a execução com a caixa do erro; os geradores seguintes não rodam.
     std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorComSql>(QStringLiteral("Quebrado.txt"),
+    g.push_back(std::make_unique<GeradorComSql>("Quebrado.txt",
                                                 QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")));
     g.push_back(std::make_unique<GeradorVazio>());
     exp.defineGeradores(std::move(g));
@@ -460,8 +463,8 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
     ASSERT_LT(fichas(" AND EMPRESA = 1"), fichas(""));
 
     ExportacaoSagres exp(*dm, status, log, visao);
-    auto* primeiro = new GeradorFichas(QStringLiteral("Fichas.txt"), true);
-    auto* herdeiro = new GeradorFichas(QStringLiteral("Herdado.txt"), false);
+    auto* primeiro = new GeradorFichas("Fichas.txt", true);
+    auto* herdeiro = new GeradorFichas("Herdado.txt", false);
     std::vector<std::unique_ptr<GeradorSagres>> g;
     g.emplace_back(primeiro);
     g.emplace_back(herdeiro);
@@ -470,7 +473,7 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
     entrada.chConsolidado = false;
     exp.executa(entrada);
     EXPECT_EQ(primeiro->filtroAoComecar, QString());
-    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND EMPRESA = 1")) << "o filtro passa ao gerador seguinte";
+    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND DESDIS.EMPRESA = 1")) << "o filtro passa ao gerador seguinte";
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(" AND EMPRESA = 1"));
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(" AND EMPRESA = 1"));
 

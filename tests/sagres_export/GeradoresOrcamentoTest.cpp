@@ -7,6 +7,7 @@
 #include "sagres_export/LogErros.h"
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Programas.h"
+#include "sagres_export/RegistroSagres.h"
 
 #include "core/BaseDados.h"
 #include "db/ScriptSql.h"
@@ -370,12 +371,12 @@ TEST_F(GeradoresOrcamentoTest, OrcamentoUsaSoAPrimeiraLinha)
     EXPECT_EQ(arquivo.size(), 48 + 2);
     EXPECT_TRUE(arquivo.startsWith("0000002013")) << arquivo.constData();
     EXPECT_EQ(estados(), std::vector<E>{E::Gerado});
-    EXPECT_TRUE(exportacao->ARQUIVOEXPORTAR);
+    EXPECT_TRUE(exportacao->contexto().arquivoExportar());
 
     dm->Conexao.executa(QStringLiteral("DELETE FROM PPA_CADASTRO"));
     executa({0});
     EXPECT_EQ(conteudo(kArquivos[0]), QByteArray());
-    EXPECT_FALSE(exportacao->ARQUIVOEXPORTAR) << "sem linha o orçamento não marca arquivo exportado";
+    EXPECT_FALSE(exportacao->contexto().arquivoExportar()) << "sem linha o orçamento não marca arquivo exportado";
 }
 
 // Os achados das unidades e das contas bancárias, um caso por verificação: só o primeiro achado de cada
@@ -475,13 +476,18 @@ TEST(CamposDerivados, CampoDeLei)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lei);
         const Orcamento::CampoLei r = Orcamento::campoLei(QString::fromUtf8(c.lei), QStringLiteral("2013"));
-        EXPECT_EQ(r.campo, QString::fromUtf8(c.campo));
+        EXPECT_EQ(RegistroSagres::formaCampo(sagres::ABruto("LEI", 8), r.campo), QString::fromUtf8(c.campo));
         EXPECT_EQ(r.inteiro, c.inteiro);
     }
 }
 
+// Os campos como saem no registro (o leiaute completa e corta).
 TEST(CamposDerivados, NomeEObjetivosDoPrograma)
 {
+    const auto nome = [](const QString& v) { return RegistroSagres::formaCampo(sagres::ABruto("NOME", 70), v); };
+    const auto objetivos = [](const QString& v) {
+        return RegistroSagres::formaCampo(sagres::ABruto("OBJETIVOS", 150), v);
+    };
     const QString nome70 =
         QStringLiteral("Programa de Mobilidade Urbana, Pavimentação e Drenagem das Vias Rurais");
     ASSERT_EQ(nome70.size(), 70);
@@ -498,11 +504,11 @@ TEST(CamposDerivados, NomeEObjetivosDoPrograma)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada.toStdString());
-        EXPECT_EQ(Programas::campoNome(c.entrada), c.nome);
+        EXPECT_EQ(nome(Programas::campoNome(c.entrada)), c.nome);
     }
-    EXPECT_EQ(Programas::campoObjetivos(QString()), QStringLiteral("NADA INFORMADO").leftJustified(150));
-    EXPECT_EQ(Programas::campoObjetivos(QStringLiteral("a\r\nb")), QStringLiteral("A B").leftJustified(150));
-    EXPECT_EQ(Programas::campoObjetivos(QString(200, u'x')), QString(150, u'X'));
+    EXPECT_EQ(objetivos(Programas::campoObjetivos(QString())), QStringLiteral("NADA INFORMADO").leftJustified(150));
+    EXPECT_EQ(objetivos(Programas::campoObjetivos(QStringLiteral("a\r\nb"))), QStringLiteral("A B").leftJustified(150));
+    EXPECT_EQ(objetivos(Programas::campoObjetivos(QString(200, u'x'))), QString(150, u'X'));
 }
 
 TEST(CamposDerivados, TituloDoElenco)

@@ -6,6 +6,7 @@
 
 #include "app/PastaPrograma.h"
 #include "core/BaseDados.h"
+#include "db/Comando.h"
 #include "db/ConsultaSql.h"
 #include "db/ScriptSql.h"
 #include "sagres_export/EntradaExportacao.h"

@@ -1,4 +1,4 @@
-#include "db/Conexao.h"
+#include "db/Comando.h"
 
 #include "db/FbInterno.h"
 

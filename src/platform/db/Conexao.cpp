@@ -1,5 +1,8 @@
 #include "db/Conexao.h"
 
+#include "db/Comando.h"
+#include "db/Transacao.h"
+
 #include "db/FbInterno.h"
 
 #include <ibase.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 /// Arquivo 4, "Acao.txt": os projetos e atividades que têm despesa orçada.
 class Acao : public GeradorArquivo
@@ -9,5 +9,6 @@ public:
     Acao();
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
 };

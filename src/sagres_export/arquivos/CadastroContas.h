@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 #include <QDate>
 #include <QString>
@@ -17,5 +17,6 @@ public:
     static QString situacao(const QDate& primeiroDiaMes, const QDate& encerramento);
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
 };

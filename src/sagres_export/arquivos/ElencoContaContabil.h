@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 #include <QString>
 
@@ -16,7 +16,9 @@ public:
     static QString campoTitulo(const QString& titco);
 
 protected:
-    /// Gerado com chElenco marcado ou com a cláusula de data que o arquivo anterior deixou.
-    bool pula(const ExportacaoSagres& exportacao) const override;
-    void gera(QuadroGerador& quadro) override;
+    /// Gerado com chElenco marcado ou com a cláusula de data que o arquivo 5 deixou.
+    bool pula(const ContextoExecucao& contexto) const override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+    void conclui(QuadroGerador& quadro) override;
 };

@@ -1,15 +1,11 @@
 #include "sagres_export/arquivos/Empenhos.h"
 
 #include "mapping/TabelaTce.h"
-#include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/NumeroLicitacao.h"
-#include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegistroSagres.h"
 
 namespace {
 
-constexpr CampoSagres kEmpenho[] = {
+constexpr CampoSagres kLeiaute[] = {
     sagres::zeros(),
     sagres::ABruto("ANO", 4),
     sagres::N("UNIDADE", 5),
@@ -38,10 +34,10 @@ constexpr CampoSagres kEmpenho[] = {
     sagres::N("ORDENADOR", 11),
     sagres::zeros(),
 };
-static_assert(sagres::valido(kEmpenho) && sagres::largura(kEmpenho) == 637);
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 637);
 
 // O ordenador é o primeiro, pelo CPF, dos informados para a unidade da ficha com prestação no mês.
-const QString kSqlInicio = QStringLiteral(
+const QString kSql = QStringLiteral(
     "SELECT T.CODAUDESP AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA, B.PROJATIV, A.CATEGORIA, A.GRUPO, "
     "A.MODALIDADE, A.ELEMENTO, A.DESDOBRO, Y.COD_TCE AS DESDOBRO_TCE, A.LICIT, A.PROCLIC AS NUMLIC, A.NEMPG, "
     "A.FICHA, A.TPEM, A.DATAE, A.VADEM, C.INSMF, A.PRODU, O.NUMERO, O.ANO, C.CODIF, V.VINCODIGO_TCE, "
@@ -54,11 +50,9 @@ const QString kSqlInicio = QStringLiteral(
     "INNER JOIN TABCATEC Y ON Y.CATEC = A.CATEC "
     "LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA "
     "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO "
-    "WHERE A.VADEM > 0 AND B.EXTRA = 'N'");
-const QString kSqlFim = QStringLiteral(" AND A.DATAE BETWEEN ? AND ? ORDER BY A.NEMPG");
+    "WHERE A.VADEM > 0 AND B.EXTRA = 'N' AND A.DATAE BETWEEN ? AND ?");
+const QString kOrdem = QStringLiteral(" ORDER BY A.NEMPG");
 
-const QString kTipo = QStringLiteral("EMPENHOS");
-constexpr int kSeq = 15;
 const QString kNadaInformado = QStringLiteral("NADA INFORMADO");
 const QString kCorrijaEmpenho = QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
 
@@ -93,92 +87,81 @@ QString ouNadaInformado(const QString& parte)
 
 } // namespace
 
-Empenhos::Empenhos() : GeradorArquivo(QStringLiteral("Empenhos.txt"), QStringLiteral("15. EMPENHOS ")) {}
+Empenhos::Empenhos()
+    : GeradorArquivo(
+          {.arquivo = "Empenhos.txt", .titulo = u"15. EMPENHOS ", .seq = 15, .tipo = u"EMPENHOS", .leiaute = kLeiaute})
+{}
 
-void Empenhos::gera(QuadroGerador& q)
+ConsultaSql Empenhos::consulta(QuadroGerador& q)
 {
-    ExportacaoSagres& exp = q.exportacao();
-    if (!exp.entrada.chConsolidado)
-        exp.FILTRO_EMPRESA = exp.filtroEmpresa(QStringLiteral("B.EMPRESA"));
-    const QDate inicio = exp.periodo.inicio;
-    const QDate fim = exp.periodo.fim;
-    Dataset linhas = q.consulta(kSqlInicio + exp.FILTRO_EMPRESA + kSqlFim, {inicio, fim, inicio, fim});
-    if (linhas.vazio())
-        return;
+    const ContextoExecucao& c = q.contexto();
+    return {kSql + c.entidade(u"B") + kOrdem, {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+}
 
-    // Uma tabela que falta (ou não abre) fica de fora: sem a de elementos a checagem do elemento não
-    // é feita; sem a de subelementos o subelemento vai como derivado.
-    Dataset CdsELE, cdsSUB;
-    const bool temElementos =
-        tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(CdsELE, tabelatce::kElemento);
-    const bool temSubelementos =
-        tabelatce::existe(tabelatce::kSubElemento) && tabelatce::carrega(cdsSUB, tabelatce::kSubElemento);
-    const QStringList chaveElemento{QStringLiteral("ELEMENTO")};
-    const QStringList chaveSub{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")};
+void Empenhos::prepara(QuadroGerador&)
+{
+    m_elementos = Dataset();
+    m_subelementos = Dataset();
+    m_temElementos = tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(m_elementos, tabelatce::kElemento);
+    m_temSubelementos =
+        tabelatce::existe(tabelatce::kSubElemento) && tabelatce::carrega(m_subelementos, tabelatce::kSubElemento);
+    m_licitacao = NumeroLicitacao();
+}
 
-    NumeroLicitacao licitacao;
-    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-        const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
-        const QString ELEMENTO = linhas.texto(QStringLiteral("ELEMENTO"));
-        const QString INSMF = linhas.texto(QStringLiteral("INSMF"));
-        const QString CODIF = linhas.texto(QStringLiteral("CODIF"));
-        const QString DESDOBRO_TCE = linhas.texto(QStringLiteral("DESDOBRO_TCE"));
+void Empenhos::linha(LinhaGerador& l)
+{
+    const QString NEMPG = l.texto("NEMPG");
+    const QString ELEMENTO = l.texto("ELEMENTO");
+    const QString INSMF = l.texto("INSMF");
+    const QString CODIF = l.texto("CODIF");
+    const QString DESDOBRO_TCE = l.texto("DESDOBRO_TCE");
 
-        if (INSMF.isEmpty())
-            q.erro(kSeq, kTipo, CODIF, QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
-                   QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
+    if (INSMF.isEmpty())
+        l.achado(CODIF, QStringLiteral("CPF/CNPJ DO CREDOR INVALIDO"),
+                 QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTROS AUXILIARES, 3-FORNECEDORES"));
 
-        const QString historico = LimpaTexto(RemoveQuebraLinha(linhas.texto(QStringLiteral("PRODU"))));
-        const QString numeroLicitacao = licitacao.numero(linhas.texto(QStringLiteral("NUMLIC")));
+    const QString historico = LimpaTexto(RemoveQuebraLinha(l.texto("PRODU")));
+    const QString numeroLicitacao = m_licitacao.numero(l.texto("NUMLIC"));
 
-        if (temElementos && !CdsELE.localiza(chaveElemento, {FormataCodigo(ELEMENTO, 2)}))
-            q.erro(kSeq, kTipo, NEMPG,
-                   QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
-                       QStringLiteral("] NÃO É VÁLIDO"),
-                   kCorrijaEmpenho);
+    if (m_temElementos && !m_elementos.localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
+        l.achado(NEMPG, QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO + QStringLiteral("] NÃO É VÁLIDO"),
+                 kCorrijaEmpenho);
 
-        if (linhas.texto(QStringLiteral("ORDENADOR")).isEmpty())
-            q.erro(kSeq, kTipo, NEMPG, QStringLiteral("CPF DO ORDENADOR INVALIDO"),
-                   QStringLiteral(
-                       "INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR "
-                       "UNIDADE ORÇAMENTÁRIA)"));
+    if (l.texto("ORDENADOR").isEmpty())
+        l.achado(NEMPG, QStringLiteral("CPF DO ORDENADOR INVALIDO"),
+                 QStringLiteral("INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR "
+                                "UNIDADE ORÇAMENTÁRIA)"));
 
-        const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
-        QString subelemento = doTribunal.isEmpty() ? linhas.texto(QStringLiteral("DESDOBRO")) : doTribunal;
-        if (temSubelementos) {
-            const QString chave = FormataCodigo(subelemento, 2);
-            if (!cdsSUB.localiza(chaveSub, {ELEMENTO, chave})) {
-                if (!cdsSUB.localiza(chaveSub, {ELEMENTO, QStringLiteral("99")}))
-                    q.erro(kSeq, kTipo, NEMPG,
-                           QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
-                               QStringLiteral(" (") + chave + QStringLiteral(") ] NÃO É VÁLIDO"),
-                           kCorrijaEmpenho);
-                subelemento = QStringLiteral("99");
-            }
+    const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
+    QString subelemento = doTribunal.isEmpty() ? l.texto("DESDOBRO") : doTribunal;
+    if (m_temSubelementos) {
+        const QStringList chave{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")};
+        const QString sub = FormataCodigo(subelemento, 2);
+        if (!m_subelementos.localiza(chave, {ELEMENTO, sub})) {
+            if (!m_subelementos.localiza(chave, {ELEMENTO, QStringLiteral("99")}))
+                l.achado(NEMPG,
+                         QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO + QStringLiteral(" (") +
+                             sub + QStringLiteral(") ] NÃO É VÁLIDO"),
+                         kCorrijaEmpenho);
+            subelemento = QStringLiteral("99");
         }
-
-        if (DESDOBRO_TCE.isEmpty())
-            q.erro(kSeq, kTipo,
-                   linhas.texto(QStringLiteral("CATEGORIA")) + u'.' + linhas.texto(QStringLiteral("GRUPO")) +
-                       u'.' + linhas.texto(QStringLiteral("MODALIDADE")) + u'.' + ELEMENTO,
-                   QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
-                   QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO DAS TABELAS, >RELACIONAMENTO DE "
-                                  "SUBELEMENTOS"));
-
-        const QString documento = LimpaTexto(INSMF);
-        RegistroSagres r(kEmpenho);
-        r.defineDaLinha(linhas)
-            .define("ANO", DataDDMMAAAA(linhas.campo(QStringLiteral("DATAE")).data()).right(4))
-            .define("SUBELEMENTO", subelemento)
-            .define("MODALIDADE_LICITACAO", CodigoModalidadeLicitacao(linhas.texto(QStringLiteral("LICIT"))))
-            .define("NUMERO_LICITACAO", numeroLicitacao)
-            .define("NEMPG", FORMATA_NEMPG(NEMPG, exp.nomes.TipoNEMPG))
-            .define("TIPO_EMPENHO", tipoEmpenho(linhas.texto(QStringLiteral("TPEM"))))
-            .define("HISTORICO1", ouNadaInformado(historico.left(255)))
-            .define("HISTORICO2", ouNadaInformado(historico.mid(255, 255)))
-            .define("CREDOR", documento.isEmpty() ? LimpaTexto(CODIF) : documento)
-            .define("TIPO_OBJETO", tipoObjeto(linhas.texto(QStringLiteral("GRUPO")), ELEMENTO));
-        q.escreve(r);
-        q.avanca();
     }
+
+    if (DESDOBRO_TCE.isEmpty())
+        l.achado(l.texto("CATEGORIA") + u'.' + l.texto("GRUPO") + u'.' + l.texto("MODALIDADE") + u'.' + ELEMENTO,
+                 QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
+                 QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO DAS TABELAS, >RELACIONAMENTO DE "
+                                "SUBELEMENTOS"));
+
+    const QString documento = LimpaTexto(INSMF);
+    l.define("ANO", DataDDMMAAAA(l.campo("DATAE").data()).right(4))
+        .define("SUBELEMENTO", subelemento)
+        .define("MODALIDADE_LICITACAO", CodigoModalidadeLicitacao(l.texto("LICIT")))
+        .define("NUMERO_LICITACAO", numeroLicitacao)
+        .define("NEMPG", FORMATA_NEMPG(NEMPG, l.contexto().nomes().TipoNEMPG))
+        .define("TIPO_EMPENHO", tipoEmpenho(l.texto("TPEM")))
+        .define("HISTORICO1", ouNadaInformado(historico.left(255)))
+        .define("HISTORICO2", ouNadaInformado(historico.mid(255, 255)))
+        .define("CREDOR", documento.isEmpty() ? LimpaTexto(CODIF) : documento)
+        .define("TIPO_OBJETO", tipoObjeto(l.texto("GRUPO"), ELEMENTO));
 }

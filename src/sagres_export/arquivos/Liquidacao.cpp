@@ -1,14 +1,11 @@
 #include "sagres_export/arquivos/Liquidacao.h"
 
 #include "core/Funcoes.h"
-#include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegistroSagres.h"
 
 namespace {
 
-constexpr CampoSagres kLiquidacao[] = {
+constexpr CampoSagres kLeiaute[] = {
     sagres::zeros(),
     sagres::ABruto("ANO", 4),
     sagres::N("UNIDADE", 5),
@@ -19,13 +16,13 @@ constexpr CampoSagres kLiquidacao[] = {
     sagres::ABruto("SERIE_NOTA", 12),
     sagres::ABruto("DATA_NOTA", 8),
     sagres::V("VADEM"),
-    sagres::ABruto("PESSOAL", 10),
+    sagres::N("PESSOAL", 10),
     sagres::zeros(),
 };
-static_assert(sagres::valido(kLiquidacao) && sagres::largura(kLiquidacao) == 104);
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 104);
 
-// Uma linha por nota fiscal da liquidação; o filtro de entidade é o que o arquivo 16 deixou (B = DESDIS).
-const QString kSqlInicio = QStringLiteral(
+// Uma linha por nota fiscal da liquidação; a condição de entidade é a do arquivo 16 (B = DESDIS).
+const QString kSql = QStringLiteral(
     "SELECT DISTINCT T.CODAUDESP AS UNIDADE, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, "
     "P.CATEC, SUM(A.VADEM) AS VADEM "
     "FROM VIEWLIQ A "
@@ -36,8 +33,8 @@ const QString kSqlInicio = QStringLiteral(
     "LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
     "WHERE A.DATAE BETWEEN ? AND ? AND (B.EXTRA = 'N') AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "
     "AND (A.VADEM > 0)");
-const QString kSqlFim = QStringLiteral(
-    " GROUP BY T.CODAUDESP, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, P.CATEC");
+const QString kGrupos =
+    QStringLiteral(" GROUP BY T.CODAUDESP, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, P.CATEC");
 
 const QString kCategoriasPessoal[] = {
     QStringLiteral("3.1.90.01"), QStringLiteral("3.1.90.03"), QStringLiteral("3.1.90.04"),
@@ -52,7 +49,7 @@ QString indicadorPessoal(const QString& CATEC)
     bool pessoal = CATEC.mid(4, 2) == u"91";
     for (const QString& c : kCategoriasPessoal)
         pessoal = pessoal || inicio == c;
-    return FormataCodigo(pessoal ? QStringLiteral("1") : QStringLiteral("0"), 10);
+    return pessoal ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // Os algarismos da nota são conferidos como texto: nenhum, ou só zeros, é nota não informada (um
@@ -64,38 +61,40 @@ bool notaInformada(const QString& algarismos)
 
 } // namespace
 
-Liquidacao::Liquidacao() : GeradorArquivo(QStringLiteral("Liquidacao.txt"), QStringLiteral("17. LIQUIDACAO "))
+Liquidacao::Liquidacao()
+    : GeradorArquivo({.arquivo = "Liquidacao.txt",
+                      .titulo = u"17. LIQUIDACAO ",
+                      .seq = 16,
+                      .tipo = u"LIQUIDACAO",
+                      .leiaute = kLeiaute})
 {}
 
-void Liquidacao::gera(QuadroGerador& q)
+ConsultaSql Liquidacao::consulta(QuadroGerador& q)
 {
-    ExportacaoSagres& exp = q.exportacao();
-    Dataset linhas =
-        q.consulta(kSqlInicio + exp.FILTRO_EMPRESA + kSqlFim, {exp.periodo.inicio, exp.periodo.fim});
-    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-        const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
-        const QString algarismos = SoNumeros(linhas.texto(QStringLiteral("NOTA")));
-        QString nota, serie, data;
-        if (notaInformada(algarismos)) {
-            nota = FormataCodigo(algarismos, 15);
-            serie = linhas.texto(QStringLiteral("SERIE"));
-            data = DataDDMMAAAA(linhas.campo(QStringLiteral("DTLAN")).data());
-        }
-        if (!EmBranco(nota) && EmBranco(serie))
-            q.erro(16, QStringLiteral("LIQUIDACAO"), NEMPG,
-                   QStringLiteral("INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [") + NEMPG + u'/' +
-                       linhas.texto(QStringLiteral("FICHA")) + QStringLiteral("] "),
-                   QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"));
+    const ContextoExecucao& c = q.contexto();
+    return {kSql + c.passagem().entidadeEstorno + kGrupos, {c.inicio(), c.fim()}};
+}
 
-        RegistroSagres r(kLiquidacao);
-        r.defineDaLinha(linhas)
-            .define("ANO", exp.ano)
-            .define("NEMPG", FORMATA_NEMPG(NEMPG, exp.nomes.TipoNEMPG))
-            .define("NOTA_FISCAL", nota)
-            .define("SERIE_NOTA", serie)
-            .define("DATA_NOTA", data)
-            .define("PESSOAL", indicadorPessoal(linhas.texto(QStringLiteral("CATEC"))));
-        q.escreve(r);
-        q.avanca();
+void Liquidacao::linha(LinhaGerador& l)
+{
+    const QString NEMPG = l.texto("NEMPG");
+    const QString algarismos = SoNumeros(l.texto("NOTA"));
+    QString nota, serie, data;
+    if (notaInformada(algarismos)) {
+        nota = FormataCodigo(algarismos, 15);
+        serie = l.texto("SERIE");
+        data = DataDDMMAAAA(l.campo("DTLAN").data());
     }
+    if (!EmBranco(nota) && EmBranco(serie))
+        l.achado(NEMPG,
+                 QStringLiteral("INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [") + NEMPG + u'/' +
+                     l.texto("FICHA") + QStringLiteral("] "),
+                 QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"));
+
+    l.define("ANO", l.contexto().ano())
+        .define("NEMPG", FORMATA_NEMPG(NEMPG, l.contexto().nomes().TipoNEMPG))
+        .define("NOTA_FISCAL", nota)
+        .define("SERIE_NOTA", serie)
+        .define("DATA_NOTA", data)
+        .define("PESSOAL", indicadorPessoal(l.texto("CATEC")));
 }

@@ -1,14 +1,18 @@
 #include "sagres_export/arquivos/Orcamento.h"
 
-#include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegistroSagres.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+constexpr CampoSagres kLeiaute[] = {
+    sagres::zeros(),          sagres::ABruto("ANO", 4),    sagres::D("DTVIGENCIA_PPA"),
+    sagres::ABruto("LEI", 8), sagres::D("DTVIGENCIA_LDO"), sagres::ABruto("LEI_LDO", 8),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 48);
 
 // A LDO vem em subconsultas de uma linha: havendo mais de uma LDO nova, vale a de aprovação mais
 // recente (sem data por último, depois pelo número da lei).
@@ -20,14 +24,6 @@ const QString kSql = QStringLiteral(
     "ORDER BY L.DTAPROV DESC NULLS LAST, L.LEI) AS DTVIGENCIA_LDO "
     "FROM PPA_CADASTRO P WHERE P.TIPO_LANC = 'NV' AND P.MODULO = 'PPA'");
 
-constexpr CampoSagres kRegistro[] = {
-    sagres::zeros(),          sagres::ABruto("ANO", 4),    sagres::D("DTVIGENCIA_PPA"),
-    sagres::ABruto("LEI", 8), sagres::D("DTVIGENCIA_LDO"), sagres::ABruto("LEI_LDO", 8),
-    sagres::zeros(),
-};
-static_assert(sagres::valido(kRegistro) && sagres::largura(kRegistro) == 48);
-
-const QString kTipo = QStringLiteral("PPA/LDO");
 const QString kSolucaoPpa = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DO PPA, LEI DO PPA");
 const QString kSolucaoLdo = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LDO");
 const QString kLeiPpaInvalida = QStringLiteral("NUMERO DA LEI ORCAMENTARIA INVALIDO");
@@ -35,7 +31,10 @@ const QString kLeiLdoInvalida = QStringLiteral("NUMERO DA LEI LDO INVALIDO");
 
 } // namespace
 
-Orcamento::Orcamento() : GeradorArquivo(QStringLiteral("Orcamento.txt"), QStringLiteral("1. ORCAMENTO")) {}
+Orcamento::Orcamento()
+    : GeradorArquivo(
+          {.arquivo = "Orcamento.txt", .titulo = u"1. ORCAMENTO", .seq = 1, .tipo = u"PPA/LDO", .leiaute = kLeiaute})
+{}
 
 Orcamento::CampoLei Orcamento::campoLei(const QString& lei, const QString& ano)
 {
@@ -53,47 +52,46 @@ Orcamento::CampoLei Orcamento::campoLei(const QString& lei, const QString& ano)
         numero.remove(0, 1);
     if (numero.isEmpty())
         numero = QStringLiteral("0");
-    return {CompletaEspacos(8, FormataCodigo(numero, 4) + ano), soAlgarismos && cabe};
+    return {FormataCodigo(numero, 4) + ano, soAlgarismos && cabe};
 }
 
-bool Orcamento::pula(const ExportacaoSagres& exportacao) const
+bool Orcamento::pula(const ContextoExecucao& contexto) const
 {
-    return exportacao.entrada.chINICIAL;
+    return contexto.entrada().chINICIAL;
 }
 
-void Orcamento::gera(QuadroGerador& q)
+ConsultaSql Orcamento::consulta(QuadroGerador&)
 {
-    Dataset linhas = q.consulta(kSql);
-    if (linhas.vazio()) {
-        q.erro(1, kTipo, QString(), QStringLiteral("DADOS DO ORÇAMENTO NÃO LOCALIADOS"),
-               QStringLiteral("INFORME NO MODULO PPA/LDO MENUS LEI DO PPA, LEI DA LDO"));
-        return;
-    }
+    return {kSql, {}};
+}
 
-    // Só a primeira linha conta.
-    linhas.primeiro();
-    const QString lei = linhas.texto(QStringLiteral("LEI"));
-    const QString leiLdo = linhas.texto(QStringLiteral("LEI_LDO"));
-    if (!DataValida(linhas.campo(QStringLiteral("DTVIGENCIA_PPA")).data()))
-        q.erro(1, kTipo, QString(), QStringLiteral("DATA DA APROVAÇÃO DO PPA INVALIDA"), kSolucaoPpa);
-    if (!DataValida(linhas.campo(QStringLiteral("DTVIGENCIA_LDO")).data()))
-        q.erro(1, kTipo, QString(), QStringLiteral("DATA DA APROVAÇÃO DA LDO INVALIDA"), kSolucaoLdo);
+void Orcamento::linha(LinhaGerador& l)
+{
+    l.ultima(); // só a primeira linha conta
+    const QString lei = l.texto("LEI");
+    const QString leiLdo = l.texto("LEI_LDO");
+    if (!DataValida(l.campo("DTVIGENCIA_PPA").data()))
+        l.achado(QString(), QStringLiteral("DATA DA APROVAÇÃO DO PPA INVALIDA"), kSolucaoPpa);
+    if (!DataValida(l.campo("DTVIGENCIA_LDO").data()))
+        l.achado(QString(), QStringLiteral("DATA DA APROVAÇÃO DA LDO INVALIDA"), kSolucaoLdo);
     if (lei.isEmpty())
-        q.erro(1, kTipo, QString(), kLeiPpaInvalida, kSolucaoPpa);
+        l.achado(QString(), kLeiPpaInvalida, kSolucaoPpa);
     if (leiLdo.isEmpty())
-        q.erro(1, kTipo, QString(), kLeiLdoInvalida, kSolucaoLdo);
+        l.achado(QString(), kLeiLdoInvalida, kSolucaoLdo);
 
-    const QString& ano = q.exportacao().ano;
+    const QString& ano = l.contexto().ano();
     const CampoLei campoPpa = campoLei(lei, ano);
     const CampoLei campoLdo = campoLei(leiLdo, ano);
     if (!campoPpa.inteiro)
-        q.erro(1, kTipo, QString(), kLeiPpaInvalida, kSolucaoPpa);
+        l.achado(QString(), kLeiPpaInvalida, kSolucaoPpa);
     if (!campoLdo.inteiro)
-        q.erro(1, kTipo, QString(), kLeiLdoInvalida, kSolucaoLdo);
+        l.achado(QString(), kLeiLdoInvalida, kSolucaoLdo);
+    l.define("ANO", ano).define("LEI", campoPpa.campo).define("LEI_LDO", campoLdo.campo);
+}
 
-    RegistroSagres r(kRegistro);
-    r.defineDaLinha(linhas);
-    r.define("ANO", ano).define("LEI", campoPpa.campo).define("LEI_LDO", campoLdo.campo);
-    q.escreve(r);
-    q.avanca();
+void Orcamento::conclui(QuadroGerador& q)
+{
+    if (q.linhasLidas() == 0)
+        q.achado(QString(), QStringLiteral("DADOS DO ORÇAMENTO NÃO LOCALIADOS"),
+                 QStringLiteral("INFORME NO MODULO PPA/LDO MENUS LEI DO PPA, LEI DA LDO"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 #include <QString>
 
@@ -10,9 +10,10 @@ class Orcamento : public GeradorArquivo
 public:
     Orcamento();
 
-    /// O campo de lei: o número sem zeros à esquerda, com quatro algarismos no mínimo, seguido do ano e
-    /// cortado a 8 caracteres (lei 12 de 2013 dá 00122013). `inteiro` é falso quando o número não é um
-    /// inteiro de 32 bits (letras, separadores, grande demais): o campo sai então dos seus algarismos.
+    /// O campo de lei: o número sem zeros à esquerda, com quatro algarismos no mínimo, seguido do ano (o
+    /// campo de 8 caracteres corta o resto: lei 12 de 2013 dá 00122013). `inteiro` é falso quando o
+    /// número não é um inteiro de 32 bits (letras, separadores, grande demais): o campo sai então dos
+    /// seus algarismos.
     struct CampoLei
     {
         QString campo;
@@ -21,6 +22,8 @@ public:
     static CampoLei campoLei(const QString& lei, const QString& ano);
 
 protected:
-    bool pula(const ExportacaoSagres& exportacao) const override;
-    void gera(QuadroGerador& quadro) override;
+    bool pula(const ContextoExecucao& contexto) const override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+    void conclui(QuadroGerador& quadro) override;
 };

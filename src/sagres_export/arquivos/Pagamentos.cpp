@@ -1,15 +1,11 @@
 #include "sagres_export/arquivos/Pagamentos.h"
 
 #include "core/BaseDados.h"
-#include "db/Conexao.h"
-#include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegistroSagres.h"
 
 namespace {
 
-constexpr CampoSagres kPagamento[] = {
+constexpr CampoSagres kLeiaute[] = {
     sagres::zeros(),
     sagres::ABruto("ANO", 4),
     sagres::N("UNIDADE", 5),
@@ -26,7 +22,7 @@ constexpr CampoSagres kPagamento[] = {
     sagres::N("FONTE", 2),
     sagres::zeros(),
 };
-static_assert(sagres::valido(kPagamento) && sagres::largura(kPagamento) == 111);
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 111);
 
 const QString kCaixa = QStringLiteral("111119900");
 
@@ -43,21 +39,20 @@ const QString kChequeDoDesconto =
                    "WHERE SUBSTRING(C2.CODLO FROM 2 FOR 5) = SUBSTRING(C.CODLO FROM 2 FOR 5) "
                    "AND A2.NEMPG = A.NEMPG AND A2.NUMSUB = A.NUMSUB) AS CHEQN ");
 
-QString sqlPagamentos(const QString& filtro)
+QString sqlPagamentos(const QString& entidade)
 {
-    const QString onde =
-        QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
+    const QString onde = QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
     return kColunas + QStringLiteral("A.CHEQN ") + Pagamentos::juncoes() + onde +
-           QStringLiteral("(A.CHEQN <> 'DESCONTO')") + filtro + QStringLiteral(" UNION ") + kColunas +
-           kChequeDoDesconto + Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") +
-           filtro + QStringLiteral(" ORDER BY 1, 2, 3");
+           QStringLiteral("(A.CHEQN <> 'DESCONTO')") + entidade + QStringLiteral(" UNION ") + kColunas +
+           kChequeDoDesconto + Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") + entidade +
+           QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
 // Total do mês de todos os rateios positivos do empenho e liquidação na unidade (descontos inclusive).
-QString sqlValor(const QString& filtro)
+QString sqlValor(const QString& entidade)
 {
     return QStringLiteral("SELECT DISTINCT COALESCE(SUM(A.VALOR), 0) AS VALOR ") + Pagamentos::juncoes() +
-           QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)") + filtro +
+           QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)") + entidade +
            QStringLiteral(" AND T.CODAUDESP = ? AND A.NEMPG = ? AND A.NUMSUB = ?");
 }
 
@@ -69,58 +64,64 @@ bool maiorQueZero(const QString& valor)
 
 } // namespace
 
-Pagamentos::Pagamentos() : GeradorArquivo(QStringLiteral("Pagamentos.txt"), QStringLiteral("17. PAGAMENTOS "))
+Pagamentos::Pagamentos()
+    : GeradorArquivo({.arquivo = "Pagamentos.txt",
+                      .titulo = u"17. PAGAMENTOS ",
+                      .seq = 17,
+                      .tipo = u"PAGAMENTOS",
+                      .leiaute = kLeiaute})
 {}
 
 const QString& Pagamentos::juncoes()
 {
-    static const QString sql =
-        QStringLiteral("FROM RATEIO_PAGAMENTO A "
-                       "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-                       "INNER JOIN DESFOR D ON D.CODIF = B.CODIF "
-                       "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                       "INNER JOIN DESCON E ON E.CONTA = A.CONTA "
-                       "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND B.VINCODIGO = G.VINCODIGO "
-                       "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO ");
+    static const QString sql = QStringLiteral("FROM RATEIO_PAGAMENTO A "
+                                              "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                              "INNER JOIN DESFOR D ON D.CODIF = B.CODIF "
+                                              "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                              "INNER JOIN DESCON E ON E.CONTA = A.CONTA "
+                                              "INNER JOIN VINCODIGO G ON B.VINGRUPO = G.VINGRUPO AND "
+                                              "B.VINCODIGO = G.VINCODIGO "
+                                              "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO ");
     return sql;
 }
 
-void Pagamentos::gera(QuadroGerador& q)
+ConsultaSql Pagamentos::consulta(QuadroGerador& q)
 {
-    ExportacaoSagres& exp = q.exportacao();
-    if (!exp.entrada.chConsolidado)
-        exp.FILTRO_EMPRESA = exp.filtroEmpresa(QStringLiteral("C.EMPRESA"));
-    const QDate inicio = exp.periodo.inicio;
-    const QDate fim = exp.periodo.fim;
-    Dataset linhas = q.consulta(sqlPagamentos(exp.FILTRO_EMPRESA), {inicio, fim, inicio, fim});
-    if (linhas.vazio())
-        return;
+    const ContextoExecucao& c = q.contexto();
+    q.passagem().entidadePagamentos = c.entidade(u"C");
+    return {sqlPagamentos(c.passagem().entidadePagamentos), {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+}
 
-    db::Comando cdsVALOR(exp.dm().Conexao, sqlValor(exp.FILTRO_EMPRESA));
-    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-        const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
-        // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
-        cdsVALOR.defineTodos({inicio, fim, linhas.campo(QStringLiteral("UNIDADE")), NEMPG,
-                              linhas.campo(QStringLiteral("NUMSUB"))});
-        const Decimal valor = cdsVALOR.abre().campo(QStringLiteral("VALOR")).decimal();
-        if (maiorQueZero(Tdm::Arredonda2(valor, 2))) {
-            const QString VINCODIGO_TCE = linhas.texto(QStringLiteral("VINCODIGO_TCE"));
-            if (SoNumeros(VINCODIGO_TCE).trimmed().isEmpty())
-                q.erro(17, QStringLiteral("PAGAMENTOS"), QStringLiteral("EMPENHO: ") + NEMPG,
-                       QStringLiteral("RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"),
-                       QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> "
-                                      "\"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""));
-            RegistroSagres r(kPagamento);
-            r.defineDaLinha(linhas)
-                .define("ANO", exp.ano)
-                .define("NEMPG", FORMATA_NEMPG(NEMPG, exp.nomes.TipoNEMPG))
-                .define("VALOR", valor)
-                .define("CONTA", linhas.texto(QStringLiteral("BALCO_TCE")) == kCaixa
-                                     ? QStringLiteral("000000000000")
-                                     : linhas.texto(QStringLiteral("CONTA")).trimmed())
-                .define("FONTE", VINCODIGO_TCE.isEmpty() ? QStringLiteral("99") : VINCODIGO_TCE);
-            q.escreve(r);
-        }
-        q.avanca();
+void Pagamentos::prepara(QuadroGerador& q)
+{
+    m_valor.emplace(q.contexto().conexao(), sqlValor(q.contexto().passagem().entidadePagamentos));
+}
+
+void Pagamentos::linha(LinhaGerador& l)
+{
+    const ContextoExecucao& c = l.contexto();
+    const QString NEMPG = l.texto("NEMPG");
+    // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
+    m_valor->defineTodos({c.inicio(), c.fim(), l.campo("UNIDADE"), NEMPG, l.campo("NUMSUB")});
+    const Decimal valor = m_valor->abre().campo(QStringLiteral("VALOR")).decimal();
+    if (!maiorQueZero(Tdm::Arredonda2(valor, 2))) {
+        l.naoEscreve();
+        return;
     }
+    const QString VINCODIGO_TCE = l.texto("VINCODIGO_TCE");
+    if (SoNumeros(VINCODIGO_TCE).trimmed().isEmpty())
+        l.achado(QStringLiteral("EMPENHO: ") + NEMPG,
+                 QStringLiteral("RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS"),
+                 QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> "
+                                "\"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""));
+    l.define("ANO", c.ano())
+        .define("NEMPG", FORMATA_NEMPG(NEMPG, c.nomes().TipoNEMPG))
+        .define("VALOR", valor)
+        .define("CONTA", l.texto("BALCO_TCE") == kCaixa ? QStringLiteral("000000000000") : l.texto("CONTA").trimmed())
+        .define("FONTE", VINCODIGO_TCE.isEmpty() ? QStringLiteral("99") : VINCODIGO_TCE);
+}
+
+void Pagamentos::conclui(QuadroGerador&)
+{
+    m_valor.reset();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "db/Comando.h"
+#include "sagres_export/GeradorArquivo.h"
 
 #include <QString>
 
+#include <optional>
+
 /// Arquivo 18 (Pagamentos.txt): os pagamentos do mês pelos rateios, com o total do mês de cada empenho e
-/// liquidação na unidade.
+/// liquidação na unidade. Deixa a sua condição de entidade para o arquivo 19.
 class Pagamentos : public GeradorArquivo
 {
 public:
@@ -16,5 +19,11 @@ public:
     static const QString& juncoes();
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void prepara(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+    void conclui(QuadroGerador& quadro) override;
+
+private:
+    std::optional<db::Comando> m_valor; // o total do mês, na execução em curso
 };

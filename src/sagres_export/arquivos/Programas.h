@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 #include <QString>
 
@@ -10,12 +10,13 @@ class Programas : public GeradorArquivo
 public:
     Programas();
 
-    /// O nome do programa: limpo, sem quebras de linha, nos 69 primeiros caracteres e completado com
-    /// brancos até 70 (o 70º caractere é sempre branco).
+    /// O nome do programa: limpo, sem quebras de linha, nos 69 primeiros caracteres (o campo de 70 fica
+    /// com o último caractere em branco).
     static QString campoNome(const QString& nome);
-    /// Os objetivos ("NADA INFORMADO" quando vazios): limpos, sem quebras de linha, em 150 caracteres.
+    /// Os objetivos ("NADA INFORMADO" quando vazios): limpos e sem quebras de linha.
     static QString campoObjetivos(const QString& objetivos);
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
 };

@@ -1,13 +1,10 @@
 #include "sagres_export/arquivos/Retencao.h"
 
-#include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegistroSagres.h"
 
 namespace {
 
-constexpr CampoSagres kRetencao[] = {
+constexpr CampoSagres kLeiaute[] = {
     sagres::zeros(),
     sagres::ABruto("ANO", 4),
     sagres::N("UNIDADE", 5),
@@ -17,19 +14,17 @@ constexpr CampoSagres kRetencao[] = {
     sagres::ABruto("TIPO_RETENCAO", 1),
     sagres::zeros(),
 };
-static_assert(sagres::valido(kRetencao) && sagres::largura(kRetencao) == 52);
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 52);
 
 // D é a ficha de receita em que a retenção foi arrecadada.
-const QString kSqlInicio =
-    QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, B.NEMPG, A.NUMSUB, A.VAREC, D.CODRE "
-                   "FROM RECEIT A "
-                   "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-                   "INNER JOIN DESFOR E ON E.CODIF = B.CODIF "
-                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                   "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
-                   "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
-                   "WHERE A.DTLAN BETWEEN ? AND ?");
-const QString kSqlFim = QStringLiteral(" AND C.EXTRA = 'N'");
+const QString kSql = QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, B.NEMPG, A.NUMSUB, A.VAREC, D.CODRE "
+                                    "FROM RECEIT A "
+                                    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                    "INNER JOIN DESFOR E ON E.CODIF = B.CODIF "
+                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                    "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+                                    "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
+                                    "WHERE A.DTLAN BETWEEN ? AND ? AND C.EXTRA = 'N'");
 
 QString tipoRetencao(const QString& CODRE)
 {
@@ -45,24 +40,19 @@ QString tipoRetencao(const QString& CODRE)
 
 } // namespace
 
-Retencao::Retencao() : GeradorArquivo(QStringLiteral("Retencao.txt"), QStringLiteral("20. RETENCAO ")) {}
+Retencao::Retencao() : GeradorArquivo({.arquivo = "Retencao.txt", .titulo = u"20. RETENCAO ", .leiaute = kLeiaute}) {}
 
-void Retencao::gera(QuadroGerador& q)
+ConsultaSql Retencao::consulta(QuadroGerador& q)
 {
-    ExportacaoSagres& exp = q.exportacao();
-    if (!exp.entrada.chConsolidado)
-        exp.FILTRO_EMPRESA = exp.filtroEmpresa(QStringLiteral("C.EMPRESA"));
-    Dataset linhas =
-        q.consulta(kSqlInicio + exp.FILTRO_EMPRESA + kSqlFim, {exp.periodo.inicio, exp.periodo.fim});
-    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-        const QString NUMSUB = linhas.texto(QStringLiteral("NUMSUB"));
-        RegistroSagres r(kRetencao);
-        r.defineDaLinha(linhas)
-            .define("ANO", exp.ano)
-            .define("NEMPG", FORMATA_NEMPG(linhas.texto(QStringLiteral("NEMPG")), exp.nomes.TipoNEMPG))
-            .define("NUMSUB", NUMSUB.isEmpty() ? QStringLiteral("1") : NUMSUB)
-            .define("TIPO_RETENCAO", tipoRetencao(linhas.texto(QStringLiteral("CODRE"))));
-        q.escreve(r);
-        q.avanca();
-    }
+    const ContextoExecucao& c = q.contexto();
+    return {kSql + c.entidade(u"C"), {c.inicio(), c.fim()}};
+}
+
+void Retencao::linha(LinhaGerador& l)
+{
+    const QString NUMSUB = l.texto("NUMSUB");
+    l.define("ANO", l.contexto().ano())
+        .define("NEMPG", FORMATA_NEMPG(l.texto("NEMPG"), l.contexto().nomes().TipoNEMPG))
+        .define("NUMSUB", NUMSUB.isEmpty() ? QStringLiteral("1") : NUMSUB)
+        .define("TIPO_RETENCAO", tipoRetencao(l.texto("CODRE")));
 }

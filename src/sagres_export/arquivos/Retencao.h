@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 /// Arquivo 20 (Retencao.txt): os valores retidos dos pagamentos de empenho e arrecadados como receita.
 class Retencao : public GeradorArquivo
@@ -9,5 +9,6 @@ public:
     Retencao();
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
 };

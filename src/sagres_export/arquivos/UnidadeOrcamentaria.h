@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sagres_export/GeradorSagres.h"
+#include "sagres_export/GeradorArquivo.h"
 
 /// Arquivo 2, "UnidadeOrcamentaria.txt": as unidades orçamentárias que têm despesa orçada, com o
 /// secretário responsável. Sem filtro de entidade.
@@ -10,5 +10,6 @@ public:
     UnidadeOrcamentaria();
 
 protected:
-    void gera(QuadroGerador& quadro) override;
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
 };
