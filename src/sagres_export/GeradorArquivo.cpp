@@ -2,6 +2,12 @@
 
 #include "sagres_export/RegistroSagres.h"
 
+#include <type_traits>
+
+// O gerador vê o contexto da execução só para leitura; o que escreve é a passagem entre geradores.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<QuadroGerador&>().contexto())>>);
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<LinhaGerador&>().contexto())>>);
+
 GeradorArquivo::GeradorArquivo(const DescritorArquivo& descritor) : m_descritor(descritor) {}
 
 QString GeradorArquivo::arquivo() const

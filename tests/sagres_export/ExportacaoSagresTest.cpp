@@ -11,7 +11,7 @@
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/RegistroSagres.h"
 
-#include "TesteComModuloDados.h"
+#include "TesteExportacao.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,29 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// Janela de mentira: guarda o que o driver pediu.
-struct VisaoGravada : IVisaoExportacao
-{
-    std::vector<ControleExportacao> focos;
-    QStringList titulos;
-    bool visualizar = false;
-    bool executando = false;
-    int progressoTotalPos = 0;
-    std::function<void()> aoProcessar;
-    void foca(ControleExportacao c) override { focos.push_back(c); }
-    void mostraTitulo(const QString& t) override { titulos << t; }
-    void progressoArquivo(int, int) override {}
-    void progressoTotal(int p, int) override { progressoTotalPos = p; }
-    void processaEventos() override
-    {
-        if (aoProcessar)
-            aoProcessar();
-    }
-    void mostraVisualizar(bool v) override { visualizar = v; }
-    void emExecucao(bool a) override { executando = a; }
-    void ocultaLog() override {}
-};
 
 constexpr CampoSagres kTeste[] = {sagres::zeros(), sagres::N("CODIGO", 4), sagres::A("NOME", 10), sagres::zeros()};
 static_assert(sagres::valido(kTeste) && sagres::largura(kTeste) == 26);
@@ -128,35 +105,19 @@ private:
     bool m_montaFiltro;
 };
 
-class ExportacaoTest : public TesteComModuloDados
+class ExportacaoTest : public TesteExportacao
 {
 public:
-    ExportacaoTest() : TesteComModuloDados(true, true) {}
-    using TesteComModuloDados::amb; // os casos da tabela mexem na instalação
+    // Os casos da tabela mexem na instalação e na entrada.
+    using TesteComModuloDados::amb;
+    using TesteExportacao::entrada;
+    using TesteExportacao::saida;
 
-public:
+protected:
     void SetUp() override
     {
-        TesteComModuloDados::SetUp();
-        ExercicioSAGRES = QStringLiteral("2013");
-        QDir().mkpath(saida());
+        TesteExportacao::SetUp();
         entrada.mes = 2;
-        entrada.nome = QStringLiteral("MARIA DA SILVA");
-        entrada.cpf = QStringLiteral("12345678909");
-        entrada.ato = QStringLiteral("2 - Decreto");
-        entrada.caminho = saida() + u'/';
-        entrada.empresa = QStringLiteral("1");
-        entrada.unidade = QStringLiteral("20101");
-    }
-    QString saida() const { return amb.raiz() + QStringLiteral("SAGRES"); }
-    QString arquivo(const QString& nome) const
-    {
-        return saida() + QStringLiteral("/20101") + QStringLiteral("022013") + nome;
-    }
-    QByteArray conteudo(const QString& nome) const
-    {
-        QFile f(arquivo(nome));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
     }
     static QByteArray conteudoLocal(const QString& caminho)
     {
@@ -179,12 +140,6 @@ public:
             t << c.texto;
         return t;
     }
-
-    GravadorMensagens msgs;
-    ListaStatus status;
-    LogErros log;
-    VisaoGravada visao;
-    EntradaExportacao entrada;
 };
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "sagres_export/arquivos/Retencao.h"
 
-#include "ExecucaoGeradores.h"
+#include "TesteDespesa.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("Retencao.txt");
 
-class RetencaoTest : public ExecucaoGeradores
+class RetencaoTest : public TesteDespesa
 {
+protected:
+    void empenho(int pkemp, int ficha) const
+    {
+        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", "01.03.2013"},
+                          {"VADEM", 100}, {"FICHA", ficha}, {"LICIT", "DISPENSA"}});
+    }
 };
 
 } // namespace
@@ -19,11 +25,8 @@ TEST_F(RetencaoTest, RetencoesDoMesConformeOLeiaute)
          "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (2, 1, '1112.04.31.00', 'N')",
          "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (3, 1, '1210.29.00.00', 'N')",
          "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (4, 1, '2188.01.01.00', 'S')"});
-    for (const char* e : {"(601, NULL, '000601', '01.03.2013', 100, 1, 1, ",
-                          "(602, NULL, '000602', '01.03.2013', 100, 3, 1, "})
-        sql(kInsereEmpenho + QString::fromUtf8(e) +
-            QStringLiteral("'3.3.90.30.16', '3', '3', '90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, "
-                           "'001', '001')"));
+    empenho(601, 1);
+    empenho(602, 3);
     sql({"INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 25.50, 601, NULL)",
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (2, '18.03.2013', 10.00, 601, 2)",
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (3, '18.03.2013', NULL, 601, 3)",
@@ -41,11 +44,8 @@ TEST_F(RetencaoTest, RetencoesDoMesConformeOLeiaute)
 TEST_F(RetencaoTest, FiltroDeEntidadeDaFichaDoEmpenho)
 {
     sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1113.05.00.00', 'N')");
-    for (const char* e : {"(601, NULL, '000601', '01.03.2013', 100, 1, 1, ",
-                          "(611, NULL, '000611', '01.03.2013', 100, 2, 1, "})
-        sql(kInsereEmpenho + QString::fromUtf8(e) +
-            QStringLiteral("'3.3.90.30.16', '3', '3', '90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, "
-                           "'001', '001')"));
+    empenho(601, 1);
+    empenho(611, 2);
     sql({"INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 1.00, 601, 1)",
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, '18.03.2013', 2.00, 611, 1)"});
     entrada.chConsolidado = false;

@@ -2,37 +2,27 @@
 
 #include "sagres_export/arquivos/Estorno.h"
 
-#include "ExecucaoGeradores.h"
+#include "TesteDespesa.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("Liquidacao.txt");
 
-class LiquidacaoTest : public ExecucaoGeradores
+class LiquidacaoTest : public TesteDespesa
 {
 protected:
-    static void empenho(int pkemp, int ficha, const char* catec)
+    void empenho(int pkemp, int ficha, const char* catec) const
     {
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '000%1', '01.03.2013', 1000, %2, 1, '%3', '3', '3', '90', "
-                           "'30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, '001', '001')")
-                .arg(pkemp)
-                .arg(ficha)
-                .arg(QString::fromUtf8(catec)));
+        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", "01.03.2013"},
+                          {"VADEM", 1000}, {"FICHA", ficha}, {"CATEC", catec}, {"LICIT", "DISPENSA"}});
     }
-    static void liquidacao(int pkemp, int numsub, const char* data, const char* valor)
+    void liquidacao(int pkemp, int numsub, const char* data, const char* valor) const
     {
-        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DATAE, VADEM) VALUES (%1, %2, '%3', %4)")
-                .arg(pkemp)
-                .arg(numsub)
-                .arg(QString::fromUtf8(data), QString::fromUtf8(valor)));
+        insere("DESSUB", {{"PKEMP", pkemp}, {"NUMSUB", numsub}, {"DATAE", data}, {"VADEM", valor}});
     }
-    static void nota(int pkemp, const char* numero, const char* serie, const char* data)
+    void nota(int pkemp, const char* numero, const Valor& serie, const char* data) const
     {
-        sql(QStringLiteral(
-                "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, SERIE, DTLAN) VALUES (%1, 1, '%2', %3, '%4')")
-                .arg(pkemp)
-                .arg(QString::fromUtf8(numero), QString::fromUtf8(serie), QString::fromUtf8(data)));
+        insere("NOTA", {{"PKEMP", pkemp}, {"NUMSUB", 1}, {"NOTA", numero}, {"SERIE", serie}, {"DTLAN", data}});
     }
 };
 
@@ -51,14 +41,14 @@ TEST_F(LiquidacaoTest, UmaLinhaPorNotaComSerieConferidaEPessoal)
     liquidacao(303, 2, "01.04.2013", "5.00");
     liquidacao(304, 1, "10.03.2013", "50.00");
     liquidacao(305, 1, "13.03.2013", "50.00");
-    nota(301, "123", "NULL", "09.03.2013");
-    nota(301, "NF-456", "' '", "09.03.2013");
-    nota(302, "S/N", "'1'", "11.03.2013");
-    nota(303, "123456789012", "'A'", "12.03.2013");
-    nota(305, "000", "NULL", "13.03.2013");
+    nota(301, "123", Valor(), "09.03.2013");
+    nota(301, "NF-456", " ", "09.03.2013");
+    nota(302, "S/N", "1", "11.03.2013");
+    nota(303, "123456789012", "A", "12.03.2013");
+    nota(305, "000", Valor(), "13.03.2013");
     executa<Liquidacao>();
     EXPECT_EQ(conteudo(kArquivo), esperado("Liquidacao.txt"));
-    EXPECT_EQ(achados(),
+    EXPECT_EQ(achadosEmTexto(),
               QStringList{QStringLiteral(
                   "16|LIQUIDACAO|000301|INFORME A SÉRIE DA NOTA FISCAL PARA O EMPENHO/FICHA - [000301/1]|"
                   "INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO")});

@@ -2,33 +2,25 @@
 
 #include "sagres_export/arquivos/Pagamentos.h"
 
-#include "ExecucaoGeradores.h"
+#include "TesteDespesa.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("EstornoPagamento.txt");
 
-class EstornoPagamentoTest : public ExecucaoGeradores
+class EstornoPagamentoTest : public TesteDespesa
 {
 protected:
-    static void empenho(int pkemp, const char* data, int ficha)
+    void empenho(int pkemp, const char* data, int ficha) const
     {
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '000%1', '%2', 1000, %3, 1, '3.3.90.30.16', '3', '3', '90', "
-                           "'30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, '001', '001')")
-                .arg(pkemp)
-                .arg(QString::fromUtf8(data))
-                .arg(ficha));
+        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", data},
+                          {"VADEM", 1000}, {"FICHA", ficha}, {"LICIT", "DISPENSA"}});
     }
-    static void rateio(int id, int pkemp, int numsub, const char* data, const char* valor)
+    void rateio(int id, int pkemp, int numsub, const char* data, const char* valor) const
     {
-        sql(QStringLiteral(
-                "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
-                "VALUES (%1, %2, '000%2', %3, '%4', %5, '12345-6', '%1')")
-                .arg(id)
-                .arg(pkemp)
-                .arg(numsub)
-                .arg(QString::fromUtf8(data), QString::fromUtf8(valor)));
+        insere("RATEIO_PAGAMENTO", {{"ID", id}, {"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                                    {"NUMSUB", numsub}, {"DTLAN", data}, {"VALOR", valor}, {"CONTA", "12345-6"},
+                                    {"CHEQN", QString::number(id)}});
     }
 };
 

@@ -1,17 +1,17 @@
 #include "sagres_export/arquivos/Empenhos.h"
 
-#include "ExecucaoGeradores.h"
+#include "TesteDespesa.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("Empenhos.txt");
 
-class EmpenhosTest : public ExecucaoGeradores
+class EmpenhosTest : public TesteDespesa
 {
 protected:
     void SetUp() override
     {
-        ExecucaoGeradores::SetUp();
+        TesteDespesa::SetUp();
         // Dois ordenadores da unidade com prestação em março (vale o primeiro pelo CPF) e um de fevereiro.
         sql({"INSERT INTO VORER_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) "
              "VALUES ('22222222222', 'SEGUNDO', '02002', '10.03.2013')",
@@ -22,14 +22,10 @@ protected:
     }
 
     /// Um empenho de material de expediente na ficha 1 com o número, a data e o valor dados.
-    static void empenho(int pkemp, const char* nempg, const char* data, const char* valor, int ficha = 1)
+    void empenho(int pkemp, const char* nempg, const char* data, const char* valor, int ficha = 1) const
     {
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '%2', '%3', %4, %5, 1, '3.3.90.30.16', '3', '3', '90', '30', "
-                           "'16', 'OR', 'DISPENSA', NULL, 'MATERIAL', NULL, '001', '001')")
-                .arg(pkemp)
-                .arg(QString::fromUtf8(nempg), QString::fromUtf8(data), QString::fromUtf8(valor))
-                .arg(ficha));
+        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", nempg}, {"DATAE", data}, {"VADEM", valor}, {"FICHA", ficha},
+                          {"LICIT", "DISPENSA"}, {"PRODU", "MATERIAL"}});
     }
 
     /// Os caracteres de `inicio` (a partir de 1) a `inicio + n - 1` de cada linha do arquivo.
@@ -46,15 +42,11 @@ protected:
 
 TEST_F(EmpenhosTest, RegistroConformeOLeiaute)
 {
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(101, NULL, '000123', '05.03.2013', 1234.56, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', '16', "
-            "'OR', 'PREGAO PRESENCIAL', '12/13', 'Aquisição de material' || ASCII_CHAR(13) || ASCII_CHAR(10) "
-            "|| 'de expediente - \"papel\"', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 101}, {"NEMPG", "000123"}, {"VADEM", "1234.56"}, {"LICIT", "PREGAO PRESENCIAL"}, {"PROCLIC", "12/13"}, {"PRODU", QStringLiteral("Aquisição de material\r\nde expediente - \"papel\"")}});
     executa<Empenhos>();
     EXPECT_EQ(conteudo(kArquivo), esperado("Empenhos.txt"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
-    EXPECT_EQ(achados(), QStringList());
+    EXPECT_EQ(achadosEmTexto(), QStringList());
 }
 
 TEST_F(EmpenhosTest, ModalidadeTipoDeEmpenhoETipoDeObjeto)
@@ -78,12 +70,12 @@ TEST_F(EmpenhosTest, ModalidadeTipoDeEmpenhoETipoDeObjeto)
     int n = 0;
     for (const auto& c : casos) {
         ++n;
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '%2', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '%3', '90', "
-                           "'%4', '16', '%5', '%6', NULL, 'X', NULL, '001', '001')")
-                .arg(n)
-                .arg(QStringLiteral("%1").arg(n, 6, 10, QChar(u'0')), QString::fromUtf8(c.grupo),
-                     QString::fromUtf8(c.elemento), QString::fromUtf8(c.tpem), QString::fromUtf8(c.licit)));
+        insere("DESPES", {{"PKEMP", n},
+                          {"NEMPG", QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'))},
+                          {"GRUPO", c.grupo},
+                          {"ELEMENTO", c.elemento},
+                          {"TPEM", c.tpem},
+                          {"LICIT", c.licit}});
     }
     executa<Empenhos>();
     const QStringList modalidades = campo(43, 2), tipos = campo(61, 1), objetos = campo(610, 1);
@@ -102,11 +94,7 @@ TEST_F(EmpenhosTest, NumeroDaLicitacaoGuardaOAnoDuranteOArquivo)
     int n = 0;
     for (const char* p : processos) {
         ++n;
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '00000%1', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', "
-                           "'90', '30', '16', 'OR', 'CONVITE', '%2', 'X', NULL, '001', '001')")
-                .arg(n)
-                .arg(QString::fromUtf8(p)));
+        insere("DESPES", {{"PKEMP", n}, {"NEMPG", QStringLiteral("00000%1").arg(n)}, {"PROCLIC", p}});
     }
     executa<Empenhos>();
     EXPECT_EQ(campo(45, 9), (QStringList{"000122013", "000072013", "000000000", "000051998", "234562009",
@@ -126,26 +114,11 @@ TEST_F(EmpenhosTest, SubelementoCredorEAchadosUmaVezPorChave)
     // 801: o subelemento 07 falta no 36, que tem 99 (sem achado); 802: sem relacionamento, o desdobro
     // 9 acha 30/09 e vai como está; 803: sem relacionamento e o 51 não tem 99; 804: elemento fora da
     // tabela, unidade sem ordenador e credor sem documento; 805: documento só com brancos.
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(801, NULL, '000801', '05.03.2013', 10, 1, 1, '3.3.90.36.00', '3', '3', '90', '36', '00', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(802, NULL, '000802', '05.03.2013', 10, 1, 1, '3.3.90.30.00', '3', '3', '90', '30', '9', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(803, NULL, '000803', '05.03.2013', 10, 1, 1, '4.4.90.51.00', '4', '4', '90', '51', '00', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(804, NULL, '000804', '05.03.2013', 10, 2, 2, '4.4.90.61.00', '4', '4', '90', '61', '00', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(805, NULL, '000805', '05.03.2013', 10, 1, 3, '3.3.90.30.16', '3', '3', '90', '30', '16', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 801}, {"NEMPG", "000801"}, {"CATEC", "3.3.90.36.00"}, {"ELEMENTO", "36"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 802}, {"NEMPG", "000802"}, {"CATEC", "3.3.90.30.00"}, {"DESDOBRO", "9"}});
+    insere("DESPES", {{"PKEMP", 803}, {"NEMPG", "000803"}, {"CATEC", "4.4.90.51.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "51"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 804}, {"NEMPG", "000804"}, {"FICHA", 2}, {"CODIF", 2}, {"CATEC", "4.4.90.61.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "61"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 805}, {"NEMPG", "000805"}, {"CODIF", 3}});
     executa<Empenhos>();
 
     EXPECT_EQ(campo(41, 2), (QStringList{"99", "9 ", "99", "99", "16"}));
@@ -157,7 +130,7 @@ TEST_F(EmpenhosTest, SubelementoCredorEAchadosUmaVezPorChave)
     const QString relacione = QStringLiteral(
         "INFORME NESSE MODULO, MENU RELACIONAMENTO DAS TABELAS, >RELACIONAMENTO DE SUBELEMENTOS");
     EXPECT_EQ(
-        achados(),
+        achadosEmTexto(),
         (QStringList{
             QStringLiteral("15|EMPENHOS|3.3.90.30|SUB ELEMENTO DO TCE NÃO INFORMADO|") + relacione,
             QStringLiteral("15|EMPENHOS|000803|SUBELEMENTO INFORMADO NO EMPENHO - [51 (00) ] NÃO É VÁLIDO|") +
@@ -180,23 +153,14 @@ TEST_F(EmpenhosTest, SoEntramOsEmpenhosOrcamentariosPositivosDoMes)
     empenho(5, "000005", "15.03.2013", "10", 3);
     empenho(6, "000006", "28.02.2013", "10");
     empenho(7, "000007", "01.04.2013", "10");
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(8, NULL, '000008', '15.03.2013', 10, 1, 1, '9.9.99.99.99', '3', '3', '90', '30', '16', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 8}, {"NEMPG", "000008"}, {"DATAE", "15.03.2013"}, {"CATEC", "9.9.99.99.99"}});
     // Sem vínculo, sem credor ou sem ficha o empenho também fica de fora (junções internas), sem achado.
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(9, NULL, '000009', '15.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', '16', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '009', '009')"));
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(10, NULL, '000010', '15.03.2013', 10, 1, 99, '3.3.90.30.16', '3', '3', '90', '30', '16', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 9}, {"NEMPG", "000009"}, {"DATAE", "15.03.2013"}, {"VINGRUPO", "009"}, {"VINCODIGO", "009"}});
+    insere("DESPES", {{"PKEMP", 10}, {"NEMPG", "000010"}, {"DATAE", "15.03.2013"}, {"CODIF", 99}});
     empenho(11, "000011", "15.03.2013", "10", 99);
     executa<Empenhos>();
     EXPECT_EQ(campo(54, 7), (QStringList{"0000001", "0000002"}));
-    EXPECT_EQ(achados(), QStringList());
+    EXPECT_EQ(achadosEmTexto(), QStringList());
 
     entrada.mes = 5;
     executa<Empenhos>();
@@ -221,11 +185,8 @@ TEST_F(EmpenhosTest, HistoricoEmDuasPartes)
     int n = 0;
     for (const auto& c : casos) {
         ++n;
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '00000%1', '05.03.2013', 10, 1, 1, '3.3.90.30.16', '3', '3', '90', "
-                           "'30', '16', 'OR', 'CONVITE', NULL, %2, NULL, '001', '001')")
-                .arg(n)
-                .arg(c.produ.isNull() ? QStringLiteral("NULL") : u'\'' + c.produ + u'\''));
+        insere("DESPES", {{"PKEMP", n}, {"NEMPG", QStringLiteral("00000%1").arg(n)},
+                          {"PRODU", c.produ.isNull() ? Valor() : Valor(c.produ)}});
     }
     executa<Empenhos>();
     const QStringList parte1 = campo(86, 255), parte2 = campo(341, 255);
@@ -243,13 +204,10 @@ TEST_F(EmpenhosTest, SemTabelaDeElementosNaoConfereOElemento)
     ASSERT_TRUE(QFile::remove(amb.pastaPlenko() + QStringLiteral("VORER_ELEMDESP_2013.XML")));
     sql("INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
         "VALUES ('4.4.90.61.00', '4', '4', '90', '61', '00', 'AQUISICAO DE IMOVEIS', '4.4.90.61.01')");
-    sql(kInsereEmpenho +
-        QStringLiteral(
-            "(1, NULL, '000001', '05.03.2013', 10, 1, 1, '4.4.90.61.00', '4', '4', '90', '61', '00', "
-            "'OR', 'CONVITE', NULL, 'X', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 1}, {"NEMPG", "000001"}, {"CATEC", "4.4.90.61.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "61"}, {"DESDOBRO", "00"}});
     executa<Empenhos>();
     EXPECT_EQ(campo(41, 2), QStringList{"99"});
-    EXPECT_EQ(achados(),
+    EXPECT_EQ(achadosEmTexto(),
               QStringList{QStringLiteral("15|EMPENHOS|000001|SUBELEMENTO INFORMADO NO EMPENHO - [61 (01) ] NÃO "
                                          "É VÁLIDO|INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS")});
 }

@@ -1,33 +1,30 @@
 #include "sagres_export/arquivos/Pagamentos.h"
 
-#include "ExecucaoGeradores.h"
+#include "TesteDespesa.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("Pagamentos.txt");
 
-class PagamentosTest : public ExecucaoGeradores
+class PagamentosTest : public TesteDespesa
 {
 protected:
-    static void empenho(int pkemp, int ficha, const char* vinculo)
+    void empenho(int pkemp, int ficha, const char* vinculo) const
     {
-        sql(kInsereEmpenho +
-            QStringLiteral("(%1, NULL, '000%1', '01.03.2013', 1000, %2, 1, '3.3.90.30.16', '3', '3', "
-                           "'90', '30', '16', 'OR', 'DISPENSA', NULL, 'X', NULL, '%3', '%3')")
-                .arg(pkemp)
-                .arg(ficha)
-                .arg(QString::fromUtf8(vinculo)));
+        insere("DESPES", {{"PKEMP", pkemp},
+                          {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                          {"DATAE", "01.03.2013"},
+                          {"VADEM", 1000},
+                          {"FICHA", ficha},
+                          {"LICIT", "DISPENSA"},
+                          {"VINGRUPO", vinculo},
+                          {"VINCODIGO", vinculo}});
     }
-    static void rateio(int id, int pkemp, const char* data, const char* valor, const char* conta,
-                       const char* cheque)
+    void rateio(int id, int pkemp, const char* data, const char* valor, const char* conta, const char* cheque) const
     {
-        sql(QStringLiteral(
-                "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
-                "VALUES (%1, %2, '000%2', 1, '%3', %4, '%5', '%6')")
-                .arg(id)
-                .arg(pkemp)
-                .arg(QString::fromUtf8(data), QString::fromUtf8(valor), QString::fromUtf8(conta),
-                     QString::fromUtf8(cheque)));
+        insere("RATEIO_PAGAMENTO", {{"ID", id}, {"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                                    {"NUMSUB", 1}, {"DTLAN", data}, {"VALOR", valor}, {"CONTA", conta},
+                                    {"CHEQN", cheque}});
     }
 };
 
@@ -51,7 +48,7 @@ TEST_F(PagamentosTest, ChequesCaixaEVinculoSemCodigo)
     rateio(7, 401, "05.03.2013", "10.00", "12345-6", "DESCONTO");
     executa<Pagamentos>();
     EXPECT_EQ(conteudo(kArquivo), esperado("Pagamentos.txt"));
-    EXPECT_EQ(achados(),
+    EXPECT_EQ(achadosEmTexto(),
               QStringList{QStringLiteral(
                   "17|PAGAMENTOS|EMPENHO: 000402|RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS|"
                   "INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> \"RELACIONAMENTO DOS "
@@ -64,9 +61,7 @@ TEST_F(PagamentosTest, ChequesCaixaEVinculoSemCodigo)
 TEST_F(PagamentosTest, EstornoDoMesLevaOTotalPositivoEAnulacaoFicaDeFora)
 {
     empenho(401, 1, "001");
-    sql(kInsereEmpenho +
-        QStringLiteral("(409, 401, '000409', '02.03.2013', -10, 1, 1, '3.3.90.30.16', '3', '3', '90', '30', "
-                       "'16', 'OR', 'DISPENSA', NULL, 'X', NULL, '001', '001')"));
+    insere("DESPES", {{"PKEMP", 409}, {"PKEMPA", 401}, {"NEMPG", "000409"}, {"DATAE", "02.03.2013"}, {"VADEM", -10}, {"LICIT", "DISPENSA"}});
     rateio(1, 401, "05.03.2013", "100.00", "12345-6", "111");
     rateio(2, 401, "15.03.2013", "-40.00", "12345-6", "111");
     rateio(3, 409, "16.03.2013", "10.00", "12345-6", "999");
