@@ -107,7 +107,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     m_executando = true;
     ContextoExecucao& c = m_contexto;
     c.m_entrada = dados;
-    c.m_ano = ExercicioSAGRES;
+    c.m_ano = c.m_entrada.ano;
 
     // 1. Tudo zerado para a execução. Parar zera antes de a janela processar as mensagens: um
     // "Cancelar" apertado a partir daqui vale para esta execução.

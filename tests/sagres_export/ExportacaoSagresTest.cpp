@@ -175,7 +175,7 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
                         "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
                         "empenhos\""),
          std::nullopt, interrompido, aviso},
-        {"ano de dois dígitos", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("13"); },
+        {"ano de dois dígitos", [](ExportacaoTest& t) { t.entrada.ano = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
         {"nome em branco", [](ExportacaoTest& t) { t.entrada.nome = QStringLiteral("   "); },
          QStringLiteral("O Nome do Secretário Responsável não Pode Ficar Vázio!"), ControleExportacao::Nome},
@@ -239,7 +239,6 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         }
         // desfaz a preparação para o caso seguinte
         entrada = original;
-        ExercicioSAGRES = QStringLiteral("2013");
         amb.copiaTabelasTce();
         dm->Conexao.executa(QStringLiteral("DELETE FROM ORDPAG WHERE ORDPG = 9999"));
         dm->Conexao.executa(QStringLiteral("DELETE FROM TABUNIDADE WHERE ORGAO = '999'"));

@@ -86,6 +86,7 @@ protected:
         TesteComModuloDados::SetUp();
         ExercicioSAGRES = QStringLiteral("2013");
         QDir().mkpath(saida());
+        entrada.ano = QStringLiteral("2013");
         entrada.mes = 3;
         entrada.nome = QStringLiteral("MARIA DA SILVA");
         entrada.cpf = QStringLiteral("12345678909");

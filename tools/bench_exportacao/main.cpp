@@ -124,6 +124,7 @@ int main(int argc, char** argv)
     visao.relogio.start();
     ExportacaoSagres exp(*dm, status, log, visao);
     EntradaExportacao e;
+    e.ano = ExercicioSAGRES;
     e.mes = 1;
     e.nome = QStringLiteral("BENCH");
     e.cpf = QStringLiteral("12345678909");

@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 
-#include "core/BaseDados.h"
+#include "core/AuxiliaresModulo.h"
 #include "sagres_export/FuncoesTce.h"
 
 namespace {
@@ -78,7 +78,7 @@ void ElencoContaContabil::linha(LinhaGerador& l)
     l.define("ANO", l.contexto().ano())
         .define("TITCO", campoTitulo(l.texto("TITCO")))
         .define("FUNCAO", RemoveQuebraLinha(l.texto("FUNCAO")))
-        .define("TIPO_CONTABIL", Tdm::TipoContabil(l.texto("BALCO")));
+        .define("TIPO_CONTABIL", TipoContabil(l.texto("BALCO")));
 }
 
 void ElencoContaContabil::conclui(QuadroGerador& q)

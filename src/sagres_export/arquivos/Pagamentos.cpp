@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/Pagamentos.h"
 
-#include "core/BaseDados.h"
+#include "core/AuxiliaresModulo.h"
 #include "sagres_export/FuncoesTce.h"
 
 namespace {
@@ -104,7 +104,7 @@ void Pagamentos::linha(LinhaGerador& l)
     // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
     m_valor->defineTodos({c.inicio(), c.fim(), l.campo("UNIDADE"), NEMPG, l.campo("NUMSUB")});
     const Decimal valor = m_valor->abre().campo(QStringLiteral("VALOR")).decimal();
-    if (!maiorQueZero(Tdm::Arredonda2(valor, 2))) {
+    if (!maiorQueZero(Arredonda2(valor, 2))) {
         l.naoEscreve();
         return;
     }

@@ -284,6 +284,7 @@ void TfrmGeraArquivoTXT::FormShow()
 EntradaExportacao TfrmGeraArquivoTXT::entrada() const
 {
     EntradaExportacao e;
+    e.ano = ExercicioSAGRES;
     e.mes = cboMesSAGRES->currentIndex() + 1;
     e.nome = edNome->text();
     e.cpf = edCPF->text();
