@@ -40,6 +40,7 @@ public:
 private:
     struct Preparado;
     Preparado& prepara(Firebird::ITransaction* tr);
+    template <class F> auto roda(F corpo);
 
     Conexao* m_conexao;
     QString m_sql;

@@ -20,6 +20,18 @@ Firebird::IUtil* util()
     return master()->getUtilInterface();
 }
 
+Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    Status st;
+    try {
+        return e.att->startTransaction(&st, sizeof tpb, tpb);
+    } catch (const Firebird::FbException& ex) {
+        lanca(ex, QStringLiteral("iniciando transação"));
+    }
+}
+
 void lanca(const Firebird::FbException& e, const QString& contexto)
 {
     char buf[4096];

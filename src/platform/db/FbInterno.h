@@ -38,6 +38,10 @@ private:
     Firebird::ThrowStatusWrapper m_wrapper;
 };
 
+/// Inicia uma transação com as definições do programa: read committed, record version, wait. Lança
+/// ErroBanco quando não consegue.
+Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
+
 /// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
 [[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);
 
