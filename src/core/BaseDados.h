@@ -54,7 +54,10 @@ public:
     static int QuantasLin(const QString& nomeDoArquivo) { return ::QuantasLin(nomeDoArquivo); }
     static QString STRUM(const QString& NUMERO, int TAMANHO) { return ::STRUM(NUMERO, TAMANHO); }
     static QString GetBuildInfo() { return ::GetBuildInfo(); }
-    static quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano) { return ::Retorna_ultimo_dia_mes(wmes, wano); }
+    static quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
+    {
+        return ::Retorna_ultimo_dia_mes(wmes, wano);
+    }
     static double Arredonda(double valor, int decimal) { return ::Arredonda(valor, decimal); }
     static QString Arredonda2(double valor, int decimal) { return ::Arredonda2(valor, decimal); }
     static QString Arredonda2(const Decimal& valor, int decimal) { return ::Arredonda2(valor, decimal); }

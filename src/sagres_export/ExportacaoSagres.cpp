@@ -6,10 +6,10 @@
 #include "core/Funcoes.h"
 #include "db/ErroBanco.h"
 #include "files/CaminhoLocal.h"
+#include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "sagres_export/GeradoresDaExportacao.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -75,8 +75,8 @@ PeriodoSagres PeriodoSagres::doMes(int mes, const QString& ano)
 }
 
 ExportacaoSagres::ExportacaoSagres(Tdm& modulo, ListaStatus& status, LogErros& log, IVisaoExportacao& visao)
-    : m_dm(modulo), m_status(status), m_log(log), m_visao(visao), m_contexto(modulo.Conexao, status, log, visao),
-      m_geradores(GeradoresDaExportacao())
+    : m_dm(modulo), m_status(status), m_log(log), m_visao(visao),
+      m_contexto(modulo.Conexao, status, log, visao), m_geradores(GeradoresDaExportacao())
 {
 }
 

@@ -30,12 +30,12 @@
 /// O que identifica o arquivo de um gerador.
 struct DescritorArquivo
 {
-    const char* arquivo;                          ///< nome depois de CaminhoTXT, como "Acao.txt"
-    const char16_t* titulo;                       ///< texto de lblStatus
-    int seq = 0;                                  ///< SEQ dos achados no log
-    const char16_t* tipo = u"";                   ///< TIPO dos achados no log
-    std::span<const CampoSagres> leiaute = {};    ///< o registro de cada linha da consulta
-    bool aguarde = false;                         ///< janela de espera enquanto a consulta abre
+    const char* arquivo;                       ///< nome depois de CaminhoTXT, como "Acao.txt"
+    const char16_t* titulo;                    ///< texto de lblStatus
+    int seq = 0;                               ///< SEQ dos achados no log
+    const char16_t* tipo = u"";                ///< TIPO dos achados no log
+    std::span<const CampoSagres> leiaute = {}; ///< o registro de cada linha da consulta
+    bool aguarde = false;                      ///< janela de espera enquanto a consulta abre
 };
 
 /// Um gerador de arquivo declarado: o quadro faz o arquivo, o status, o log, o progresso e o

@@ -6,7 +6,9 @@
 class GeradorPendente : public GeradorSagres
 {
 public:
-    GeradorPendente(QString arquivo, QString titulo) : m_arquivo(std::move(arquivo)), m_titulo(std::move(titulo)) {}
+    GeradorPendente(QString arquivo, QString titulo)
+        : m_arquivo(std::move(arquivo)), m_titulo(std::move(titulo))
+    {}
     void executa(ContextoExecucao& contexto) override;
     QString arquivo() const override { return m_arquivo; }
 

@@ -16,8 +16,7 @@ class LinhaGerador
 public:
     LinhaGerador(QuadroGerador& quadro, const Dataset& dados, RegistroSagres& registro)
         : m_quadro(quadro), m_dados(dados), m_registro(registro)
-    {
-    }
+    {}
 
     const ContextoExecucao& contexto() const { return m_quadro.contexto(); }
     PassagemEntreGeradores& passagem() { return m_quadro.passagem(); }

@@ -57,7 +57,8 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, Esta
         } else {
             linha.subitens = {QString::number(n), regional::formataData(QDate::currentDate()), tamanho(caminho),
                               caminho};
-            linha.estado = CONDICAO == EstadoStatus::Gerado ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
+            linha.estado =
+                CONDICAO == EstadoStatus::Gerado ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
         }
     }
     if (m_visao)

@@ -38,7 +38,8 @@ QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo&
     : m_contexto(contexto), m_descritor(descritor),
       m_legenda(contexto.nomes().legenda(QString::fromLatin1(descritor.arquivo)))
 {
-    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, EstadoStatus::SendoPreenchido);
+    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda,
+                                        EstadoStatus::SendoPreenchido);
     m_arquivo.emplace(m_contexto.nomes().caminho(QString::fromLatin1(descritor.arquivo)));
     m_contexto.m_visao.mostraTitulo(QString::fromUtf16(descritor.titulo));
     m_contexto.m_visao.processaEventos();

@@ -108,8 +108,8 @@ TEST_F(TPCASPTest, FiltroDeDespesaUsaAChaveDoEstadoEAUFPadrao)
     EXPECT_EQ(d.ContaCredito, QStringLiteral("213110100"));
 
     auto nada = r->getFiltroDespesa(QStringLiteral("4.4.90.52"));
-    EXPECT_TRUE(nada.FiltroDebito.isEmpty() && nada.FiltroCredito.isEmpty() &&
-                nada.ContaDebito.isEmpty() && nada.ContaCredito.isEmpty());
+    EXPECT_TRUE(nada.FiltroDebito.isEmpty() && nada.FiltroCredito.isEmpty() && nada.ContaDebito.isEmpty() &&
+                nada.ContaCredito.isEmpty());
 
     // Texto com aspas não quebra a consulta: vai como valor.
     EXPECT_NO_THROW(r->getFiltroDespesa(QStringLiteral("3'; DROP TABLE X; --")));

@@ -1,7 +1,7 @@
-#include "db/Comando.h"
 #include "db/Conexao.h"
-#include "db/Transacao.h"
+#include "db/Comando.h"
 #include "db/ErroBanco.h"
+#include "db/Transacao.h"
 
 #include <QTemporaryDir>
 

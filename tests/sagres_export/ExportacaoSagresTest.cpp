@@ -4,11 +4,11 @@
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "sagres_export/CampoSagres.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "sagres_export/GeradorArquivo.h"
-#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/RegistroSagres.h"
 
 #include "TesteExportacao.h"
@@ -29,10 +29,12 @@ class GeradorUnidades : public GeradorArquivo
 {
 public:
     GeradorUnidades()
-        : GeradorArquivo({.arquivo = "Unidades.txt", .titulo = u"T. UNIDADES", .seq = 2, .tipo = u"UNIDADE",
+        : GeradorArquivo({.arquivo = "Unidades.txt",
+                          .titulo = u"T. UNIDADES",
+                          .seq = 2,
+                          .tipo = u"UNIDADE",
                           .leiaute = kTeste})
-    {
-    }
+    {}
     bool pular = false;
 
 protected:
@@ -69,8 +71,7 @@ class GeradorComSql : public GeradorArquivo
 public:
     GeradorComSql(const char* arquivo, QString sql)
         : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. SQL", .leiaute = kTeste}), m_sql(std::move(sql))
-    {
-    }
+    {}
 
 protected:
     ConsultaSql consulta(QuadroGerador&) override { return {m_sql, {}}; }
@@ -85,7 +86,8 @@ class GeradorFichas : public GeradorArquivo
 {
 public:
     GeradorFichas(const char* arquivo, bool montaFiltro)
-        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. FICHAS", .leiaute = kTeste}), m_montaFiltro(montaFiltro)
+        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. FICHAS", .leiaute = kTeste}),
+          m_montaFiltro(montaFiltro)
     {
     }
     QString filtroAoComecar;
@@ -159,21 +161,25 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
     const mensagem::Icone aviso = mensagem::Icone::Aviso;
     // Na ordem de precedência: com todas as falhas a partir de um caso presentes, só a do caso aparece.
     const Caso casos[] = {
-        {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; }, QStringLiteral("Escolha o Mês de Referência !"),
-         ControleExportacao::Mes},
+        {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; },
+         QStringLiteral("Escolha o Mês de Referência !"), ControleExportacao::Mes},
         {"sem tabela de subelementos",
-         [](ExportacaoTest& t) { QFile::remove(t.amb.pastaPlenko() + QStringLiteral("VORER_SUBELEMDESP_2013.XML")); },
-         QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!"
-                        "\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
+         [](ExportacaoTest& t) {
+             QFile::remove(t.amb.pastaPlenko() + QStringLiteral("VORER_SUBELEMDESP_2013.XML"));
+         },
+         QStringLiteral(
+             "Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!"
+             "\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
          std::nullopt, interrompido, aviso},
         {"pagamento sem rateio",
          [](ExportacaoTest&) {
              dm->Conexao.executa(QStringLiteral("INSERT INTO ORDPAG (ORDPG, COMP, DTPAG) VALUES (9999, 'S', ?)"),
                                  {QDate(2013, 2, 10)});
          },
-         QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no "
-                        "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
-                        "empenhos\""),
+         QStringLiteral(
+             "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no "
+             "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
+             "empenhos\""),
          std::nullopt, interrompido, aviso},
         {"ano de dois dígitos", [](ExportacaoTest& t) { t.entrada.ano = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
@@ -187,24 +193,30 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         {"entidade vazia", [](ExportacaoTest& t) { t.entrada.empresa.clear(); },
          QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), ControleExportacao::Empresa},
         {"entidade com SQL", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("1 OR 1=1"); },
-         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         QStringLiteral(
+             "Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
          ControleExportacao::Empresa},
         {"entidade inexistente", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("99"); },
-         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         QStringLiteral(
+             "Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
          ControleExportacao::Empresa},
         {"unidade com caminho", [](ExportacaoTest& t) { t.entrada.unidade = QStringLiteral("../20101"); },
-         QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!"), ControleExportacao::Unidade},
-        {"pasta inexistente", [](ExportacaoTest& t) { t.entrada.caminho = t.saida() + QStringLiteral("/falta/"); },
-         QStringLiteral("A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos "
-                        "em:\"."),
+         QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!"),
+         ControleExportacao::Unidade},
+        {"pasta inexistente",
+         [](ExportacaoTest& t) { t.entrada.caminho = t.saida() + QStringLiteral("/falta/"); },
+         QStringLiteral(
+             "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos "
+             "em:\"."),
          ControleExportacao::Caminho},
         {"unidade orçamentária sem código",
          [](ExportacaoTest&) {
              dm->Conexao.executa(QStringLiteral(
                  "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '999', '99', 'SEM CÓDIGO')"));
          },
-         QStringLiteral("O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
-                        "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
+         QStringLiteral(
+             "O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
+             "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
          std::nullopt, interrompido, aviso},
     };
     const std::size_t n = std::size(casos);
@@ -427,7 +439,8 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
     entrada.chConsolidado = false;
     exp.executa(entrada);
     EXPECT_EQ(primeiro->filtroAoComecar, QString());
-    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND DESDIS.EMPRESA = 1")) << "o filtro passa ao gerador seguinte";
+    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND DESDIS.EMPRESA = 1"))
+        << "o filtro passa ao gerador seguinte";
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(" AND EMPRESA = 1"));
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(" AND EMPRESA = 1"));
 

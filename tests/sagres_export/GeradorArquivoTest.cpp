@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr CampoSagres kMinimo[] = {sagres::zeros(), sagres::N("CODIGO", 3), sagres::A("NOME", 10), sagres::zeros()};
+constexpr CampoSagres kMinimo[] = {sagres::zeros(), sagres::N("CODIGO", 3), sagres::A("NOME", 10),
+                                   sagres::zeros()};
 static_assert(sagres::valido(kMinimo) && sagres::largura(kMinimo) == 25);
 
 constexpr CampoSagres kTotal[] = {sagres::zeros(), sagres::N("LINHAS", 3), sagres::zeros()};
@@ -20,11 +21,11 @@ class Minimo : public GeradorArquivo
 {
 public:
     explicit Minimo(const char* arquivo = "Minimo.txt")
-        : GeradorArquivo({.arquivo = arquivo, .titulo = u"M. MÍNIMO", .seq = 99, .tipo = u"MINIMO", .leiaute = kMinimo})
-    {
-    }
-    QString sql;                    ///< a última consulta montada
-    std::function<void()> aoLer;    ///< chamada em cada linha
+        : GeradorArquivo(
+              {.arquivo = arquivo, .titulo = u"M. MÍNIMO", .seq = 99, .tipo = u"MINIMO", .leiaute = kMinimo})
+    {}
+    QString sql;                 ///< a última consulta montada
+    std::function<void()> aoLer; ///< chamada em cada linha
 
 protected:
     ConsultaSql consulta(QuadroGerador& q) override
@@ -95,7 +96,8 @@ TEST_F(GeradorArquivoTest, CondicaoDeEntidadePeloApelido)
     entrada.chConsolidado = false;
     entrada.empresa = QStringLiteral(" 2 ");
     executa(std::move(lista));
-    EXPECT_TRUE(g->sql.contains(QStringLiteral(" AND TABEMPRESA.EMPRESA = 2 ORDER BY"))) << g->sql.toStdString();
+    EXPECT_TRUE(g->sql.contains(QStringLiteral(" AND TABEMPRESA.EMPRESA = 2 ORDER BY")))
+        << g->sql.toStdString();
     EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")),
               (QList<QByteArray>{"000000002          000000", "000000001000000"}));
 }

@@ -92,7 +92,8 @@ TEST_F(ListaStatusTest, EstadosESubitensDeCadaArquivo)
     EXPECT_EQ(lista.ilst(), 3);
 
     lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), EstadoStatus::SendoPreenchido);
-    EXPECT_THROW(lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), EstadoStatus::Gerado), std::runtime_error);
+    EXPECT_THROW(lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), EstadoStatus::Gerado),
+                 std::runtime_error);
 
     lista.limpa();
     EXPECT_TRUE(lista.linhas().empty());

@@ -78,8 +78,7 @@ class TesteExportacao : public TesteComModuloDados
 protected:
     explicit TesteExportacao(OpcoesInstalacao opcoes = {.demonstracao = true, .tabelasTce = true})
         : TesteComModuloDados(opcoes)
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -145,8 +144,8 @@ protected:
     /// O caminho do arquivo do mês da entrada.
     QString arquivo(const QString& nome) const
     {
-        return saida() + QStringLiteral("/20101") + QStringLiteral("%1").arg(entrada.mes, 2, 10, QChar(u'0')) +
-               QStringLiteral("2013") + nome;
+        return saida() + QStringLiteral("/20101") +
+               QStringLiteral("%1").arg(entrada.mes, 2, 10, QChar(u'0')) + QStringLiteral("2013") + nome;
     }
     QByteArray conteudo(const QString& nome) const
     {
@@ -184,8 +183,10 @@ protected:
         Dataset t = log.cdsXML_Erros();
         for (t.primeiro(); !t.fim(); t.proximo())
             a.push_back({static_cast<int>(t.campo(QStringLiteral("SEQ")).inteiro()),
-                         semBrancos(t.texto(QStringLiteral("TIPO"))), semBrancos(t.texto(QStringLiteral("ID"))),
-                         semBrancos(t.texto(QStringLiteral("ERRO"))), semBrancos(t.texto(QStringLiteral("SOLUCAO")))});
+                         semBrancos(t.texto(QStringLiteral("TIPO"))),
+                         semBrancos(t.texto(QStringLiteral("ID"))),
+                         semBrancos(t.texto(QStringLiteral("ERRO"))),
+                         semBrancos(t.texto(QStringLiteral("SOLUCAO")))});
         return a;
     }
     /// Os achados do log como "SEQ|TIPO|ID|ERRO|SOLUCAO".

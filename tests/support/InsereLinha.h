@@ -19,7 +19,8 @@ struct ColunaValor
 using Colunas = std::vector<ColunaValor>;
 
 /// INSERT INTO `tabela` das colunas de `padroes` trocadas e completadas pelas de `colunas`.
-inline void InsereLinha(db::Conexao& conexao, const char* tabela, const Colunas& colunas, const Colunas& padroes = {})
+inline void InsereLinha(db::Conexao& conexao, const char* tabela, const Colunas& colunas,
+                        const Colunas& padroes = {})
 {
     Colunas linha = padroes;
     for (const ColunaValor& c : colunas) {

@@ -18,7 +18,8 @@ const QString kFiltroMes =
 } // namespace
 
 Acao::Acao()
-    : GeradorArquivo({.arquivo = "Acao.txt", .titulo = u"4. AÇÃO", .seq = 4, .tipo = u"ACAO", .leiaute = kLeiaute})
+    : GeradorArquivo(
+          {.arquivo = "Acao.txt", .titulo = u"4. AÇÃO", .seq = 4, .tipo = u"ACAO", .leiaute = kLeiaute})
 {}
 
 ConsultaSql Acao::consulta(QuadroGerador& q)
@@ -31,5 +32,6 @@ void Acao::linha(LinhaGerador& l)
 {
     if (l.texto("NOME").isEmpty())
         l.achado(l.texto("PROJATIV"), QStringLiteral("DENOMINACAO DA ACAO INVALIDA"),
-                 QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"));
+                 QStringLiteral(
+                     "INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA, ATIVIDADE"));
 }

@@ -35,7 +35,8 @@ CadastroContas::CadastroContas()
 QString CadastroContas::situacao(const QDate& primeiroDiaMes, const QDate& encerramento)
 {
     // Sem encerramento vale o dia zero do calendário, anterior a qualquer mês.
-    return !encerramento.isValid() || primeiroDiaMes >= encerramento ? QStringLiteral("1") : QStringLiteral("0");
+    return !encerramento.isValid() || primeiroDiaMes >= encerramento ? QStringLiteral("1")
+                                                                     : QStringLiteral("0");
 }
 
 ConsultaSql CadastroContas::consulta(QuadroGerador& q)

@@ -33,7 +33,8 @@ const QString kGrupos =
 
 } // namespace
 
-Dotacao::Dotacao() : GeradorArquivo({.arquivo = "Dotacao.txt", .titulo = u"5. DOTAÇÃO", .leiaute = kLeiaute}) {}
+Dotacao::Dotacao() : GeradorArquivo({.arquivo = "Dotacao.txt", .titulo = u"5. DOTAÇÃO", .leiaute = kLeiaute})
+{}
 
 ConsultaSql Dotacao::consulta(QuadroGerador& q)
 {

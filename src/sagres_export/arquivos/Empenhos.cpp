@@ -88,8 +88,11 @@ QString ouNadaInformado(const QString& parte)
 } // namespace
 
 Empenhos::Empenhos()
-    : GeradorArquivo(
-          {.arquivo = "Empenhos.txt", .titulo = u"15. EMPENHOS ", .seq = 15, .tipo = u"EMPENHOS", .leiaute = kLeiaute})
+    : GeradorArquivo({.arquivo = "Empenhos.txt",
+                      .titulo = u"15. EMPENHOS ",
+                      .seq = 15,
+                      .tipo = u"EMPENHOS",
+                      .leiaute = kLeiaute})
 {}
 
 ConsultaSql Empenhos::consulta(QuadroGerador& q)
@@ -102,9 +105,10 @@ void Empenhos::prepara(QuadroGerador&)
 {
     m_elementos = Dataset();
     m_subelementos = Dataset();
-    m_temElementos = tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(m_elementos, tabelatce::kElemento);
-    m_temSubelementos =
-        tabelatce::existe(tabelatce::kSubElemento) && tabelatce::carrega(m_subelementos, tabelatce::kSubElemento);
+    m_temElementos =
+        tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(m_elementos, tabelatce::kElemento);
+    m_temSubelementos = tabelatce::existe(tabelatce::kSubElemento) &&
+                        tabelatce::carrega(m_subelementos, tabelatce::kSubElemento);
     m_licitacao = NumeroLicitacao();
 }
 
@@ -124,13 +128,16 @@ void Empenhos::linha(LinhaGerador& l)
     const QString numeroLicitacao = m_licitacao.numero(l.texto("NUMLIC"));
 
     if (m_temElementos && !m_elementos.localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
-        l.achado(NEMPG, QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO + QStringLiteral("] NÃO É VÁLIDO"),
+        l.achado(NEMPG,
+                 QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
+                     QStringLiteral("] NÃO É VÁLIDO"),
                  kCorrijaEmpenho);
 
     if (l.texto("ORDENADOR").isEmpty())
-        l.achado(NEMPG, QStringLiteral("CPF DO ORDENADOR INVALIDO"),
-                 QStringLiteral("INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR "
-                                "UNIDADE ORÇAMENTÁRIA)"));
+        l.achado(
+            NEMPG, QStringLiteral("CPF DO ORDENADOR INVALIDO"),
+            QStringLiteral("INFORME NESSE MODULO, MENU CADASTROS, >CADASTRO DE ORDENADORES DE DESPESAS (POR "
+                           "UNIDADE ORÇAMENTÁRIA)"));
 
     const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
     QString subelemento = doTribunal.isEmpty() ? l.texto("DESDOBRO") : doTribunal;
@@ -140,15 +147,16 @@ void Empenhos::linha(LinhaGerador& l)
         if (!m_subelementos.localiza(chave, {ELEMENTO, sub})) {
             if (!m_subelementos.localiza(chave, {ELEMENTO, QStringLiteral("99")}))
                 l.achado(NEMPG,
-                         QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO + QStringLiteral(" (") +
-                             sub + QStringLiteral(") ] NÃO É VÁLIDO"),
+                         QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
+                             QStringLiteral(" (") + sub + QStringLiteral(") ] NÃO É VÁLIDO"),
                          kCorrijaEmpenho);
             subelemento = QStringLiteral("99");
         }
     }
 
     if (DESDOBRO_TCE.isEmpty())
-        l.achado(l.texto("CATEGORIA") + u'.' + l.texto("GRUPO") + u'.' + l.texto("MODALIDADE") + u'.' + ELEMENTO,
+        l.achado(l.texto("CATEGORIA") + u'.' + l.texto("GRUPO") + u'.' + l.texto("MODALIDADE") + u'.' +
+                     ELEMENTO,
                  QStringLiteral("SUB ELEMENTO DO TCE NÃO INFORMADO"),
                  QStringLiteral("INFORME NESSE MODULO, MENU RELACIONAMENTO DAS TABELAS, >RELACIONAMENTO DE "
                                 "SUBELEMENTOS"));

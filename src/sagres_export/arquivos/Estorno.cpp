@@ -30,7 +30,9 @@ const QString kSql = QStringLiteral(
 
 } // namespace
 
-Estorno::Estorno() : GeradorArquivo({.arquivo = "Estorno.txt", .titulo = u"16. ESTORNO ", .leiaute = kLeiaute}) {}
+Estorno::Estorno()
+    : GeradorArquivo({.arquivo = "Estorno.txt", .titulo = u"16. ESTORNO ", .leiaute = kLeiaute})
+{}
 
 ConsultaSql Estorno::consulta(QuadroGerador& q)
 {
@@ -44,6 +46,7 @@ void Estorno::linha(LinhaGerador& l)
     const QString PRODU = l.texto("PRODU");
     l.define("ANO", l.contexto().ano())
         .define("NEMPG", FORMATA_NEMPG(l.texto("NEMPG"), l.contexto().nomes().TipoNEMPG))
-        .define("HISTORICO", PRODU.isEmpty() ? QStringLiteral("NAO INFORMADO") : LimpaTexto(RemoveQuebraLinha(PRODU)))
+        .define("HISTORICO",
+                PRODU.isEmpty() ? QStringLiteral("NAO INFORMADO") : LimpaTexto(RemoveQuebraLinha(PRODU)))
         .define("LIQUIDADO", DataValida(l.campo("DTLIQ").data()) ? QStringLiteral("S") : QStringLiteral("N"));
 }

@@ -32,8 +32,11 @@ const QString kLeiLdoInvalida = QStringLiteral("NUMERO DA LEI LDO INVALIDO");
 } // namespace
 
 Orcamento::Orcamento()
-    : GeradorArquivo(
-          {.arquivo = "Orcamento.txt", .titulo = u"1. ORCAMENTO", .seq = 1, .tipo = u"PPA/LDO", .leiaute = kLeiaute})
+    : GeradorArquivo({.arquivo = "Orcamento.txt",
+                      .titulo = u"1. ORCAMENTO",
+                      .seq = 1,
+                      .tipo = u"PPA/LDO",
+                      .leiaute = kLeiaute})
 {}
 
 Orcamento::CampoLei Orcamento::campoLei(const QString& lei, const QString& ano)

@@ -41,11 +41,12 @@ const QString kChequeDoDesconto =
 
 QString sqlPagamentos(const QString& entidade)
 {
-    const QString onde = QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
+    const QString onde =
+        QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
     return kColunas + QStringLiteral("A.CHEQN ") + Pagamentos::juncoes() + onde +
            QStringLiteral("(A.CHEQN <> 'DESCONTO')") + entidade + QStringLiteral(" UNION ") + kColunas +
-           kChequeDoDesconto + Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") + entidade +
-           QStringLiteral(" ORDER BY 1, 2, 3");
+           kChequeDoDesconto + Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") +
+           entidade + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
 // Total do mês de todos os rateios positivos do empenho e liquidação na unidade (descontos inclusive).
@@ -117,7 +118,8 @@ void Pagamentos::linha(LinhaGerador& l)
     l.define("ANO", c.ano())
         .define("NEMPG", FORMATA_NEMPG(NEMPG, c.nomes().TipoNEMPG))
         .define("VALOR", valor)
-        .define("CONTA", l.texto("BALCO_TCE") == kCaixa ? QStringLiteral("000000000000") : l.texto("CONTA").trimmed())
+        .define("CONTA",
+                l.texto("BALCO_TCE") == kCaixa ? QStringLiteral("000000000000") : l.texto("CONTA").trimmed())
         .define("FONTE", VINCODIGO_TCE.isEmpty() ? QStringLiteral("99") : VINCODIGO_TCE);
 }
 

@@ -19,8 +19,11 @@ const QString kFiltroMes = QStringLiteral(" WHERE (A.DT_INSERIR >= ? AND A.DT_IN
 } // namespace
 
 Programas::Programas()
-    : GeradorArquivo(
-          {.arquivo = "Programas.txt", .titulo = u"3. PROGRAMAS", .seq = 3, .tipo = u"PROGRAMAS", .leiaute = kLeiaute})
+    : GeradorArquivo({.arquivo = "Programas.txt",
+                      .titulo = u"3. PROGRAMAS",
+                      .seq = 3,
+                      .tipo = u"PROGRAMAS",
+                      .leiaute = kLeiaute})
 {}
 
 QString Programas::campoNome(const QString& nome)

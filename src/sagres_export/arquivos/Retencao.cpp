@@ -40,7 +40,9 @@ QString tipoRetencao(const QString& CODRE)
 
 } // namespace
 
-Retencao::Retencao() : GeradorArquivo({.arquivo = "Retencao.txt", .titulo = u"20. RETENCAO ", .leiaute = kLeiaute}) {}
+Retencao::Retencao()
+    : GeradorArquivo({.arquivo = "Retencao.txt", .titulo = u"20. RETENCAO ", .leiaute = kLeiaute})
+{}
 
 ConsultaSql Retencao::consulta(QuadroGerador& q)
 {

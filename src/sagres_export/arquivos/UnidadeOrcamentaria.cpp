@@ -44,15 +44,17 @@ void UnidadeOrcamentaria::linha(LinhaGerador& l)
     } else if (l.texto("NOME").isEmpty()) {
         const Dataset cadastro = l.contexto().conexao().consulta(kSqlUnidade, {unidade});
         const QString codlo = cadastro.texto(QStringLiteral("CODLO"));
-        const QString id = u'(' + cadastro.texto(QStringLiteral("PODER")) + QStringLiteral(") (") + codlo.mid(1, 2) +
-                           QStringLiteral(") (") + codlo.mid(3, 2) + u')';
+        const QString id = u'(' + cadastro.texto(QStringLiteral("PODER")) + QStringLiteral(") (") +
+                           codlo.mid(1, 2) + QStringLiteral(") (") + codlo.mid(3, 2) + u')';
         l.achado(id, QStringLiteral("DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO"),
-                 QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"));
+                 QStringLiteral(
+                     "INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA"));
     }
     if (l.texto("TIPO").isEmpty())
-        l.achado(QString(), QStringLiteral("TIPO DA NATUREZA JURÍDICA DA UNIDADE ORCAMENTARIA INVALIDO"),
-                 QStringLiteral("INFORME NESSE MÓDULO, NO MENU RELACIONAMENTO DAS TABELAS, RELACIONAMENTO DAS "
-                                "UNIDADES ORÇAMENTÁRIAS"));
+        l.achado(
+            QString(), QStringLiteral("TIPO DA NATUREZA JURÍDICA DA UNIDADE ORCAMENTARIA INVALIDO"),
+            QStringLiteral("INFORME NESSE MÓDULO, NO MENU RELACIONAMENTO DAS TABELAS, RELACIONAMENTO DAS "
+                           "UNIDADES ORÇAMENTÁRIAS"));
 
     const EntradaExportacao& e = l.contexto().entrada();
     l.define("SECRETARIO", e.nome).define("CPF", e.cpf).define("ATO", e.ato.left(1));

@@ -15,10 +15,11 @@ TEST_F(AcaoTest, JaneiroTodasMarcoSoAsDoMes)
     executa<Acao>();
     confere(QStringLiteral("Acao.txt"), QStringLiteral("_01"));
     EXPECT_EQ(estado(QStringLiteral("Acao.txt")), EstadoStatus::DadosIncorretos);
-    EXPECT_EQ(achados(), (std::vector<Achado>{{4, QStringLiteral("ACAO"), QStringLiteral("7301"),
-                                               QStringLiteral("DENOMINACAO DA ACAO INVALIDA"),
-                                               QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, "
-                                                              "TABELA DA DESPESA, ATIVIDADE")}}));
+    EXPECT_EQ(achados(),
+              (std::vector<Achado>{{4, QStringLiteral("ACAO"), QStringLiteral("7301"),
+                                    QStringLiteral("DENOMINACAO DA ACAO INVALIDA"),
+                                    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, "
+                                                   "TABELA DA DESPESA, ATIVIDADE")}}));
 
     defineMes(3);
     executa<Acao>();

@@ -35,6 +35,7 @@ TEST_F(DotacaoTest, ClausulaDeDataPassaAoElenco)
     confere(QStringLiteral("ElencoContaContabil.txt"), QStringLiteral("_03"));
 
     executa<ElencoContaContabil>();
-    EXPECT_TRUE(exportacao().contexto().passagem().clausulaDataDotacao.isEmpty()) << "a execução esvazia a passagem";
+    EXPECT_TRUE(exportacao().contexto().passagem().clausulaDataDotacao.isEmpty())
+        << "a execução esvazia a passagem";
     EXPECT_EQ(conteudo(QStringLiteral("ElencoContaContabil.txt")), QByteArray());
 }

@@ -29,7 +29,8 @@ TEST_F(ElencoContaContabilTest, ArquivoPulado)
         entrada.chINICIAL = c.chINICIAL;
         entrada.chElenco = c.chElenco;
         executaLugares({c.gerador});
-        EXPECT_EQ(conteudo(QStringLiteral("ElencoContaContabil.txt")), QByteArray()) << "o arquivo existe, vazio";
+        EXPECT_EQ(conteudo(QStringLiteral("ElencoContaContabil.txt")), QByteArray())
+            << "o arquivo existe, vazio";
         EXPECT_EQ(estados(), std::vector<E>{E::NenhumaInformacao});
         EXPECT_EQ(achados(), c.achados);
     }

@@ -24,8 +24,13 @@ protected:
     /// Um empenho de material de expediente na ficha 1 com o número, a data e o valor dados.
     void empenho(int pkemp, const char* nempg, const char* data, const char* valor, int ficha = 1) const
     {
-        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", nempg}, {"DATAE", data}, {"VADEM", valor}, {"FICHA", ficha},
-                          {"LICIT", "DISPENSA"}, {"PRODU", "MATERIAL"}});
+        insere("DESPES", {{"PKEMP", pkemp},
+                          {"NEMPG", nempg},
+                          {"DATAE", data},
+                          {"VADEM", valor},
+                          {"FICHA", ficha},
+                          {"LICIT", "DISPENSA"},
+                          {"PRODU", "MATERIAL"}});
     }
 
     /// Os caracteres de `inicio` (a partir de 1) a `inicio + n - 1` de cada linha do arquivo.
@@ -42,7 +47,12 @@ protected:
 
 TEST_F(EmpenhosTest, RegistroConformeOLeiaute)
 {
-    insere("DESPES", {{"PKEMP", 101}, {"NEMPG", "000123"}, {"VADEM", "1234.56"}, {"LICIT", "PREGAO PRESENCIAL"}, {"PROCLIC", "12/13"}, {"PRODU", QStringLiteral("Aquisição de material\r\nde expediente - \"papel\"")}});
+    insere("DESPES", {{"PKEMP", 101},
+                      {"NEMPG", "000123"},
+                      {"VADEM", "1234.56"},
+                      {"LICIT", "PREGAO PRESENCIAL"},
+                      {"PROCLIC", "12/13"},
+                      {"PRODU", QStringLiteral("Aquisição de material\r\nde expediente - \"papel\"")}});
     executa<Empenhos>();
     EXPECT_EQ(conteudo(kArquivo), esperado("Empenhos.txt"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
@@ -114,10 +124,28 @@ TEST_F(EmpenhosTest, SubelementoCredorEAchadosUmaVezPorChave)
     // 801: o subelemento 07 falta no 36, que tem 99 (sem achado); 802: sem relacionamento, o desdobro
     // 9 acha 30/09 e vai como está; 803: sem relacionamento e o 51 não tem 99; 804: elemento fora da
     // tabela, unidade sem ordenador e credor sem documento; 805: documento só com brancos.
-    insere("DESPES", {{"PKEMP", 801}, {"NEMPG", "000801"}, {"CATEC", "3.3.90.36.00"}, {"ELEMENTO", "36"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 801},
+                      {"NEMPG", "000801"},
+                      {"CATEC", "3.3.90.36.00"},
+                      {"ELEMENTO", "36"},
+                      {"DESDOBRO", "00"}});
     insere("DESPES", {{"PKEMP", 802}, {"NEMPG", "000802"}, {"CATEC", "3.3.90.30.00"}, {"DESDOBRO", "9"}});
-    insere("DESPES", {{"PKEMP", 803}, {"NEMPG", "000803"}, {"CATEC", "4.4.90.51.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "51"}, {"DESDOBRO", "00"}});
-    insere("DESPES", {{"PKEMP", 804}, {"NEMPG", "000804"}, {"FICHA", 2}, {"CODIF", 2}, {"CATEC", "4.4.90.61.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "61"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 803},
+                      {"NEMPG", "000803"},
+                      {"CATEC", "4.4.90.51.00"},
+                      {"CATEGORIA", "4"},
+                      {"GRUPO", "4"},
+                      {"ELEMENTO", "51"},
+                      {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 804},
+                      {"NEMPG", "000804"},
+                      {"FICHA", 2},
+                      {"CODIF", 2},
+                      {"CATEC", "4.4.90.61.00"},
+                      {"CATEGORIA", "4"},
+                      {"GRUPO", "4"},
+                      {"ELEMENTO", "61"},
+                      {"DESDOBRO", "00"}});
     insere("DESPES", {{"PKEMP", 805}, {"NEMPG", "000805"}, {"CODIF", 3}});
     executa<Empenhos>();
 
@@ -155,7 +183,11 @@ TEST_F(EmpenhosTest, SoEntramOsEmpenhosOrcamentariosPositivosDoMes)
     empenho(7, "000007", "01.04.2013", "10");
     insere("DESPES", {{"PKEMP", 8}, {"NEMPG", "000008"}, {"DATAE", "15.03.2013"}, {"CATEC", "9.9.99.99.99"}});
     // Sem vínculo, sem credor ou sem ficha o empenho também fica de fora (junções internas), sem achado.
-    insere("DESPES", {{"PKEMP", 9}, {"NEMPG", "000009"}, {"DATAE", "15.03.2013"}, {"VINGRUPO", "009"}, {"VINCODIGO", "009"}});
+    insere("DESPES", {{"PKEMP", 9},
+                      {"NEMPG", "000009"},
+                      {"DATAE", "15.03.2013"},
+                      {"VINGRUPO", "009"},
+                      {"VINCODIGO", "009"}});
     insere("DESPES", {{"PKEMP", 10}, {"NEMPG", "000010"}, {"DATAE", "15.03.2013"}, {"CODIF", 99}});
     empenho(11, "000011", "15.03.2013", "10", 99);
     executa<Empenhos>();
@@ -185,7 +217,8 @@ TEST_F(EmpenhosTest, HistoricoEmDuasPartes)
     int n = 0;
     for (const auto& c : casos) {
         ++n;
-        insere("DESPES", {{"PKEMP", n}, {"NEMPG", QStringLiteral("00000%1").arg(n)},
+        insere("DESPES", {{"PKEMP", n},
+                          {"NEMPG", QStringLiteral("00000%1").arg(n)},
                           {"PRODU", c.produ.isNull() ? Valor() : Valor(c.produ)}});
     }
     executa<Empenhos>();
@@ -204,12 +237,18 @@ TEST_F(EmpenhosTest, SemTabelaDeElementosNaoConfereOElemento)
     ASSERT_TRUE(QFile::remove(amb.pastaPlenko() + QStringLiteral("VORER_ELEMDESP_2013.XML")));
     sql("INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
         "VALUES ('4.4.90.61.00', '4', '4', '90', '61', '00', 'AQUISICAO DE IMOVEIS', '4.4.90.61.01')");
-    insere("DESPES", {{"PKEMP", 1}, {"NEMPG", "000001"}, {"CATEC", "4.4.90.61.00"}, {"CATEGORIA", "4"}, {"GRUPO", "4"}, {"ELEMENTO", "61"}, {"DESDOBRO", "00"}});
+    insere("DESPES", {{"PKEMP", 1},
+                      {"NEMPG", "000001"},
+                      {"CATEC", "4.4.90.61.00"},
+                      {"CATEGORIA", "4"},
+                      {"GRUPO", "4"},
+                      {"ELEMENTO", "61"},
+                      {"DESDOBRO", "00"}});
     executa<Empenhos>();
     EXPECT_EQ(campo(41, 2), QStringList{"99"});
-    EXPECT_EQ(achadosEmTexto(),
-              QStringList{QStringLiteral("15|EMPENHOS|000001|SUBELEMENTO INFORMADO NO EMPENHO - [61 (01) ] NÃO "
-                                         "É VÁLIDO|INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS")});
+    EXPECT_EQ(achadosEmTexto(), QStringList{QStringLiteral(
+                                    "15|EMPENHOS|000001|SUBELEMENTO INFORMADO NO EMPENHO - [61 (01) ] NÃO "
+                                    "É VÁLIDO|INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS")});
 }
 
 // Numa execução por entidade só entram os empenhos das fichas da entidade.

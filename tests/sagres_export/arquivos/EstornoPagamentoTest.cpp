@@ -13,13 +13,22 @@ class EstornoPagamentoTest : public TesteDespesa
 protected:
     void empenho(int pkemp, const char* data, int ficha) const
     {
-        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", data},
-                          {"VADEM", 1000}, {"FICHA", ficha}, {"LICIT", "DISPENSA"}});
+        insere("DESPES", {{"PKEMP", pkemp},
+                          {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                          {"DATAE", data},
+                          {"VADEM", 1000},
+                          {"FICHA", ficha},
+                          {"LICIT", "DISPENSA"}});
     }
     void rateio(int id, int pkemp, int numsub, const char* data, const char* valor) const
     {
-        insere("RATEIO_PAGAMENTO", {{"ID", id}, {"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
-                                    {"NUMSUB", numsub}, {"DTLAN", data}, {"VALOR", valor}, {"CONTA", "12345-6"},
+        insere("RATEIO_PAGAMENTO", {{"ID", id},
+                                    {"PKEMP", pkemp},
+                                    {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                                    {"NUMSUB", numsub},
+                                    {"DTLAN", data},
+                                    {"VALOR", valor},
+                                    {"CONTA", "12345-6"},
                                     {"CHEQN", QString::number(id)}});
     }
 };

@@ -10,9 +10,10 @@ class EstornoTest : public TesteDespesa
 {
 protected:
     /// Uma anulação (empenho de valor negativo) do empenho 201.
-    void anulacao(int pkemp, const char* nempg, const char* data, const char* valor, const Colunas& outras = {}) const
+    void anulacao(int pkemp, const char* nempg, const char* data, const char* valor,
+                  const Colunas& outras = {}) const
     {
-        Colunas c{{"PKEMP", pkemp}, {"PKEMPA", 201},     {"NEMPG", nempg},      {"DATAE", data},
+        Colunas c{{"PKEMP", pkemp}, {"PKEMPA", 201},    {"NEMPG", nempg},     {"DATAE", data},
                   {"VADEM", valor}, {"PRODU", Valor()}, {"LICIT", "DISPENSA"}};
         c.insert(c.end(), outras.begin(), outras.end());
         insere("DESPES", c);
@@ -20,8 +21,12 @@ protected:
     /// O empenho 201, que as anulações anulam.
     void empenho201(const char* nempg) const
     {
-        insere("DESPES", {{"PKEMP", 201}, {"NEMPG", nempg}, {"DATAE", "01.03.2013"}, {"VADEM", 500},
-                          {"PRODU", "EMPENHO"}, {"LICIT", "DISPENSA"}});
+        insere("DESPES", {{"PKEMP", 201},
+                          {"NEMPG", nempg},
+                          {"DATAE", "01.03.2013"},
+                          {"VADEM", 500},
+                          {"PRODU", "EMPENHO"},
+                          {"LICIT", "DISPENSA"}});
     }
 };
 

@@ -13,8 +13,13 @@ class LiquidacaoTest : public TesteDespesa
 protected:
     void empenho(int pkemp, int ficha, const char* catec) const
     {
-        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", "01.03.2013"},
-                          {"VADEM", 1000}, {"FICHA", ficha}, {"CATEC", catec}, {"LICIT", "DISPENSA"}});
+        insere("DESPES", {{"PKEMP", pkemp},
+                          {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                          {"DATAE", "01.03.2013"},
+                          {"VADEM", 1000},
+                          {"FICHA", ficha},
+                          {"CATEC", catec},
+                          {"LICIT", "DISPENSA"}});
     }
     void liquidacao(int pkemp, int numsub, const char* data, const char* valor) const
     {
@@ -22,7 +27,8 @@ protected:
     }
     void nota(int pkemp, const char* numero, const Valor& serie, const char* data) const
     {
-        insere("NOTA", {{"PKEMP", pkemp}, {"NUMSUB", 1}, {"NOTA", numero}, {"SERIE", serie}, {"DTLAN", data}});
+        insere("NOTA",
+               {{"PKEMP", pkemp}, {"NUMSUB", 1}, {"NOTA", numero}, {"SERIE", serie}, {"DTLAN", data}});
     }
 };
 

@@ -90,7 +90,8 @@ TEST_F(OrcamentoTest, LeisInvalidasViramAchado)
          "'12', '15.12.2009'",
          "NULL, '10.07.2012'",
          inicio + "15122009" + "00122013" + "10072012" + "00002013" + "000000",
-         {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("NUMERO DA LEI LDO INVALIDO"), kSolucaoLdo}},
+         {1, QStringLiteral("PPA/LDO"), QString(), QStringLiteral("NUMERO DA LEI LDO INVALIDO"),
+          kSolucaoLdo}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -133,7 +134,8 @@ TEST_F(OrcamentoTest, OrcamentoUsaSoAPrimeiraLinha)
     dm->Conexao.executa(QStringLiteral("DELETE FROM PPA_CADASTRO"));
     executaLugares({0});
     EXPECT_EQ(conteudo(QStringLiteral("Orcamento.txt")), QByteArray());
-    EXPECT_FALSE(exportacao().contexto().arquivoExportar()) << "sem linha o orçamento não marca arquivo exportado";
+    EXPECT_FALSE(exportacao().contexto().arquivoExportar())
+        << "sem linha o orçamento não marca arquivo exportado";
 }
 
 TEST(OrcamentoCampos, CampoDeLei)

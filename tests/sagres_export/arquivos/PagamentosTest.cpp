@@ -20,10 +20,16 @@ protected:
                           {"VINGRUPO", vinculo},
                           {"VINCODIGO", vinculo}});
     }
-    void rateio(int id, int pkemp, const char* data, const char* valor, const char* conta, const char* cheque) const
+    void rateio(int id, int pkemp, const char* data, const char* valor, const char* conta,
+                const char* cheque) const
     {
-        insere("RATEIO_PAGAMENTO", {{"ID", id}, {"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
-                                    {"NUMSUB", 1}, {"DTLAN", data}, {"VALOR", valor}, {"CONTA", conta},
+        insere("RATEIO_PAGAMENTO", {{"ID", id},
+                                    {"PKEMP", pkemp},
+                                    {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                                    {"NUMSUB", 1},
+                                    {"DTLAN", data},
+                                    {"VALOR", valor},
+                                    {"CONTA", conta},
                                     {"CHEQN", cheque}});
     }
 };
@@ -61,13 +67,22 @@ TEST_F(PagamentosTest, ChequesCaixaEVinculoSemCodigo)
 TEST_F(PagamentosTest, EstornoDoMesLevaOTotalPositivoEAnulacaoFicaDeFora)
 {
     empenho(401, 1, "001");
-    insere("DESPES", {{"PKEMP", 409}, {"PKEMPA", 401}, {"NEMPG", "000409"}, {"DATAE", "02.03.2013"}, {"VADEM", -10}, {"LICIT", "DISPENSA"}});
+    insere("DESPES", {{"PKEMP", 409},
+                      {"PKEMPA", 401},
+                      {"NEMPG", "000409"},
+                      {"DATAE", "02.03.2013"},
+                      {"VADEM", -10},
+                      {"LICIT", "DISPENSA"}});
     rateio(1, 401, "05.03.2013", "100.00", "12345-6", "111");
     rateio(2, 401, "15.03.2013", "-40.00", "12345-6", "111");
     rateio(3, 409, "16.03.2013", "10.00", "12345-6", "999");
     executa<Pagamentos>();
     const QList<QByteArray> l = linhas(kArquivo);
     ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[0].mid(15, 50), QByteArray("0000401000000105032013" "0000000000100,00" "000000123456"));
-    EXPECT_EQ(l[1].mid(15, 50), QByteArray("0000401000000115032013" "0000000000100,00" "000000123456"));
+    EXPECT_EQ(l[0].mid(15, 50), QByteArray("0000401000000105032013"
+                                           "0000000000100,00"
+                                           "000000123456"));
+    EXPECT_EQ(l[1].mid(15, 50), QByteArray("0000401000000115032013"
+                                           "0000000000100,00"
+                                           "000000123456"));
 }

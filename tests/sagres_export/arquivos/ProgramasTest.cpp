@@ -7,7 +7,9 @@
 // Os campos como saem no registro (o leiaute completa e corta).
 TEST(ProgramasCampos, NomeEObjetivosDoPrograma)
 {
-    const auto nome = [](const QString& v) { return RegistroSagres::formaCampo(sagres::ABruto("NOME", 70), v); };
+    const auto nome = [](const QString& v) {
+        return RegistroSagres::formaCampo(sagres::ABruto("NOME", 70), v);
+    };
     const auto objetivos = [](const QString& v) {
         return RegistroSagres::formaCampo(sagres::ABruto("OBJETIVOS", 150), v);
     };
@@ -29,7 +31,9 @@ TEST(ProgramasCampos, NomeEObjetivosDoPrograma)
         SCOPED_TRACE(c.entrada.toStdString());
         EXPECT_EQ(nome(Programas::campoNome(c.entrada)), c.nome);
     }
-    EXPECT_EQ(objetivos(Programas::campoObjetivos(QString())), QStringLiteral("NADA INFORMADO").leftJustified(150));
-    EXPECT_EQ(objetivos(Programas::campoObjetivos(QStringLiteral("a\r\nb"))), QStringLiteral("A B").leftJustified(150));
+    EXPECT_EQ(objetivos(Programas::campoObjetivos(QString())),
+              QStringLiteral("NADA INFORMADO").leftJustified(150));
+    EXPECT_EQ(objetivos(Programas::campoObjetivos(QStringLiteral("a\r\nb"))),
+              QStringLiteral("A B").leftJustified(150));
     EXPECT_EQ(objetivos(Programas::campoObjetivos(QString(200, u'x'))), QString(150, u'X'));
 }

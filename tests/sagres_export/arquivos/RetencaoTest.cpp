@@ -11,8 +11,12 @@ class RetencaoTest : public TesteDespesa
 protected:
     void empenho(int pkemp, int ficha) const
     {
-        insere("DESPES", {{"PKEMP", pkemp}, {"NEMPG", QStringLiteral("000%1").arg(pkemp)}, {"DATAE", "01.03.2013"},
-                          {"VADEM", 100}, {"FICHA", ficha}, {"LICIT", "DISPENSA"}});
+        insere("DESPES", {{"PKEMP", pkemp},
+                          {"NEMPG", QStringLiteral("000%1").arg(pkemp)},
+                          {"DATAE", "01.03.2013"},
+                          {"VADEM", 100},
+                          {"FICHA", ficha},
+                          {"LICIT", "DISPENSA"}});
     }
 };
 

@@ -49,24 +49,30 @@ protected:
     void confere(const QString& arquivo, const QString& sufixo) const
     {
         SCOPED_TRACE(arquivo.toStdString());
-        const QString nomeEsperado = QString(arquivo).replace(QStringLiteral(".txt"), sufixo + QStringLiteral(".txt"));
+        const QString nomeEsperado =
+            QString(arquivo).replace(QStringLiteral(".txt"), sufixo + QStringLiteral(".txt"));
         EXPECT_EQ(conteudo(arquivo), esperado(nomeEsperado));
     }
 };
 
-inline const QString kSolucaoPpa = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DO PPA, LEI DO PPA");
-inline const QString kSolucaoLdo = QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LDO");
+inline const QString kSolucaoPpa =
+    QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DO PPA, LEI DO PPA");
+inline const QString kSolucaoLdo =
+    QStringLiteral("INFORME NO MODULO PPA/LDO MENU PROGRAMAS DA LDO, LEI DA LDO");
 inline const QString kTipoUnidade = QStringLiteral("UNIDADE ORCAMENTARIA");
 inline const QString kTipoConta = QStringLiteral("CADASTRO DE CONTA BANCARIA");
-inline const QString kSolucaoConta = QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO");
-inline const Achado kUnidadeSemCodigo{2, kTipoUnidade, QString(), QStringLiteral("CODIGO DA UNIDADE ORCAMENTARIA INVALIDO"),
-                                      QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")};
+inline const QString kSolucaoConta =
+    QStringLiteral("INFORME NO MODULO CONTAS MENU CONTAS CORRENTES, MANUTENCAO");
+inline const Achado kUnidadeSemCodigo{
+    2, kTipoUnidade, QString(), QStringLiteral("CODIGO DA UNIDADE ORCAMENTARIA INVALIDO"),
+    QStringLiteral("INFORME NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")};
 inline const Achado kUnidadeSemNome{
-    2, kTipoUnidade, QStringLiteral("(02) (27) (30)"), QStringLiteral("DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO"),
+    2, kTipoUnidade, QStringLiteral("(02) (27) (30)"),
+    QStringLiteral("DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO"),
     QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")};
 inline const Achado kUnidadeSemTipo{
     2, kTipoUnidade, QString(), QStringLiteral("TIPO DA NATUREZA JURÍDICA DA UNIDADE ORCAMENTARIA INVALIDO"),
     QStringLiteral("INFORME NESSE MÓDULO, NO MENU RELACIONAMENTO DAS TABELAS, RELACIONAMENTO "
                    "DAS UNIDADES ORÇAMENTÁRIAS")};
-inline const Achado kContaCurta{7, kTipoConta, QStringLiteral("7004"), QStringLiteral("CÓDIGO DA CONTA INVALIDO"),
-                                kSolucaoConta};
+inline const Achado kContaCurta{7, kTipoConta, QStringLiteral("7004"),
+                                QStringLiteral("CÓDIGO DA CONTA INVALIDO"), kSolucaoConta};

@@ -52,10 +52,21 @@ protected:
     Colunas padroes(const char* tabela) const override
     {
         if (QByteArrayView(tabela) == "DESPES")
-            return {{"DATAE", "05.03.2013"}, {"VADEM", 10},          {"FICHA", 1},        {"CODIF", 1},
-                    {"CATEC", "3.3.90.30.16"}, {"CATEGORIA", "3"}, {"GRUPO", "3"},      {"MODALIDADE", "90"},
-                    {"ELEMENTO", "30"},      {"DESDOBRO", "16"},     {"TPEM", "OR"},      {"LICIT", "CONVITE"},
-                    {"PRODU", "X"},          {"VINGRUPO", "001"},    {"VINCODIGO", "001"}};
+            return {{"DATAE", "05.03.2013"},
+                    {"VADEM", 10},
+                    {"FICHA", 1},
+                    {"CODIF", 1},
+                    {"CATEC", "3.3.90.30.16"},
+                    {"CATEGORIA", "3"},
+                    {"GRUPO", "3"},
+                    {"MODALIDADE", "90"},
+                    {"ELEMENTO", "30"},
+                    {"DESDOBRO", "16"},
+                    {"TPEM", "OR"},
+                    {"LICIT", "CONVITE"},
+                    {"PRODU", "X"},
+                    {"VINGRUPO", "001"},
+                    {"VINCODIGO", "001"}};
         return {};
     }
 };

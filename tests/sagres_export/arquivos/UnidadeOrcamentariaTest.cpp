@@ -39,7 +39,8 @@ TEST_F(UnidadeOrcamentariaTest, AchadosDasUnidades)
          1,
          {{2, kTipoUnidade, QStringLiteral("(03) (39) (15)"),
            QStringLiteral("DENOMINACAO DA UNIDADE ORCAMENTARIA INVALIDO"),
-           QStringLiteral("INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")}}},
+           QStringLiteral(
+               "INFORME OU CADASTRE-A NO MODULO CONTAS MENU CADASTRO AUXILIARES, TABELA DA DESPESA")}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
