@@ -1,8 +1,8 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "platform/ui/Aplicacao.h"
+#include "platform/ui/MensagemQt.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
-#include "ui/Aplicacao.h"
-#include "ui/MensagemQt.h"
 
 #include <QToolButton>
 

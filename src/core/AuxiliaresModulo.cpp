@@ -1,7 +1,7 @@
 #include "core/AuxiliaresModulo.h"
 
-#include "files/CaminhoLocal.h"
-#include "regional/Regional.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/regional/Regional.h"
 
 #include <QDate>
 #include <QFile>

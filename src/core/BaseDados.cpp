@@ -1,10 +1,10 @@
 #include "core/BaseDados.h"
 
-#include "app/Mensagem.h"
 #include "core/Caminhos.h"
 #include "core/TPCASP.h"
 #include "core/TPCASPDataTOLV.h"
-#include "db/ErroBanco.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/ErroBanco.h"
 
 Tdm* dm = nullptr;
 TransacaoCompartilhada Transacao;

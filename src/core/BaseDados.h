@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/Decimal.h"
 #include "core/AuxiliaresModulo.h"
 #include "core/TransacaoCompartilhada.h"
-#include "db/Conexao.h"
-#include "db/ConsultaSql.h"
+#include "platform/base/Decimal.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Conexao.h"
-#include "db/Transacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Valor.h"
-#include "dataset/Dataset.h"
+#include "platform/base/Valor.h"
+#include "platform/dataset/Dataset.h"
 #include "sagres_export/QuadroGerador.h"
 #include "sagres_export/RegistroSagres.h"
 

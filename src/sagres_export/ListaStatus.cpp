@@ -1,12 +1,12 @@
 #include "sagres_export/ListaStatus.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/ExecutaPrograma.h"
 #include "core/Funcoes.h"
-#include "files/CaminhoLocal.h"
-#include "regional/Regional.h"
+#include "platform/app/Mensagem.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/regional/Regional.h"
 
 #include <QFileInfo>
 

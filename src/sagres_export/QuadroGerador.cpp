@@ -1,6 +1,6 @@
 #include "sagres_export/QuadroGerador.h"
 
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/LogErros.h"

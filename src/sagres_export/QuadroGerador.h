@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 #include "sagres_export/ArquivoSagres.h"
 #include "sagres_export/ContextoExecucao.h"
 #include "sagres_export/ListaStatus.h"

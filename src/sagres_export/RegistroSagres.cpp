@@ -1,8 +1,8 @@
 #include "sagres_export/RegistroSagres.h"
 
 #include "core/AuxiliaresModulo.h"
-#include "dataset/Dataset.h"
-#include "regional/Regional.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/regional/Regional.h"
 #include "sagres_export/FuncoesTce.h"
 
 #include <stdexcept>

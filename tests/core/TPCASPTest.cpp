@@ -3,7 +3,7 @@
 #include "core/TPCASP.h"
 #include "core/TPCASPDataTOLV.h"
 #include "core/UF.h"
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 #include "AmbienteTeste.h"
 

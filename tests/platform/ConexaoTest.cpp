@@ -1,7 +1,7 @@
-#include "db/Conexao.h"
-#include "db/Comando.h"
-#include "db/ErroBanco.h"
-#include "db/Transacao.h"
+#include "platform/db/Comando.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 
 #include <QTemporaryDir>
 

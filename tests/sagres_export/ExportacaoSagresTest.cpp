@@ -1,8 +1,8 @@
 #include "sagres_export/ExportacaoSagres.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
+#include "platform/app/Mensagem.h"
 #include "sagres_export/CampoSagres.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/GeradorPendente.h"

@@ -1,7 +1,7 @@
 #include "sagres_export/ListaStatus.h"
 
-#include "ini/ArquivoIni.h"
-#include "regional/Regional.h"
+#include "platform/ini/ArquivoIni.h"
+#include "platform/regional/Regional.h"
 
 #include "AmbienteTeste.h"
 

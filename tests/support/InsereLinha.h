@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Valor.h"
-#include "db/Conexao.h"
+#include "platform/base/Valor.h"
+#include "platform/db/Conexao.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "db/Comando.h"
+#include "platform/db/Comando.h"
 
-#include "db/FbInterno.h"
-#include "db/Transacao.h"
+#include "platform/db/FbInterno.h"
+#include "platform/db/Transacao.h"
 
 #include <ibase.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Valor.h"
-#include "dataset/Dataset.h"
-#include "db/Conexao.h"
+#include "platform/base/Valor.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/Conexao.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
-#include "db/Comando.h"
-#include "db/Transacao.h"
+#include "platform/db/Comando.h"
+#include "platform/db/Transacao.h"
 
-#include "db/FbInterno.h"
+#include "platform/db/FbInterno.h"
 
 #include <ibase.h>
 

@@ -1,7 +1,7 @@
-#include "db/FbInterno.h"
+#include "platform/db/FbInterno.h"
 
-#include "files/CaminhoLocal.h"
-#include "text/Win1252.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/text/Win1252.h"
 
 #include <ibase.h>
 

@@ -2,7 +2,7 @@
 
 // Uso interno da camada de banco: só os arquivos desta pasta incluem os cabeçalhos do Firebird.
 
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include <firebird/Interface.h>
 

@@ -1,6 +1,6 @@
-#include "ui/Aplicacao.h"
+#include "platform/ui/Aplicacao.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 
 #include <exception>
 

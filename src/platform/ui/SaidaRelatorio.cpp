@@ -1,6 +1,6 @@
-#include "ui/SaidaRelatorio.h"
+#include "platform/ui/SaidaRelatorio.h"
 
-#include "ui/PintorRelatorio.h"
+#include "platform/ui/PintorRelatorio.h"
 
 #include <QPainter>
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/NumeroLicitacao.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Comando.h"
+#include "platform/db/Comando.h"
 #include "sagres_export/GeradorArquivo.h"
 
 #include <QString>

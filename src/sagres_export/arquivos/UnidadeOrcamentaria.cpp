@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 namespace {
 

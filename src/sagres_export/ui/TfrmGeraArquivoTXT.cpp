@@ -2,12 +2,12 @@
 
 #include "core/ui/Tfrmaguarde.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
+#include "platform/app/Mensagem.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroLog.h"
 #include "sagres_export/ui/QuadroStatus.h"

@@ -6,7 +6,7 @@
 
 #include "sagres_export/GeradoresDaExportacao.h"
 
-#include "db/ScriptSql.h"
+#include "platform/db/ScriptSql.h"
 
 #include "TesteExportacao.h"
 
