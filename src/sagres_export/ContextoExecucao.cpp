@@ -1,5 +1,6 @@
 #include "sagres_export/ContextoExecucao.h"
 
+#include "sagres_export/FuncoesTce.h"
 #include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
 
@@ -27,6 +28,11 @@ ConsultaSql ContextoExecucao::clausulaData(const QString& clausulaJaneiro, const
     if (janeiro())
         return {clausulaJaneiro, {}};
     return {clausulaMes, {m_inicio, m_fim}};
+}
+
+QString ContextoExecucao::nempg(const QString& NEMPG) const
+{
+    return FORMATA_NEMPG(NEMPG, m_nomes.TipoNEMPG);
 }
 
 void ContextoExecucao::arquivoConcluido()

@@ -42,6 +42,9 @@ struct PassagemEntreGeradores
     /// Escrito pelo arquivo 18 (Pagamentos), lido pelo 19 (EstornoPagamento): a condição de entidade
     /// sobre C (DESDIS).
     QString entidadePagamentos;
+    /// Escrito pelo arquivo 27 (PagamentosRestos), lido pelo 28 (EstornoPagamentoRestos): a condição de
+    /// entidade sobre C (DESDIS).
+    QString entidadePagamentosRestos;
 };
 
 /// A condição de entidade de uma consulta: " AND <alias>.<coluna> = <número>" quando a exportação não
@@ -76,6 +79,9 @@ public:
     /// A cláusula de data do mês: em janeiro `clausulaJaneiro`, sem valores (todos os registros); nos
     /// outros meses `clausulaMes`, cujos dois "?" recebem o primeiro e o último dia do mês.
     ConsultaSql clausulaData(const QString& clausulaJaneiro, const QString& clausulaMes) const;
+
+    /// O número de empenho na forma do tribunal para o tipo da entidade (FORMATA_NEMPG com TipoNEMPG).
+    QString nempg(const QString& NEMPG) const;
 
     /// A conexão da base do ano, para as consultas de apoio dos geradores.
     db::Conexao& conexao() const { return m_conexao; }

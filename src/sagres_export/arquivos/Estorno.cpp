@@ -45,7 +45,7 @@ void Estorno::linha(LinhaGerador& l)
 {
     const QString PRODU = l.texto("PRODU");
     l.define("ANO", l.contexto().ano())
-        .define("NEMPG", FORMATA_NEMPG(l.texto("NEMPG"), l.contexto().nomes().TipoNEMPG))
+        .define("NEMPG", l.contexto().nempg(l.texto("NEMPG")))
         .define("HISTORICO",
                 PRODU.isEmpty() ? QStringLiteral("NAO INFORMADO") : LimpaTexto(RemoveQuebraLinha(PRODU)))
         .define("LIQUIDADO", DataValida(l.campo("DTLIQ").data()) ? QStringLiteral("S") : QStringLiteral("N"));

@@ -37,6 +37,6 @@ ConsultaSql EstornoPagamento::consulta(QuadroGerador& q)
 void EstornoPagamento::linha(LinhaGerador& l)
 {
     l.define("ANO", DataDDMMAAAA(l.campo("DTEMP").data()).right(4))
-        .define("NEMPG", FORMATA_NEMPG(l.texto("NEMPG"), l.contexto().nomes().TipoNEMPG))
+        .define("NEMPG", l.contexto().nempg(l.texto("NEMPG")))
         .define("HISTORICO", QStringLiteral("NADA INFORMADO"));
 }

@@ -92,7 +92,7 @@ void Liquidacao::linha(LinhaGerador& l)
                  QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 2-LIQUIDAÇÃO"));
 
     l.define("ANO", l.contexto().ano())
-        .define("NEMPG", FORMATA_NEMPG(NEMPG, l.contexto().nomes().TipoNEMPG))
+        .define("NEMPG", l.contexto().nempg(NEMPG))
         .define("NOTA_FISCAL", nota)
         .define("SERIE_NOTA", serie)
         .define("DATA_NOTA", data)

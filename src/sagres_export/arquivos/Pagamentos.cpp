@@ -116,7 +116,7 @@ void Pagamentos::linha(LinhaGerador& l)
                  QStringLiteral("INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> "
                                 "\"RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO\""));
     l.define("ANO", c.ano())
-        .define("NEMPG", FORMATA_NEMPG(NEMPG, c.nomes().TipoNEMPG))
+        .define("NEMPG", c.nempg(NEMPG))
         .define("VALOR", valor)
         .define("CONTA",
                 l.texto("BALCO_TCE") == kCaixa ? QStringLiteral("000000000000") : l.texto("CONTA").trimmed())

@@ -54,7 +54,7 @@ void Retencao::linha(LinhaGerador& l)
 {
     const QString NUMSUB = l.texto("NUMSUB");
     l.define("ANO", l.contexto().ano())
-        .define("NEMPG", FORMATA_NEMPG(l.texto("NEMPG"), l.contexto().nomes().TipoNEMPG))
+        .define("NEMPG", l.contexto().nempg(l.texto("NEMPG")))
         .define("NUMSUB", NUMSUB.isEmpty() ? QStringLiteral("1") : NUMSUB)
         .define("TIPO_RETENCAO", tipoRetencao(l.texto("CODRE")));
 }
