@@ -19,6 +19,8 @@
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
 // Arquivo, status, log, progresso e cancelamento são do quadro (QuadroGerador); o gerador não os toca.
+// Um lugar da execução que escreve mais de um arquivo é um GeradorSagres que roda um GeradorArquivo por
+// arquivo, na ordem.
 
 #include "sagres_export/CampoSagres.h"
 #include "sagres_export/GeradorSagres.h"
