@@ -18,6 +18,10 @@
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
+//   7. Lista: o gerador toma o seu lugar em GeradoresDaExportacao.cpp (no do GeradorPendente); o teste fica
+//      em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre TesteExportacao (insere linhas por colunas
+//      com nome) e com o arquivo esperado escrito à mão em tests/sagres_export/dados/.
+//
 // Arquivo, status, log, progresso e cancelamento são do quadro (QuadroGerador); o gerador não os toca.
 // Um lugar da execução que escreve mais de um arquivo é um GeradorSagres que roda um GeradorArquivo por
 // arquivo, na ordem.
