@@ -8,10 +8,10 @@
 #include "annexes/TFAnexoQDD.h"
 #include "annexes/TFAnexoRestos.h"
 #include "annexes/TFAnexoRestosFornecedor.h"
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
-#include "db/ConsultaSql.h"
-#include "report/MotorRelatorio.h"
+#include "platform/db/ConsultaSql.h"
+#include "platform/report/MotorRelatorio.h"
 
 using namespace relatorio;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "annexes/SelecaoAnexos.h"
-#include "base/Valor.h"
-#include "report/Definicao.h"
-#include "report/MedidorTexto.h"
-#include "report/ModeloPagina.h"
+#include "platform/base/Valor.h"
+#include "platform/report/Definicao.h"
+#include "platform/report/MedidorTexto.h"
+#include "platform/report/ModeloPagina.h"
 
 #include <functional>
 #include <memory>

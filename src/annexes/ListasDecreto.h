@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 /// As quatro listas de um decreto, lidas de novo a cada decreto (também para os de número 0 ou
 /// menor, que antes imprimiam as listas do decreto anterior).

@@ -1,8 +1,8 @@
 #include "annexes/TFAnexoDecretos.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
-#include "report/MotorRelatorio.h"
+#include "platform/report/MotorRelatorio.h"
 
 using namespace relatorio;
 

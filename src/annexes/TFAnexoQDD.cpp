@@ -1,6 +1,6 @@
 #include "annexes/TFAnexoQDD.h"
 
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 
 using namespace relatorio;
 

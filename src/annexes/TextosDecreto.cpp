@@ -1,7 +1,7 @@
 #include "annexes/TextosDecreto.h"
 
 #include "core/Funcoes.h"
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 namespace {
 const QString kCr = QStringLiteral("\r");

@@ -1,6 +1,6 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
-#include "app/Mensagem.h"
-#include "app/SinaisEncerramento.h"
+#include "platform/app/Mensagem.h"
+#include "platform/app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "mapping/ui/TFM9.h"
@@ -10,9 +10,9 @@
 #include "mapping/ui/TfrmAcerto.h"
 #include "mapping/ui/TfrmCaminhoNotas.h"
 #include "mapping/ui/TfrmContaCorrentePI.h"
+#include "platform/ui/Aplicacao.h"
+#include "platform/ui/MensagemQt.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
-#include "ui/Aplicacao.h"
-#include "ui/MensagemQt.h"
 
 #include <QToolButton>
 

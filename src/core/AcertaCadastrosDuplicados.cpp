@@ -1,9 +1,9 @@
 #include "core/AcertaCadastrosDuplicados.h"
 
-#include "app/Mensagem.h"
-#include "app/PastaPrograma.h"
 #include "core/ExecutaPrograma.h"
-#include "files/CaminhoLocal.h"
+#include "platform/app/Mensagem.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include <QFileInfo>
 

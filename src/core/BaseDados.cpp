@@ -1,14 +1,10 @@
 #include "core/BaseDados.h"
 
-#include "app/Mensagem.h"
 #include "core/Caminhos.h"
 #include "core/TPCASP.h"
 #include "core/TPCASPDataTOLV.h"
-#include "db/ErroBanco.h"
-#include "files/CaminhoLocal.h"
-#include "regional/Regional.h"
-
-#include <QFile>
+#include "platform/app/Mensagem.h"
+#include "platform/db/ErroBanco.h"
 
 #include <cstdio>
 
@@ -94,68 +90,4 @@ void Tdm::ConexaoPCASPBeforeConnect()
         falhaFatal(comCausa(msgbase::basePcaspAusente(kArquivoPcasp), diagnostico));
     ConexaoPCASP.defineCharset(QStringLiteral("WIN1252"));
     ConexaoPCASP.defineBanco(RetornaCaminho(QStringLiteral("TB")) + kArquivoPcasp);
-}
-
-QString Tdm::TipoContabil(const QString& campo)
-{
-    if (campo.startsWith(u"1111") || campo.startsWith(u"114"))
-        return QStringLiteral("1");
-    if (campo.startsWith(u"6212"))
-        return QStringLiteral("2");
-    if (campo.startsWith(u"5229101"))
-        return QStringLiteral("3");
-    if (campo.startsWith(u"1138"))
-        return QStringLiteral("5");
-    if (campo.startsWith(u"2188"))
-        return QStringLiteral("6");
-    return QStringLiteral("7");
-}
-
-int Tdm::QuantasLin(const QString& nomeDoArquivo)
-{
-    QFile f(caminho::local(nomeDoArquivo));
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Não foi possível abrir o arquivo " + caminho::paraMensagem(nomeDoArquivo)).toStdString());
-    int linhas = 0;
-    while (!f.atEnd()) {
-        f.readLine();
-        ++linhas;
-    }
-    return linhas;
-}
-
-QString Tdm::STRUM(const QString& NUMERO, int TAMANHO)
-{
-    QString s = NUMERO;
-    while (s.size() < TAMANHO)
-        s.prepend(u'1');
-    return s;
-}
-
-QString Tdm::GetBuildInfo()
-{
-    return QStringLiteral(VORER_VERSAO);
-}
-
-quint16 Tdm::Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
-{
-    const QDate primeiroSeguinte = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
-    return static_cast<quint16>(primeiroSeguinte.addDays(-1).day());
-}
-
-double Tdm::Arredonda(double valor, int decimal)
-{
-    QString s = Arredonda2(valor, decimal);
-    s.replace(u',', u'.');
-    return s.toDouble();
-}
-
-QString Tdm::Arredonda2(double valor, int decimal)
-{
-    return regional::pontoFixo(valor, decimal);
-}
-
-QString Tdm::Arredonda2(const Decimal& valor, int decimal)
-{
-    return regional::formataValor(valor, decimal, false);
 }

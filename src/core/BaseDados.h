@@ -1,9 +1,10 @@
 #pragma once
 
-#include "base/Decimal.h"
+#include "core/AuxiliaresModulo.h"
 #include "core/TransacaoCompartilhada.h"
-#include "db/Conexao.h"
-#include "db/ConsultaSql.h"
+#include "platform/base/Decimal.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QDate>
 #include <QString>
@@ -48,15 +49,18 @@ public:
     QString ResolucaoPI;
     std::unique_ptr<TPCASP> PCASP_OBJ;
 
-    static QString TipoContabil(const QString& campo);
-    static int QuantasLin(const QString& nomeDoArquivo);
-    static QString STRUM(const QString& NUMERO, int TAMANHO);
-    static QString GetBuildInfo();
-    static quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano);
-    static double Arredonda(double valor, int decimal);
-    static QString Arredonda2(double valor, int decimal);
-    /// O mesmo para um valor exato da base (NUMERIC), sem passar por double.
-    static QString Arredonda2(const Decimal& valor, int decimal);
+    // Os auxiliares documentados do módulo (AuxiliaresModulo.h).
+    static QString TipoContabil(const QString& campo) { return ::TipoContabil(campo); }
+    static int QuantasLin(const QString& nomeDoArquivo) { return ::QuantasLin(nomeDoArquivo); }
+    static QString STRUM(const QString& NUMERO, int TAMANHO) { return ::STRUM(NUMERO, TAMANHO); }
+    static QString GetBuildInfo() { return ::GetBuildInfo(); }
+    static quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
+    {
+        return ::Retorna_ultimo_dia_mes(wmes, wano);
+    }
+    static double Arredonda(double valor, int decimal) { return ::Arredonda(valor, decimal); }
+    static QString Arredonda2(double valor, int decimal) { return ::Arredonda2(valor, decimal); }
+    static QString Arredonda2(const Decimal& valor, int decimal) { return ::Arredonda2(valor, decimal); }
 
 private:
     void ConexaoBeforeConnect();

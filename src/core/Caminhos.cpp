@@ -1,10 +1,10 @@
 #include "core/Caminhos.h"
 
-#include "app/PastaPrograma.h"
 #include "core/Funcoes.h"
-#include "db/Conexao.h"
-#include "db/ErroBanco.h"
-#include "files/CaminhoLocal.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ini/ArquivoIni.h"
+#include "platform/ini/ArquivoIni.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/ExecutaPrograma.h"
 
-#include "files/CaminhoLocal.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include <QProcess>
 

@@ -1,6 +1,7 @@
 #include "core/MigracaoCodigosTCE.h"
 
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 
 namespace {
 

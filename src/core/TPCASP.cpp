@@ -61,30 +61,30 @@ bool TPCASP::getEstadoUtilizaSubdesdobro() const
     return FEstado == u"PR" || FEstado == u"TO" || FEstado == u"RO";
 }
 
-std::shared_ptr<IPCASPDespesaResult> TPCASP::getFiltroDespesa(const QString& catec)
+TPCASPDespesaResult TPCASP::getFiltroDespesa(const QString& catec)
 {
     const TCatec codigo(catec);
     const int uf = indiceUF(FEstado);
     const Dataset t = FDataAccess->getDados(kSqlDespesa, {codigo.ToString(uf), F_UF_DESPESA, FExercicio});
-    auto r = std::make_shared<TPCASPDespesaResult>();
-    r->setFiltroDebito(comConta(t.campo(QStringLiteral("EMPENHO_DEBITO")).texto()));
-    r->setFiltroCredito(comConta(t.campo(QStringLiteral("EMPENHO_CREDITO")).texto()));
-    r->setContaDebito(t.campo(QStringLiteral("CONTA_VARIACAO")).texto());
-    r->setContaCredito(t.campo(QStringLiteral("CONTA_COMPETEN")).texto());
+    TPCASPDespesaResult r;
+    r.FiltroDebito = comConta(t.campo(QStringLiteral("EMPENHO_DEBITO")).texto());
+    r.FiltroCredito = comConta(t.campo(QStringLiteral("EMPENHO_CREDITO")).texto());
+    r.ContaDebito = t.campo(QStringLiteral("CONTA_VARIACAO")).texto();
+    r.ContaCredito = t.campo(QStringLiteral("CONTA_COMPETEN")).texto();
     return r;
 }
 
-std::shared_ptr<IPCASPReceitaResult> TPCASP::getFiltroReceita(const QString& codre)
+TPCASPReceitaResult TPCASP::getFiltroReceita(const QString& codre)
 {
     const TCodre codigo(codre);
     const int uf = indiceUF(FEstado);
     QString chave = codigo.ToString(uf);
     chave.remove(u'.');
     const Dataset t = FDataAccess->getDados(kSqlReceita, {chave, F_UF_RECEITA, FExercicio});
-    auto r = std::make_shared<TPCASPReceitaResult>();
-    r->setFILTRO_BALCO_PATRIM_V(comConta(t.campo(QStringLiteral("FILTRO_VARIACAO")).texto()));
-    r->setFILTRO_BALCO_PATRIM_C(comConta(t.campo(QStringLiteral("FILTRO_COMPETEN")).texto()));
-    r->setCONTA_BALCO_PATRIM_V(t.campo(QStringLiteral("CONTA_VARIACAO")).texto());
-    r->setCONTA_BALCO_PATRIM_C(t.campo(QStringLiteral("CONTA_COMPETEN")).texto());
+    TPCASPReceitaResult r;
+    r.FILTRO_BALCO_PATRIM_V = comConta(t.campo(QStringLiteral("FILTRO_VARIACAO")).texto());
+    r.FILTRO_BALCO_PATRIM_C = comConta(t.campo(QStringLiteral("FILTRO_COMPETEN")).texto());
+    r.CONTA_BALCO_PATRIM_V = t.campo(QStringLiteral("CONTA_VARIACAO")).texto();
+    r.CONTA_BALCO_PATRIM_C = t.campo(QStringLiteral("CONTA_COMPETEN")).texto();
     return r;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/IPCASP.h"
+#include "core/TPCASPDespesaResult.h"
+#include "core/TPCASPReceitaResult.h"
 
 #include <QString>
 
@@ -13,8 +15,8 @@ public:
     /// Guarda os dados e lê na hora os padrões do estado (uma consulta).
     TPCASP(const QString& estado, const QString& exercicio, std::unique_ptr<IPCASPDataAccess> dataAccess);
 
-    std::shared_ptr<IPCASPDespesaResult> getFiltroDespesa(const QString& catec);
-    std::shared_ptr<IPCASPReceitaResult> getFiltroReceita(const QString& codre);
+    TPCASPDespesaResult getFiltroDespesa(const QString& catec);
+    TPCASPReceitaResult getFiltroReceita(const QString& codre);
     /// O estado usa o plano no exercício; consulta a base só na primeira chamada.
     bool getEstadoUtilizaPcasp();
     bool getEstadoUtilizaSubdesdobro() const;

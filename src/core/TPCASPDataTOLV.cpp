@@ -1,6 +1,6 @@
 #include "core/TPCASPDataTOLV.h"
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 Dataset TPCASPDataTOLV::getDados(const QString& sql, const std::vector<Valor>& parametros)
 {

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "core/IPCASP.h"
+#include <QString>
 
 /// Filtros e contas de um código de despesa.
-class TPCASPDespesaResult : public IPCASPDespesaResult
+struct TPCASPDespesaResult
 {
-public:
-    QString getContaDebito() const override { return FContaDebito; }
-    QString getFiltroDebito() const override { return FFiltroDebito; }
-    QString getContaCredito() const override { return FContaCredito; }
-    QString getFiltroCredito() const override { return FFiltroCredito; }
-    void setContaDebito(const QString& valor) override { FContaDebito = valor; }
-    void setContaCredito(const QString& valor) override { FContaCredito = valor; }
-    void setFiltroDebito(const QString& valor) override { FFiltroDebito = valor; }
-    void setFiltroCredito(const QString& valor) override { FFiltroCredito = valor; }
-
-private:
-    QString FFiltroCredito, FFiltroDebito, FContaCredito, FContaDebito;
+    QString ContaDebito;
+    QString FiltroDebito;
+    QString ContaCredito;
+    QString FiltroCredito;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "dataset/Dataset.h"
-#include "db/AplicaAlteracoes.h"
-#include "db/Conexao.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "core/TrataErros.h"
 
-#include "app/Mensagem.h"
 #include "core/Caminhos.h"
 #include "core/Funcoes.h"
-#include "db/Conexao.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/Conexao.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "mapping/AcertoReferencia.h"
 
 #include "core/BaseDados.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "mapping/CadastroLicitacao.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"

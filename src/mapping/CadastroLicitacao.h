@@ -2,8 +2,8 @@
 
 #include "mapping/ChaveLicitacao.h"
 
-#include "base/Decimal.h"
-#include "db/ConsultaSql.h"
+#include "platform/base/Decimal.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QString>
 

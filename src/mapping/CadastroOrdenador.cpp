@@ -1,11 +1,11 @@
 #include "mapping/CadastroOrdenador.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/TrataErros.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 #include "mapping/PesquisaUnidadeOrc.h"
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/TransacaoCompartilhada.h"
-#include "db/AplicaAlteracoes.h"
-#include "db/ConsultaSql.h"
+#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QString>
 

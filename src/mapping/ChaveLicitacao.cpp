@@ -1,9 +1,9 @@
 #include "mapping/ChaveLicitacao.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/TrataErros.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 namespace licitacao {
 

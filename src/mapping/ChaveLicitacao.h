@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/AplicaAlteracoes.h"
+#include "platform/db/AplicaAlteracoes.h"
 
 #include <QString>
 #include <QStringList>

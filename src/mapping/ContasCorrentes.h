@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/AplicaAlteracoes.h"
-#include "db/ConsultaSql.h"
+#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/ConsultaSql.h"
 #include "mapping/RelacionamentoTabelas.h"
 
 #include <QDate>

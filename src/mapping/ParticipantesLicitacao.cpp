@@ -1,6 +1,6 @@
 #include "mapping/ParticipantesLicitacao.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 
 ParticipantesLicitacao::ParticipantesLicitacao(const ChaveLicitacao& chave)

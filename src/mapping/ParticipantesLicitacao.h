@@ -2,7 +2,7 @@
 
 #include "mapping/ChaveLicitacao.h"
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 /// Lógica da lista de participantes de uma licitação (`TFrmParticipantes`): `cdsPAT` com os
 /// participantes da chave, editados na grade e gravados em `VEZOV_PARTICIPANTES`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QString>
 

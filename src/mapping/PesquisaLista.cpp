@@ -1,9 +1,9 @@
 #include "mapping/PesquisaLista.h"
 
-#include "app/Mensagem.h"
-#include "files/CaminhoLocal.h"
 #include "mapping/TabelaTce.h"
-#include "xml/PacoteXml.h"
+#include "platform/app/Mensagem.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/xml/PacoteXml.h"
 
 namespace {
 

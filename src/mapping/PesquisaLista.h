@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Valor.h"
-#include "db/ConsultaSql.h"
+#include "platform/base/Valor.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QString>
 

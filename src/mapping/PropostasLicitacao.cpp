@@ -2,7 +2,7 @@
 
 #include "mapping/ParticipantesLicitacao.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "mapping/ChaveLicitacao.h"
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 /// Lógica do cadastro das propostas de uma licitação (`TFrmPropostas`): `cdsPRO` junta cada proposta
 /// ao nome do seu participante (o nome nunca é gravado); `cdsPAT` traz os participantes. A grade não

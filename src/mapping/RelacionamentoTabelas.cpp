@@ -1,10 +1,10 @@
 #include "mapping/RelacionamentoTabelas.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 #include "mapping/TabelaTce.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dataset/Dataset.h"
-#include "db/AplicaAlteracoes.h"
-#include "db/ConsultaSql.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "mapping/TabelaTce.h"
 
-#include "app/Mensagem.h"
 #include "core/Caminhos.h"
-#include "files/CaminhoLocal.h"
-#include "xml/PacoteXml.h"
+#include "platform/app/Mensagem.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/xml/PacoteXml.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "sagres_export/ArquivoSagres.h"
 
-#include "files/CaminhoLocal.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/text/Win1252.h"
 #include "sagres_export/RegistroSagres.h"
-#include "text/Win1252.h"
 
 #include <stdexcept>
 

@@ -14,6 +14,7 @@ QString EntradaExportacao::carregaLembrada(Tdm& modulo)
 {
     modulo.qrCliente.abre();
     ExercicioSAGRES = modulo.qrCliente.texto(QStringLiteral("MEXER"));
+    ano = ExercicioSAGRES;
     nome = modulo.qrCliente.texto(QStringLiteral("SECN"));
     modulo.qrCliente.fecha();
 

@@ -14,6 +14,7 @@ class Conexao;
 /// digitados e as quatro caixas de marcação. Lido uma vez por execução.
 struct EntradaExportacao
 {
+    QString ano;      ///< o exercício (ExercicioSAGRES, lido na abertura da janela)
     int mes = 0;      ///< 1 a 12; 0 quando nenhum mês foi escolhido
     QString nome;     ///< edNome
     QString cpf;      ///< edCPF
@@ -26,9 +27,9 @@ struct EntradaExportacao
     bool chElenco = false;
     bool chFORNECEDOR = false;
 
-    /// Abertura da janela: o exercício do cadastro da entidade (MEXER, que passa a ExercicioSAGRES) e o
-    /// nome do secretário (SECN); de [PCEPB] do TCEPBPARAM.INI, NOME (só quando não está vazio), CPF,
-    /// TIPO, CAMINHO e UNIDADE como estão. Devolve o exercício.
+    /// Abertura da janela: o exercício do cadastro da entidade (MEXER, que passa a ExercicioSAGRES e a
+    /// `ano`) e o nome do secretário (SECN); de [PCEPB] do TCEPBPARAM.INI, NOME (só quando não está
+    /// vazio), CPF, TIPO, CAMINHO e UNIDADE como estão. Devolve o exercício.
     QString carregaLembrada(Tdm& modulo);
 };
 

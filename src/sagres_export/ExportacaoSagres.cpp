@@ -1,15 +1,15 @@
 #include "sagres_export/ExportacaoSagres.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/Funcoes.h"
-#include "db/ErroBanco.h"
-#include "files/CaminhoLocal.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/files/CaminhoLocal.h"
+#include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "sagres_export/QuadroGerador.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,8 +74,9 @@ PeriodoSagres PeriodoSagres::doMes(int mes, const QString& ano)
     return p;
 }
 
-ExportacaoSagres::ExportacaoSagres(Tdm& dm, ListaStatus& status, LogErros& log, IVisaoExportacao& visao)
-    : m_dm(dm), m_status(status), m_log(log), m_visao(visao), m_geradores(GeradoresDaExportacao())
+ExportacaoSagres::ExportacaoSagres(Tdm& modulo, ListaStatus& status, LogErros& log, IVisaoExportacao& visao)
+    : m_dm(modulo), m_status(status), m_log(log), m_visao(visao),
+      m_contexto(modulo.Conexao, status, log, visao), m_geradores(GeradoresDaExportacao())
 {
 }
 
@@ -84,16 +85,6 @@ ExportacaoSagres::~ExportacaoSagres() = default;
 void ExportacaoSagres::defineGeradores(std::vector<std::unique_ptr<GeradorSagres>> geradores)
 {
     m_geradores = std::move(geradores);
-}
-
-QString ExportacaoSagres::filtroEmpresa(const QString& coluna) const
-{
-    if (entrada.chConsolidado)
-        return {};
-    const std::optional<int> codigo = CodigoEntidade(entrada.empresa);
-    if (!codigo)
-        throw std::invalid_argument(("Código de entidade inválido: " + entrada.empresa).toStdString());
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ") + QString::number(*codigo);
 }
 
 std::optional<QString> ExportacaoSagres::pastaDeSaida(const QString& texto)
@@ -109,44 +100,41 @@ std::optional<QString> ExportacaoSagres::pastaDeSaida(const QString& texto)
     return pasta;
 }
 
-void ExportacaoSagres::arquivoConcluido()
-{
-    ++m_concluidos;
-    m_visao.progressoTotal(m_concluidos, std::max(44, m_concluidos));
-}
-
 void ExportacaoSagres::executa(const EntradaExportacao& dados)
 {
     if (m_executando)
         return;
     m_executando = true;
-    entrada = dados;
-    ano = ExercicioSAGRES;
+    ContextoExecucao& c = m_contexto;
+    c.m_entrada = dados;
+    c.m_ano = c.m_entrada.ano;
 
     // 1. Tudo zerado para a execução. Parar zera antes de a janela processar as mensagens: um
     // "Cancelar" apertado a partir daqui vale para esta execução.
-    Parar = false;
+    c.m_parar = false;
     m_status.limpa();
-    m_concluidos = 0;
+    c.m_concluidos = 0;
     m_visao.progressoArquivo(0, 1);
-    m_visao.progressoTotal(0, 44);
+    m_visao.progressoTotal(0, kLugaresDaExportacao);
     m_visao.mostraTitulo(QString());
     m_visao.processaEventos();
     m_visao.mostraVisualizar(false);
     m_log.HOUVE_ERRO = false;
-    ARQUIVOEXPORTAR = false;
-    FILTRO_EMPRESA.clear();
+    c.m_arquivoExportar = false;
+    c.m_passagem = {};
 
     bool logRecriado = false;
     bool geradoresIniciados = false;
     // Um erro que não é o cancelamento aparece depois das ações de fechamento, com o próprio texto.
     std::optional<QString> erro;
     try {
-        if (entrada.mes < 1 || entrada.mes > 12) {
+        if (c.m_entrada.mes < 1 || c.m_entrada.mes > 12) {
             mensagem::mostra(kAtencao, QStringLiteral("Escolha o Mês de Referência !"), Icone::Informacao);
             m_visao.foca(ControleExportacao::Mes);
         } else {
-            periodo = PeriodoSagres::doMes(entrada.mes, ano);
+            const PeriodoSagres periodo = PeriodoSagres::doMes(c.m_entrada.mes, c.m_ano);
+            c.m_inicio = periodo.inicio;
+            c.m_fim = periodo.fim;
             m_log.recria();
             logRecriado = true;
             m_visao.ocultaLog();
@@ -173,7 +161,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
 
     // Ações de fechamento, como quer que a execução tenha terminado. As barras só ficam cheias quando
     // os geradores rodaram: parada numa verificação, nenhum arquivo foi feito.
-    const int total = std::max(44, m_concluidos);
+    const int total = std::max(kLugaresDaExportacao, c.m_concluidos);
     m_visao.progressoArquivo(geradoresIniciados ? 1 : 0, 1);
     m_visao.progressoTotal(geradoresIniciados ? total : 0, total);
     m_visao.mostraTitulo(QString());
@@ -188,6 +176,8 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
 
 bool ExportacaoSagres::verificaEPrepara()
 {
+    ContextoExecucao& c = m_contexto;
+    EntradaExportacao& entrada = c.m_entrada;
     auto para = [](const QString& titulo, const QString& texto, Icone icone) {
         mensagem::mostra(titulo, texto, icone);
         return false;
@@ -199,7 +189,7 @@ bool ExportacaoSagres::verificaEPrepara()
                                    "encontrado!\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
                     Icone::Aviso);
 
-    if (!m_dm.Conexao.consulta(kSqlPagamentosSemRateio, {periodo.inicio, periodo.fim}).vazio())
+    if (!m_dm.Conexao.consulta(kSqlPagamentosSemRateio, {c.m_inicio, c.m_fim}).vazio())
         return para(kInterrompido,
                     QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo "
                                    "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio "
@@ -207,8 +197,8 @@ bool ExportacaoSagres::verificaEPrepara()
                     Icone::Aviso);
 
     // Quatro caracteres que não são algarismos (um CADCLI.MEXER danificado) dariam um período vazio.
-    if (ano.size() != 4 || !SoAlgarismos(ano))
-        return para(kAtencao, QStringLiteral("O Exercício (") + ano + QStringLiteral(") não é Válido!"),
+    if (c.m_ano.size() != 4 || !SoAlgarismos(c.m_ano))
+        return para(kAtencao, QStringLiteral("O Exercício (") + c.m_ano + QStringLiteral(") não é Válido!"),
                     Icone::Informacao);
 
     const struct
@@ -263,9 +253,9 @@ bool ExportacaoSagres::verificaEPrepara()
                     Icone::Aviso);
 
     // Janeiro: todo registro das três tabelas passa a valer desde 1º de janeiro (cada comando por si).
-    if (janeiro()) {
+    if (c.janeiro()) {
         for (const QString& sql : kSqlDatasJaneiro)
-            m_dm.Conexao.executa(sql, {QDate(periodo.inicio.year(), 1, 1)});
+            m_dm.Conexao.executa(sql, {QDate(c.m_inicio.year(), 1, 1)});
     }
 
     m_visao.emExecucao(true);
@@ -279,11 +269,11 @@ bool ExportacaoSagres::verificaEPrepara()
     ini.grava(secao, QStringLiteral("CAMINHO"), entrada.caminho);
     ini.grava(secao, QStringLiteral("UNIDADE"), entrada.unidade);
 
-    nomes = NomesArquivos::define(periodo.sDtFim, entrada.unidade, entrada.caminho);
-    nomes.TipoNEMPG = formato.campo(QStringLiteral("FORMATO_EMP")).texto();
-    m_visao.progressoTotal(0, 44);
+    c.m_nomes = NomesArquivos::define(c.m_fim, entrada.unidade, entrada.caminho);
+    c.m_nomes.TipoNEMPG = formato.campo(QStringLiteral("FORMATO_EMP")).texto();
+    m_visao.progressoTotal(0, kLugaresDaExportacao);
     m_visao.processaEventos();
-    if (Parar) {
+    if (c.m_parar) {
         mensagem::mostra(kAtencao, QStringLiteral("Operação Cancelada!!"), Icone::Informacao);
         return false;
     }
@@ -293,14 +283,14 @@ bool ExportacaoSagres::verificaEPrepara()
 void ExportacaoSagres::rodaGeradores()
 {
     for (const auto& g : m_geradores)
-        g->executa(*this);
+        g->executa(m_contexto);
 
     if (m_log.HOUVE_ERRO) {
         mensagem::mostra(QStringLiteral("Resultado..."),
                          QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
                          Icone::Aviso);
         m_visao.mostraVisualizar(true);
-    } else if (ARQUIVOEXPORTAR) {
+    } else if (m_contexto.m_arquivoExportar) {
         mensagem::mostra(QStringLiteral("Resultado..."), QStringLiteral("Arquivos Gerados Com Sucesso!"),
                          Icone::Informacao);
         m_visao.mostraVisualizar(false);
@@ -309,25 +299,4 @@ void ExportacaoSagres::rodaGeradores()
                          Icone::Aviso);
         m_visao.mostraVisualizar(false);
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-
-void GeradorArquivo::executa(ExportacaoSagres& exportacao)
-{
-    QuadroGerador quadro(exportacao, m_arquivo, m_titulo);
-    if (pula(exportacao))
-        quadro.pula();
-    else
-        gera(quadro);
-    quadro.conclui();
-}
-
-void GeradorPendente::executa(ExportacaoSagres& exportacao)
-{
-    exportacao.status().naoGerado(exportacao.nomes.legenda(m_arquivo));
-    exportacao.arquivoConcluido();
-    exportacao.visao().processaEventos();
-    if (exportacao.Parar)
-        throw Cancelamento{};
 }

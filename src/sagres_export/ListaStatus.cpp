@@ -1,12 +1,12 @@
 #include "sagres_export/ListaStatus.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/ExecutaPrograma.h"
 #include "core/Funcoes.h"
-#include "files/CaminhoLocal.h"
-#include "regional/Regional.h"
+#include "platform/app/Mensagem.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/regional/Regional.h"
 
 #include <QFileInfo>
 
@@ -35,9 +35,9 @@ void ListaStatus::naoGerado(const QString& ARQ)
         m_visao->statusIncluido(static_cast<int>(m_linhas.size()) - 1);
 }
 
-void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, const QString& CONDICAO)
+void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO)
 {
-    if (CONDICAO == u"2") {
+    if (CONDICAO == EstadoStatus::SendoPreenchido) {
         m_linhas.push_back({ARQ, EstadoStatus::SendoPreenchido, {}});
         m_ilst = static_cast<int>(m_linhas.size()) - 1;
         if (m_visao)
@@ -47,7 +47,7 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, cons
     if (m_ilst < 0)
         return;
     LinhaStatus& linha = m_linhas[static_cast<std::size_t>(m_ilst)];
-    if (CONDICAO == u"3") {
+    if (CONDICAO == EstadoStatus::NenhumaInformacao) {
         linha.estado = EstadoStatus::NenhumaInformacao;
     } else {
         const QString caminho = pasta + ARQ;
@@ -57,7 +57,8 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, cons
         } else {
             linha.subitens = {QString::number(n), regional::formataData(QDate::currentDate()), tamanho(caminho),
                               caminho};
-            linha.estado = CONDICAO == u"1" ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
+            linha.estado =
+                CONDICAO == EstadoStatus::Gerado ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
         }
     }
     if (m_visao)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-/// Estado de uma linha da lista de status (o código que os geradores passam a ESCREVE_ESTATUS).
+/// Estado de uma linha da lista de status (o que o quadro dos geradores passa a ESCREVE_ESTATUS).
 enum class EstadoStatus {
     DadosIncorretos = 0,
     Gerado = 1,
@@ -41,15 +41,16 @@ public:
     void defineVisao(IVisaoStatus* visao) { m_visao = visao; }
 
     const std::vector<LinhaStatus>& linhas() const { return m_linhas; }
-    /// A linha que a última chamada com "2" incluiu, ou -1.
+    /// A linha que a última chamada com SendoPreenchido incluiu, ou -1.
     int ilst() const { return m_ilst; }
 
     void limpa();
 
-    /// "2" inclui a linha do arquivo; "3" marca-a sem informação; "0" e "1" contam as linhas do arquivo
-    /// em `pasta` + ARQ (um arquivo vazio fica sem informação) e preenchem os subitens. `pasta` é o texto
-    /// da pasta de saída, terminado em "\". Sem linha incluída antes, "0", "1" e "3" não fazem nada.
-    void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, const QString& CONDICAO);
+    /// SendoPreenchido inclui a linha do arquivo; NenhumaInformacao marca-a sem informação; Gerado e
+    /// DadosIncorretos contam as linhas do arquivo em `pasta` + ARQ (um arquivo vazio fica sem informação)
+    /// e preenchem os subitens. `pasta` é o texto da pasta de saída, terminado em "\". Sem linha incluída
+    /// antes, os outros estados não fazem nada.
+    void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO);
 
     /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
     void naoGerado(const QString& ARQ);

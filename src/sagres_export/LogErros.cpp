@@ -1,10 +1,10 @@
 #include "sagres_export/LogErros.h"
 
-#include "app/Mensagem.h"
-#include "app/PastaPrograma.h"
 #include "core/Caminhos.h"
-#include "files/CaminhoLocal.h"
-#include "xml/PacoteXml.h"
+#include "platform/app/Mensagem.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/xml/PacoteXml.h"
 
 #include <QFile>
 

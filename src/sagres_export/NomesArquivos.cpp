@@ -1,11 +1,11 @@
 #include "sagres_export/NomesArquivos.h"
 
-NomesArquivos NomesArquivos::define(const QString& sDtFim, const QString& unidade, const QString& pasta)
+NomesArquivos NomesArquivos::define(const QDate& fim, const QString& unidade, const QString& pasta)
 {
     NomesArquivos n;
-    // 'DD.MM.AAAA': os caracteres 4 a 11 são ".MM.AAAA" e os 5 a 11 "MM.AAAA".
-    n.COMPETENCIA = sDtFim.mid(3, 8).remove(u'.');
-    n.PREFIXO = unidade + sDtFim.mid(4, 7).remove(u'.');
+    n.COMPETENCIA =
+        QStringLiteral("%1%2").arg(fim.month(), 2, 10, QChar(u'0')).arg(fim.year(), 4, 10, QChar(u'0'));
+    n.PREFIXO = unidade + n.COMPETENCIA;
     n.CaminhoTXT = pasta + n.PREFIXO;
     return n;
 }

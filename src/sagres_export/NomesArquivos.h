@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 /// Textos que dão nome aos arquivos de uma exportação, fixados pelo driver antes do primeiro gerador.
@@ -11,9 +12,9 @@ struct NomesArquivos
     QString zeros = QStringLiteral("000000");
     QString TipoNEMPG = QStringLiteral("P"); ///< tipo do número de empenho (FORMATA_NEMPG)
 
-    /// `sDtFim` é a data final entre apóstrofos ('DD.MM.AAAA'); `unidade` e `pasta` são os textos de
-    /// edUnidade e edCaminho, sem aparar nem completar.
-    static NomesArquivos define(const QString& sDtFim, const QString& unidade, const QString& pasta);
+    /// `fim` é o último dia do mês de referência; `unidade` e `pasta` são os textos de edUnidade e
+    /// edCaminho, sem aparar nem completar.
+    static NomesArquivos define(const QDate& fim, const QString& unidade, const QString& pasta);
 
     /// Caminho do arquivo (CaminhoTXT + nome, por exemplo "Orcamento.txt").
     QString caminho(const QString& nome) const { return CaminhoTXT + nome; }

@@ -1,6 +1,8 @@
 #include "sagres_export/NumeracaoDiario.h"
 
-#include "db/ErroBanco.h"
+#include "platform/db/Comando.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 #include "sagres_export/SqlArquivos21a34.h"
 
 #include <optional>

@@ -1,19 +1,48 @@
 #include "sagres_export/QuadroGerador.h"
 
-#include "core/BaseDados.h"
-#include "sagres_export/ExportacaoSagres.h"
+#include "platform/db/Conexao.h"
+#include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/IVisaoExportacao.h"
-#include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
 #include "sagres_export/RegistroSagres.h"
 
-QuadroGerador::QuadroGerador(ExportacaoSagres& exportacao, const QString& arquivo, const QString& titulo)
-    : m_exp(exportacao), m_legenda(exportacao.nomes.legenda(arquivo))
+#include <algorithm>
+
+namespace {
+
+// A janela de espera fica na tela só enquanto a consulta abre, também quando ela falha.
+class Aguarde
 {
-    m_exp.status().ESCREVE_ESTATUS(m_exp.entrada.caminho, m_legenda, QStringLiteral("2"));
-    m_arquivo.emplace(m_exp.nomes.caminho(arquivo));
-    m_exp.visao().mostraTitulo(titulo);
-    m_exp.visao().processaEventos();
+public:
+    Aguarde(IVisaoExportacao& visao, bool mostra) : m_visao(visao), m_mostra(mostra)
+    {
+        if (m_mostra)
+            m_visao.mostraAguarde(true);
+    }
+    ~Aguarde()
+    {
+        if (m_mostra)
+            m_visao.mostraAguarde(false);
+    }
+    Aguarde(const Aguarde&) = delete;
+    Aguarde& operator=(const Aguarde&) = delete;
+
+private:
+    IVisaoExportacao& m_visao;
+    bool m_mostra;
+};
+
+} // namespace
+
+QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo& descritor)
+    : m_contexto(contexto), m_descritor(descritor),
+      m_legenda(contexto.nomes().legenda(QString::fromLatin1(descritor.arquivo)))
+{
+    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda,
+                                        EstadoStatus::SendoPreenchido);
+    m_arquivo.emplace(m_contexto.nomes().caminho(QString::fromLatin1(descritor.arquivo)));
+    m_contexto.m_visao.mostraTitulo(QString::fromUtf16(descritor.titulo));
+    m_contexto.m_visao.processaEventos();
 }
 
 QuadroGerador::~QuadroGerador()
@@ -29,28 +58,31 @@ QuadroGerador::~QuadroGerador()
 
 void QuadroGerador::pula()
 {
-    m_status = QStringLiteral("3");
+    m_estado = EstadoStatus::NenhumaInformacao;
 }
 
-Dataset QuadroGerador::consulta(const QString& sql, const std::vector<Valor>& parametros)
+Dataset QuadroGerador::consulta(const ConsultaSql& consulta)
 {
-    Dataset linhas = m_exp.dm().Conexao.consulta(sql, parametros);
+    Dataset linhas;
+    {
+        const Aguarde aguarde(m_contexto.m_visao, m_descritor.aguarde);
+        linhas = m_contexto.conexao().consulta(consulta.sql, consulta.valores);
+    }
     if (linhas.vazio()) {
-        m_status = QStringLiteral("3");
+        m_estado = EstadoStatus::NenhumaInformacao;
         return linhas;
     }
-    m_exp.ARQUIVOEXPORTAR = true;
+    m_contexto.m_arquivoExportar = true;
     m_posicao = 0;
     m_maximo = linhas.quantidade();
-    m_exp.visao().progressoArquivo(m_posicao, m_maximo);
+    m_contexto.m_visao.progressoArquivo(m_posicao, m_maximo);
     return linhas;
 }
 
-void QuadroGerador::erro(int seq, const QString& tipo, const QString& id, const QString& erro,
-                         const QString& solucao)
+void QuadroGerador::achado(const QString& id, const QString& erro, const QString& solucao)
 {
-    m_exp.log().ESCREVE_ERRO(seq, tipo, id, erro, solucao);
-    m_status = QStringLiteral("0");
+    m_contexto.m_log.ESCREVE_ERRO(m_descritor.seq, QString::fromUtf16(m_descritor.tipo), id, erro, solucao);
+    m_estado = EstadoStatus::DadosIncorretos;
 }
 
 void QuadroGerador::escreve(const RegistroSagres& registro)
@@ -58,24 +90,18 @@ void QuadroGerador::escreve(const RegistroSagres& registro)
     m_arquivo->escreve(registro);
 }
 
-void QuadroGerador::escreve(const QString& linha)
-{
-    m_arquivo->escreve(linha);
-}
-
 void QuadroGerador::avanca()
 {
     ++m_posicao;
-    m_exp.visao().progressoArquivo(m_posicao, std::max(m_maximo, m_posicao));
+    m_contexto.m_visao.progressoArquivo(m_posicao, std::max(m_maximo, m_posicao));
 }
 
 void QuadroGerador::conclui()
 {
-    m_exp.arquivoConcluido();
+    m_contexto.arquivoConcluido();
     m_concluido = true;
     m_arquivo->fecha();
-    m_exp.status().ESCREVE_ESTATUS(m_exp.entrada.caminho, m_legenda, m_status);
-    m_exp.visao().processaEventos();
-    if (m_exp.Parar)
-        throw Cancelamento{};
+    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+    m_contexto.m_visao.processaEventos();
+    m_contexto.verificaCancelamento();
 }

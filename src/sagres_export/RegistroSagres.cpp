@@ -1,8 +1,8 @@
 #include "sagres_export/RegistroSagres.h"
 
-#include "core/BaseDados.h"
-#include "dataset/Dataset.h"
-#include "regional/Regional.h"
+#include "core/AuxiliaresModulo.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/regional/Regional.h"
 #include "sagres_export/FuncoesTce.h"
 
 #include <stdexcept>
@@ -19,16 +19,16 @@ QString nomeQt(std::string_view nome)
 QString valorComDuasCasas(const Valor& v)
 {
     if (const auto* d = std::get_if<double>(&v.dado()))
-        return Tdm::Arredonda2(*d, 2);
+        return Arredonda2(*d, 2);
     if (const auto* t = std::get_if<QString>(&v.dado())) {
         if (t->trimmed().isEmpty())
-            return Tdm::Arredonda2(Decimal(), 2);
+            return Arredonda2(Decimal(), 2);
         const auto d = Decimal::deTexto(*t);
         if (!d)
             throw std::invalid_argument(("'" + *t + "' não é um valor numérico válido").toStdString());
-        return Tdm::Arredonda2(*d, 2);
+        return Arredonda2(*d, 2);
     }
-    return Tdm::Arredonda2(v.decimal(), 2);
+    return Arredonda2(v.decimal(), 2);
 }
 
 // Texto de um valor nos campos de texto e de código: um número sai como o campo da base o mostra, com a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Valor.h"
+#include "platform/base/Valor.h"
 #include "sagres_export/CampoSagres.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Decimal.h"
+#include "platform/base/Decimal.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "sagres_export/RelatorioErrosSagres.h"
 
-#include "db/ConsultaSql.h"
-#include "report/MotorRelatorio.h"
+#include "platform/db/ConsultaSql.h"
+#include "platform/report/MotorRelatorio.h"
 
 using namespace relatorio;
 

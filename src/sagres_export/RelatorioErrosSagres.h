@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/Definicao.h"
-#include "report/MedidorTexto.h"
-#include "report/ModeloPagina.h"
+#include "platform/report/Definicao.h"
+#include "platform/report/MedidorTexto.h"
+#include "platform/report/ModeloPagina.h"
 
 #include <QString>
 

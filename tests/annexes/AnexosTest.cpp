@@ -7,8 +7,8 @@
 #include "annexes/TFAnexoQDD.h"
 #include "annexes/TFAnexoRestos.h"
 #include "annexes/TFAnexoRestosFornecedor.h"
-#include "dataset/Dataset.h"
-#include "db/ErroBanco.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/ErroBanco.h"
 
 #include <gtest/gtest.h>
 

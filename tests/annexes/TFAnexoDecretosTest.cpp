@@ -1,7 +1,7 @@
 #include "annexes/TFAnexoDecretos.h"
 #include "TesteComModuloDados.h"
 #include "annexes/AnexoTCE.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,7 +1,7 @@
 #include "core/BaseDados.h"
 
 #include "core/TPCASP.h"
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include "AmbienteTeste.h"
 

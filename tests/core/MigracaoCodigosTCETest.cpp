@@ -1,6 +1,6 @@
 #include "core/MigracaoCodigosTCE.h"
 
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include "AmbienteTeste.h"
 

@@ -3,7 +3,7 @@
 #include "core/TPCASP.h"
 #include "core/TPCASPDataTOLV.h"
 #include "core/UF.h"
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 #include "AmbienteTeste.h"
 
@@ -102,14 +102,14 @@ TEST_F(TPCASPTest, FiltroDeDespesaUsaAChaveDoEstadoEAUFPadrao)
     ASSERT_EQ(ultimos.size(), 3u);
     EXPECT_EQ(ultimos[0].texto(), QStringLiteral("33903000"));
     EXPECT_EQ(ultimos[1].texto(), QStringLiteral("SP"));
-    EXPECT_EQ(d->getFiltroDebito(), QStringLiteral("BALCO STARTING WITH '3323'"));
-    EXPECT_EQ(d->getFiltroCredito(), QStringLiteral("BALCO STARTING WITH '2131' OR BALCO = '213110100'"));
-    EXPECT_EQ(d->getContaDebito(), QStringLiteral("332300000"));
-    EXPECT_EQ(d->getContaCredito(), QStringLiteral("213110100"));
+    EXPECT_EQ(d.FiltroDebito, QStringLiteral("BALCO STARTING WITH '3323'"));
+    EXPECT_EQ(d.FiltroCredito, QStringLiteral("BALCO STARTING WITH '2131' OR BALCO = '213110100'"));
+    EXPECT_EQ(d.ContaDebito, QStringLiteral("332300000"));
+    EXPECT_EQ(d.ContaCredito, QStringLiteral("213110100"));
 
     auto nada = r->getFiltroDespesa(QStringLiteral("4.4.90.52"));
-    EXPECT_TRUE(nada->getFiltroDebito().isEmpty() && nada->getFiltroCredito().isEmpty() &&
-                nada->getContaDebito().isEmpty() && nada->getContaCredito().isEmpty());
+    EXPECT_TRUE(nada.FiltroDebito.isEmpty() && nada.FiltroCredito.isEmpty() && nada.ContaDebito.isEmpty() &&
+                nada.ContaCredito.isEmpty());
 
     // Texto com aspas não quebra a consulta: vai como valor.
     EXPECT_NO_THROW(r->getFiltroDespesa(QStringLiteral("3'; DROP TABLE X; --")));
@@ -138,12 +138,12 @@ TEST_F(TPCASPTest, FiltroDeReceitaCortaOCodigoPeloEstado)
         auto r = regras(QString::fromUtf8(c.uf));
         auto rec = r->getFiltroReceita(QStringLiteral("1.1.1.2.04.10.01.00.00.00.00"));
         EXPECT_EQ(ultimos[0].texto(), QString::fromUtf8(c.chave));
-        EXPECT_EQ(rec->getFILTRO_BALCO_PATRIM_C(), QString::fromUtf8(c.filtroC));
+        EXPECT_EQ(rec.FILTRO_BALCO_PATRIM_C, QString::fromUtf8(c.filtroC));
     }
     auto pb = regras(QStringLiteral("PB"))->getFiltroReceita(QStringLiteral("1.1.1.2.04.10"));
-    EXPECT_EQ(pb->getFILTRO_BALCO_PATRIM_V(), QStringLiteral("BALCO STARTING WITH '4112'"));
-    EXPECT_EQ(pb->getCONTA_BALCO_PATRIM_V(), QStringLiteral("411200000"));
-    EXPECT_EQ(pb->getCONTA_BALCO_PATRIM_C(), QStringLiteral("112100000"));
+    EXPECT_EQ(pb.FILTRO_BALCO_PATRIM_V, QStringLiteral("BALCO STARTING WITH '4112'"));
+    EXPECT_EQ(pb.CONTA_BALCO_PATRIM_V, QStringLiteral("411200000"));
+    EXPECT_EQ(pb.CONTA_BALCO_PATRIM_C, QStringLiteral("112100000"));
 }
 
 TEST(TCatec, DecomposicaoEFormas)

@@ -1,6 +1,6 @@
 #include "core/TransacaoCompartilhada.h"
 
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "core/TrataErros.h"
 
-#include "dataset/Dataset.h"
-#include "db/Conexao.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/Conexao.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,7 +1,7 @@
 #include "mapping/CadastroOrdenador.h"
 
 #include "core/TrataErros.h"
-#include "db/AplicaAlteracoes.h"
+#include "platform/db/AplicaAlteracoes.h"
 #include "mapping/PesquisaUnidadeOrc.h"
 
 #include "TesteComModuloDados.h"
@@ -17,7 +17,7 @@ namespace {
 class CadastroOrdenadorTest : public TesteComModuloDados
 {
 protected:
-    CadastroOrdenadorTest() : TesteComModuloDados(false, false) {}
+    CadastroOrdenadorTest() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 #include "mapping/ParametrosModulo.h"
 
 #include "core/Caminhos.h"
-#include "text/Win1252.h"
+#include "platform/text/Win1252.h"
 
 #include "AmbienteTeste.h"
 

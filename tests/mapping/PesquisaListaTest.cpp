@@ -1,7 +1,7 @@
 #include "mapping/PesquisaLista.h"
 
 #include "mapping/TabelaTce.h"
-#include "xml/PacoteXml.h"
+#include "platform/xml/PacoteXml.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,9 +1,9 @@
 #include "mapping/RelacionamentoTabelas.h"
 
-#include "files/CaminhoLocal.h"
+#include "platform/files/CaminhoLocal.h"
 #include "mapping/PesquisaLista.h"
 #include "mapping/TabelaTce.h"
-#include "xml/PacoteXml.h"
+#include "platform/xml/PacoteXml.h"
 
 #include "TesteComModuloDados.h"
 
@@ -33,7 +33,7 @@ public:
 class RelacionamentoTabelasTest : public TesteComModuloDados
 {
 protected:
-    RelacionamentoTabelasTest() : TesteComModuloDados(true, true) {}
+    RelacionamentoTabelasTest() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
 
     void executa(const QString& sql, const std::vector<Valor>& parametros = {})
     {

@@ -1,6 +1,6 @@
 #include "mapping/TabelaTce.h"
 
-#include "files/CaminhoLocal.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,4 +1,4 @@
-#include "ini/ArquivoIni.h"
+#include "platform/ini/ArquivoIni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,7 @@
-#include "db/Conexao.h"
-#include "db/ErroBanco.h"
+#include "platform/db/Comando.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -196,4 +198,24 @@ TEST_F(ConexaoTest, DataEHoraDaMeiaNoiteDoHorarioDeVeraoSobrevive)
     EXPECT_EQ(hora, QTime(0, 0));
     EXPECT_EQ(primeiroPorData, 1) << "a data 20/10 vem antes de 19/10 na ordem descendente";
     EXPECT_EQ(volta.campo(QStringLiteral("N")).inteiro(), 1) << "o valor lido volta igual ao comando";
+}
+
+// Fora de uma transação explícita cada comando tem a sua: confirmada ao fim, desfeita quando ele é
+// recusado, e nenhuma fica aberta na conexão.
+TEST_F(ConexaoTest, ComandoSemTransacaoConfirmaOuDesfazSozinho)
+{
+    c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    EXPECT_FALSE(c.emTransacao());
+    EXPECT_THROW(c.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)")), db::ErroBanco);
+    EXPECT_FALSE(c.emTransacao());
+    db::Comando insere(c, QStringLiteral("INSERT INTO T (ID) VALUES (?)"));
+    insere.define(1, 2);
+    EXPECT_EQ(insere.executa(), 1);
+    {
+        db::Transacao tr(c);
+        c.executa(QStringLiteral("DELETE FROM T"));
+        tr.rollback();
+    }
+    EXPECT_EQ(c.consulta(QStringLiteral("SELECT ID FROM T ORDER BY ID")).quantidade(), 2)
+        << "os comandos sem transação foram confirmados";
 }

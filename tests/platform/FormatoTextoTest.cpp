@@ -1,5 +1,5 @@
-#include "report/FormatoTexto.h"
-#include "report/MedidorTexto.h"
+#include "platform/report/FormatoTexto.h"
+#include "platform/report/MedidorTexto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "AmbienteTeste.h"
-#include "dataset/Dataset.h"
-#include "regional/Regional.h"
-#include "report/MotorRelatorio.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/regional/Regional.h"
+#include "platform/report/MotorRelatorio.h"
 
 #include <gtest/gtest.h>
 

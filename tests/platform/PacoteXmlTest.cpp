@@ -1,5 +1,5 @@
-#include "text/Win1252.h"
-#include "xml/PacoteXml.h"
+#include "platform/text/Win1252.h"
+#include "platform/xml/PacoteXml.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,5 +1,5 @@
-#include "base/Decimal.h"
-#include "regional/Regional.h"
+#include "platform/base/Decimal.h"
+#include "platform/regional/Regional.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "db/ScriptSql.h"
+#include "platform/db/ScriptSql.h"
 
 #include <gtest/gtest.h>
 

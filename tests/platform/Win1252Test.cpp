@@ -1,4 +1,4 @@
-#include "text/Win1252.h"
+#include "platform/text/Win1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,19 @@
 #include "sagres_export/ExportacaoSagres.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
+#include "platform/app/Mensagem.h"
 #include "sagres_export/CampoSagres.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "sagres_export/QuadroGerador.h"
 #include "sagres_export/RegistroSagres.h"
 
-#include "TesteComModuloDados.h"
+#include "TesteExportacao.h"
 
-#include "app/SinaisEncerramento.h"
+#include "platform/app/SinaisEncerramento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,30 +28,6 @@
 
 namespace {
 
-/// Janela de mentira: guarda o que o driver pediu.
-struct VisaoGravada : IVisaoExportacao
-{
-    std::vector<ControleExportacao> focos;
-    QStringList titulos;
-    bool visualizar = false;
-    bool executando = false;
-    int progressoTotalPos = 0;
-    int progressoArquivoPos = 0;
-    std::function<void()> aoProcessar;
-    void foca(ControleExportacao c) override { focos.push_back(c); }
-    void mostraTitulo(const QString& t) override { titulos << t; }
-    void progressoArquivo(int p, int) override { progressoArquivoPos = p; }
-    void progressoTotal(int p, int) override { progressoTotalPos = p; }
-    void processaEventos() override
-    {
-        if (aoProcessar)
-            aoProcessar();
-    }
-    void mostraVisualizar(bool v) override { visualizar = v; }
-    void emExecucao(bool a) override { executando = a; }
-    void ocultaLog() override {}
-};
-
 constexpr CampoSagres kTeste[] = {sagres::zeros(), sagres::N("CODIGO", 4), sagres::A("NOME", 10), sagres::zeros()};
 static_assert(sagres::valido(kTeste) && sagres::largura(kTeste) == 26);
 
@@ -58,25 +35,27 @@ static_assert(sagres::valido(kTeste) && sagres::largura(kTeste) == 26);
 class GeradorUnidades : public GeradorArquivo
 {
 public:
-    GeradorUnidades() : GeradorArquivo(QStringLiteral("Unidades.txt"), QStringLiteral("T. UNIDADES")) {}
+    GeradorUnidades()
+        : GeradorArquivo({.arquivo = "Unidades.txt",
+                          .titulo = u"T. UNIDADES",
+                          .seq = 2,
+                          .tipo = u"UNIDADE",
+                          .leiaute = kTeste})
+    {}
     bool pular = false;
 
 protected:
-    bool pula(const ExportacaoSagres&) const override { return pular; }
-    void gera(QuadroGerador& q) override
+    bool pula(const ContextoExecucao&) const override { return pular; }
+    ConsultaSql consulta(QuadroGerador& q) override
     {
-        Dataset linhas = q.consulta(QStringLiteral("SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1") +
-                                    q.exportacao().filtroEmpresa(QStringLiteral("EMPRESA")) +
-                                    QStringLiteral(" ORDER BY CODAUDESP"));
-        for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-            if (linhas.texto(QStringLiteral("NOME")).isEmpty())
-                q.erro(2, QStringLiteral("UNIDADE"), linhas.texto(QStringLiteral("CODIGO")),
-                       QStringLiteral("Sem nome"), QStringLiteral("Dê um nome"));
-            RegistroSagres r(kTeste);
-            r.defineDaLinha(linhas);
-            q.escreve(r);
-            q.avanca();
-        }
+        return {QStringLiteral("SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1") +
+                    q.contexto().entidade(u"TABUNIDADE") + QStringLiteral(" ORDER BY CODAUDESP"),
+                {}};
+    }
+    void linha(LinhaGerador& l) override
+    {
+        if (l.texto("NOME").isEmpty())
+            l.achado(l.texto("CODIGO"), QStringLiteral("Sem nome"), QStringLiteral("Dê um nome"));
     }
 };
 
@@ -84,86 +63,70 @@ protected:
 class GeradorVazio : public GeradorArquivo
 {
 public:
-    GeradorVazio() : GeradorArquivo(QStringLiteral("Vazio.txt"), QStringLiteral("T. VAZIO")) {}
+    GeradorVazio() : GeradorArquivo({.arquivo = "Vazio.txt", .titulo = u"T. VAZIO", .leiaute = kTeste}) {}
 
 protected:
-    void gera(QuadroGerador& q) override { q.consulta(QStringLiteral("SELECT 1 X FROM RDB$DATABASE WHERE 1 = 0")); }
+    ConsultaSql consulta(QuadroGerador&) override
+    {
+        return {QStringLiteral("SELECT 1 X FROM RDB$DATABASE WHERE 1 = 0"), {}};
+    }
 };
 
 /// Gerador cuja consulta é dada.
 class GeradorComSql : public GeradorArquivo
 {
 public:
-    GeradorComSql(const QString& arquivo, QString sql) : GeradorArquivo(arquivo, arquivo), m_sql(std::move(sql)) {}
+    GeradorComSql(const char* arquivo, QString sql)
+        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. SQL", .leiaute = kTeste}), m_sql(std::move(sql))
+    {}
 
 protected:
-    void gera(QuadroGerador& q) override { q.consulta(m_sql); }
+    ConsultaSql consulta(QuadroGerador&) override { return {m_sql, {}}; }
 
 private:
     QString m_sql;
 };
 
-/// Gerador com filtro de entidade, como os da exportação: o primeiro monta FILTRO_EMPRESA quando a
-/// exportação não é consolidada; o outro usa o que o anterior deixou.
+/// Gerador com filtro de entidade, como os da exportação: o primeiro deixa a sua condição de entidade na
+/// passagem entre geradores; o outro usa a que o anterior deixou.
 class GeradorFichas : public GeradorArquivo
 {
 public:
-    GeradorFichas(const QString& arquivo, bool montaFiltro)
-        : GeradorArquivo(arquivo, arquivo), m_montaFiltro(montaFiltro)
+    GeradorFichas(const char* arquivo, bool montaFiltro)
+        : GeradorArquivo({.arquivo = arquivo, .titulo = u"T. FICHAS", .leiaute = kTeste}),
+          m_montaFiltro(montaFiltro)
     {
     }
     QString filtroAoComecar;
 
 protected:
-    void gera(QuadroGerador& q) override
+    ConsultaSql consulta(QuadroGerador& q) override
     {
-        ExportacaoSagres& e = q.exportacao();
-        filtroAoComecar = e.FILTRO_EMPRESA;
-        if (m_montaFiltro && !e.entrada.chConsolidado)
-            e.FILTRO_EMPRESA = e.filtroEmpresa(QStringLiteral("EMPRESA"));
-        Dataset linhas = q.consulta(QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
-                                    e.FILTRO_EMPRESA + QStringLiteral(" ORDER BY FICHA"));
-        for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-            RegistroSagres r(kTeste);
-            r.defineDaLinha(linhas);
-            q.escreve(r);
-            q.avanca();
-        }
+        filtroAoComecar = q.contexto().passagem().entidadeEstorno;
+        if (m_montaFiltro)
+            q.passagem().entidadeEstorno = q.contexto().entidade(u"DESDIS");
+        return {QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
+                    q.contexto().passagem().entidadeEstorno + QStringLiteral(" ORDER BY FICHA"),
+                {}};
     }
 
 private:
     bool m_montaFiltro;
 };
 
-class ExportacaoTest : public TesteComModuloDados
+class ExportacaoTest : public TesteExportacao
 {
 public:
-    ExportacaoTest() : TesteComModuloDados(true, true) {}
-    using TesteComModuloDados::amb; // os casos da tabela mexem na instalação
+    // Os casos da tabela mexem na instalação e na entrada.
+    using TesteComModuloDados::amb;
+    using TesteExportacao::entrada;
+    using TesteExportacao::saida;
 
-public:
+protected:
     void SetUp() override
     {
-        TesteComModuloDados::SetUp();
-        ExercicioSAGRES = QStringLiteral("2013");
-        QDir().mkpath(saida());
+        TesteExportacao::SetUp();
         entrada.mes = 2;
-        entrada.nome = QStringLiteral("MARIA DA SILVA");
-        entrada.cpf = QStringLiteral("12345678909");
-        entrada.ato = QStringLiteral("2 - Decreto");
-        entrada.caminho = saida() + u'/';
-        entrada.empresa = QStringLiteral("1");
-        entrada.unidade = QStringLiteral("20101");
-    }
-    QString saida() const { return amb.raiz() + QStringLiteral("SAGRES"); }
-    QString arquivo(const QString& nome) const
-    {
-        return saida() + QStringLiteral("/20101") + QStringLiteral("022013") + nome;
-    }
-    QByteArray conteudo(const QString& nome) const
-    {
-        QFile f(arquivo(nome));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
     }
     static QByteArray conteudoLocal(const QString& caminho)
     {
@@ -186,12 +149,6 @@ public:
             t << c.texto;
         return t;
     }
-
-    GravadorMensagens msgs;
-    ListaStatus status;
-    LogErros log;
-    VisaoGravada visao;
-    EntradaExportacao entrada;
 };
 
 } // namespace
@@ -211,25 +168,29 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
     const mensagem::Icone aviso = mensagem::Icone::Aviso;
     // Na ordem de precedência: com todas as falhas a partir de um caso presentes, só a do caso aparece.
     const Caso casos[] = {
-        {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; }, QStringLiteral("Escolha o Mês de Referência !"),
-         ControleExportacao::Mes},
+        {"sem mês", [](ExportacaoTest& t) { t.entrada.mes = 0; },
+         QStringLiteral("Escolha o Mês de Referência !"), ControleExportacao::Mes},
         {"sem tabela de subelementos",
-         [](ExportacaoTest& t) { QFile::remove(t.amb.pastaPlenko() + QStringLiteral("VORER_SUBELEMDESP_2013.XML")); },
-         QStringLiteral("Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!"
-                        "\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
+         [](ExportacaoTest& t) {
+             QFile::remove(t.amb.pastaPlenko() + QStringLiteral("VORER_SUBELEMDESP_2013.XML"));
+         },
+         QStringLiteral(
+             "Para essa versão do Sagres é necessário um arquivo de parâmetros que não foi encontrado!"
+             "\rAtualize o sistema baixando o módulo: \"TOLV - Auxiliares (Plenko)\""),
          std::nullopt, interrompido, aviso},
         {"pagamento sem rateio",
          [](ExportacaoTest&) {
              dm->Conexao.executa(QStringLiteral("INSERT INTO ORDPAG (ORDPG, COMP, DTPAG) VALUES (9999, 'S', ?)"),
                                  {QDate(2013, 2, 10)});
          },
-         QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no "
-                        "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
-                        "empenhos\""),
+         QStringLiteral(
+             "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no módulo contas, no "
+             "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio dos cheques p/ "
+             "empenhos\""),
          std::nullopt, interrompido, aviso},
-        {"ano de dois dígitos", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("13"); },
+        {"ano de dois dígitos", [](ExportacaoTest& t) { t.entrada.ano = QStringLiteral("13"); },
          QStringLiteral("O Exercício (13) não é Válido!"), std::nullopt},
-        {"ano de quatro caracteres que não é número", [](ExportacaoTest&) { ExercicioSAGRES = QStringLiteral("20X3"); },
+        {"ano de quatro caracteres que não é número", [](ExportacaoTest& t) { t.entrada.ano = QStringLiteral("20X3"); },
          QStringLiteral("O Exercício (20X3) não é Válido!"), std::nullopt},
         {"nome em branco", [](ExportacaoTest& t) { t.entrada.nome = QStringLiteral("   "); },
          QStringLiteral("O Nome do Secretário Responsável não Pode Ficar Vázio!"), ControleExportacao::Nome},
@@ -241,24 +202,30 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         {"entidade vazia", [](ExportacaoTest& t) { t.entrada.empresa.clear(); },
          QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), ControleExportacao::Empresa},
         {"entidade com SQL", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("1 OR 1=1"); },
-         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         QStringLiteral(
+             "Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
          ControleExportacao::Empresa},
         {"entidade inexistente", [](ExportacaoTest& t) { t.entrada.empresa = QStringLiteral("99"); },
-         QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
+         QStringLiteral(
+             "Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada."),
          ControleExportacao::Empresa},
         {"unidade com caminho", [](ExportacaoTest& t) { t.entrada.unidade = QStringLiteral("../20101"); },
-         QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!"), ControleExportacao::Unidade},
-        {"pasta inexistente", [](ExportacaoTest& t) { t.entrada.caminho = t.saida() + QStringLiteral("/falta/"); },
-         QStringLiteral("A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos "
-                        "em:\"."),
+         QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!"),
+         ControleExportacao::Unidade},
+        {"pasta inexistente",
+         [](ExportacaoTest& t) { t.entrada.caminho = t.saida() + QStringLiteral("/falta/"); },
+         QStringLiteral(
+             "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos "
+             "em:\"."),
          ControleExportacao::Caminho},
         {"unidade orçamentária sem código",
          [](ExportacaoTest&) {
              dm->Conexao.executa(QStringLiteral(
                  "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '999', '99', 'SEM CÓDIGO')"));
          },
-         QStringLiteral("O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
-                        "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
+         QStringLiteral(
+             "O Relacionamento de Undiades Orçamentárias Não Está Completo!\rAcesse o Menu \"Relacionamento "
+             "das Tabelas\" > \"Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)\""),
          std::nullopt, interrompido, aviso},
     };
     const std::size_t n = std::size(casos);
@@ -295,7 +262,6 @@ TEST_F(ExportacaoTest, VerificacoesParamNaOrdemAntesDeTocarNosArquivos)
         }
         // desfaz a preparação para o caso seguinte
         entrada = original;
-        ExercicioSAGRES = QStringLiteral("2013");
         amb.copiaTabelasTce();
         dm->Conexao.executa(QStringLiteral("DELETE FROM ORDPAG WHERE ORDPG = 9999"));
         dm->Conexao.executa(QStringLiteral("DELETE FROM TABUNIDADE WHERE ORGAO = '999'"));
@@ -422,14 +388,14 @@ TEST_F(ExportacaoTest, SinalDeEncerramentoDuranteAExecucaoCancelaDepoisDoArquivo
         explicit GeradorComSinal(bool& pedido) : m_pedido(pedido) {}
 
     protected:
-        void gera(QuadroGerador& q) override
+        ConsultaSql consulta(QuadroGerador& q) override
         {
             ::kill(::getpid(), SIGTERM);
             QElapsedTimer espera;
             espera.start();
             while (!m_pedido && espera.elapsed() < 5000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            GeradorUnidades::gera(q);
+            return GeradorUnidades::consulta(q);
         }
 
     private:
@@ -477,20 +443,22 @@ TEST_F(ExportacaoTest, CancelarAntesDoPrimeiroGeradorNaoGeraNada)
 TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
 {
     ExportacaoSagres exp(*dm, status, log, visao);
-    exp.entrada.chConsolidado = true;
-    EXPECT_EQ(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), QString());
-    exp.entrada.chConsolidado = false;
-    exp.entrada.empresa = QStringLiteral(" 2 ");
-    EXPECT_EQ(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), QStringLiteral(" AND D.EMPRESA = 2"));
+    EntradaExportacao e;
+    e.chConsolidado = true;
+    EXPECT_EQ(CondicaoEntidade(e, u"D"), QString());
+    e.chConsolidado = false;
+    e.empresa = QStringLiteral(" 2 ");
+    EXPECT_EQ(CondicaoEntidade(e, u"D"), QStringLiteral(" AND D.EMPRESA = 2"));
+    EXPECT_EQ(CondicaoEntidade(e, u"L", u"UG"), QStringLiteral(" AND L.UG = 2"));
     for (const char* injetado : {"1 OR 1=1", "1'--", "+2", "-1", ""}) {
         SCOPED_TRACE(injetado);
-        exp.entrada.empresa = QString::fromLatin1(injetado);
-        EXPECT_THROW(exp.filtroEmpresa(QStringLiteral("D.EMPRESA")), std::invalid_argument);
+        e.empresa = QString::fromLatin1(injetado);
+        EXPECT_THROW(CondicaoEntidade(e, u"D"), std::invalid_argument);
     }
 
     // Um erro da base num gerador encerra a execução com a caixa do erro; os geradores seguintes não rodam.
     std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorComSql>(QStringLiteral("Quebrado.txt"),
+    g.push_back(std::make_unique<GeradorComSql>("Quebrado.txt",
                                                 QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")));
     g.push_back(std::make_unique<GeradorVazio>());
     exp.defineGeradores(std::move(g));
@@ -528,8 +496,8 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
     ASSERT_LT(fichas(" AND EMPRESA = 1"), fichas(""));
 
     ExportacaoSagres exp(*dm, status, log, visao);
-    auto* primeiro = new GeradorFichas(QStringLiteral("Fichas.txt"), true);
-    auto* herdeiro = new GeradorFichas(QStringLiteral("Herdado.txt"), false);
+    auto* primeiro = new GeradorFichas("Fichas.txt", true);
+    auto* herdeiro = new GeradorFichas("Herdado.txt", false);
     std::vector<std::unique_ptr<GeradorSagres>> g;
     g.emplace_back(primeiro);
     g.emplace_back(herdeiro);
@@ -538,7 +506,8 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
     entrada.chConsolidado = false;
     exp.executa(entrada);
     EXPECT_EQ(primeiro->filtroAoComecar, QString());
-    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND EMPRESA = 1")) << "o filtro passa ao gerador seguinte";
+    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND DESDIS.EMPRESA = 1"))
+        << "o filtro passa ao gerador seguinte";
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(" AND EMPRESA = 1"));
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(" AND EMPRESA = 1"));
 

@@ -1,7 +1,7 @@
 #include "sagres_export/ListaStatus.h"
 
-#include "ini/ArquivoIni.h"
-#include "regional/Regional.h"
+#include "platform/ini/ArquivoIni.h"
+#include "platform/regional/Regional.h"
 
 #include "AmbienteTeste.h"
 
@@ -45,9 +45,9 @@ protected:
     // Uma linha gerada com sucesso para o arquivo `nome` de duas linhas.
     int linhaGerada(ListaStatus& lista, const QString& nome)
     {
-        lista.ESCREVE_ESTATUS(pasta, nome, QStringLiteral("2"));
+        lista.ESCREVE_ESTATUS(pasta, nome, EstadoStatus::SendoPreenchido);
         escreve(pasta + nome, "linha 1\r\nlinha 2\r\n");
-        lista.ESCREVE_ESTATUS(pasta, nome, QStringLiteral("1"));
+        lista.ESCREVE_ESTATUS(pasta, nome, EstadoStatus::Gerado);
         return lista.ilst();
     }
 
@@ -64,35 +64,36 @@ TEST_F(ListaStatusTest, EstadosESubitensDeCadaArquivo)
     lista.defineVisao(&visao);
     const QString hoje = regional::formataData(QDate::currentDate());
 
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Orcamento.txt"), QStringLiteral("2"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Orcamento.txt"), EstadoStatus::SendoPreenchido);
     ASSERT_EQ(lista.linhas().size(), 1u);
     EXPECT_EQ(lista.linhas()[0].estado, EstadoStatus::SendoPreenchido);
     escreve(pasta + QStringLiteral("20101012013Orcamento.txt"), QByteArray(1531, 'x') + "\r\nfim");
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Orcamento.txt"), QStringLiteral("1"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Orcamento.txt"), EstadoStatus::Gerado);
     EXPECT_EQ(lista.linhas()[0].estado, EstadoStatus::Gerado);
     EXPECT_EQ(lista.linhas()[0].subitens,
               (QStringList{QStringLiteral("2"), hoje, QStringLiteral("1,5 Kb"), pasta + QStringLiteral("20101012013Orcamento.txt")}));
 
     // Achados, mas o arquivo ficou vazio: sem informação e sem subitens.
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Acao.txt"), QStringLiteral("2"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Acao.txt"), EstadoStatus::SendoPreenchido);
     escreve(pasta + QStringLiteral("Acao.txt"), QByteArray());
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Acao.txt"), QStringLiteral("0"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Acao.txt"), EstadoStatus::DadosIncorretos);
     EXPECT_EQ(lista.linhas()[1].estado, EstadoStatus::NenhumaInformacao);
     EXPECT_TRUE(lista.linhas()[1].subitens.isEmpty());
 
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dotacao.txt"), QStringLiteral("2"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dotacao.txt"), EstadoStatus::SendoPreenchido);
     escreve(pasta + QStringLiteral("Dotacao.txt"), "uma\r\n");
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dotacao.txt"), QStringLiteral("0"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dotacao.txt"), EstadoStatus::DadosIncorretos);
     EXPECT_EQ(lista.linhas()[2].estado, EstadoStatus::DadosIncorretos);
     EXPECT_EQ(lista.linhas()[2].subitens.value(0), QStringLiteral("1"));
 
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Obra.txt"), QStringLiteral("2"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Obra.txt"), QStringLiteral("3"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Obra.txt"), EstadoStatus::SendoPreenchido);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Obra.txt"), EstadoStatus::NenhumaInformacao);
     EXPECT_EQ(lista.linhas()[3].estado, EstadoStatus::NenhumaInformacao);
     EXPECT_EQ(lista.ilst(), 3);
 
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), QStringLiteral("2"));
-    EXPECT_THROW(lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), QStringLiteral("1")), std::runtime_error);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), EstadoStatus::SendoPreenchido);
+    EXPECT_THROW(lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Falta.txt"), EstadoStatus::Gerado),
+                 std::runtime_error);
 
     lista.limpa();
     EXPECT_TRUE(lista.linhas().empty());
@@ -156,9 +157,9 @@ TEST_F(ListaStatusTest, AbreOArquivoNoEditor)
 
     ListaStatus lista;
     const int gerada = linhaGerada(lista, QStringLiteral("Pagamentos & \"Restos\".txt"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Vazio.txt"), QStringLiteral("2"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Vazio.txt"), QStringLiteral("3"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Sendo.txt"), QStringLiteral("2"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Vazio.txt"), EstadoStatus::SendoPreenchido);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Vazio.txt"), EstadoStatus::NenhumaInformacao);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Sendo.txt"), EstadoStatus::SendoPreenchido);
     const int apagada = linhaGerada(lista, QStringLiteral("Apagado.txt"));
     QFile::remove(pasta + QStringLiteral("Apagado.txt"));
 

@@ -1,7 +1,7 @@
 #include "sagres_export/LogErros.h"
 
-#include "ini/ArquivoIni.h"
-#include "xml/PacoteXml.h"
+#include "platform/ini/ArquivoIni.h"
+#include "platform/xml/PacoteXml.h"
 
 #include "AmbienteTeste.h"
 

@@ -20,7 +20,7 @@ const QDate kFim(2013, 3, 31);
 class NumeracaoDiarioTest : public TesteComModuloDados
 {
 public:
-    NumeracaoDiarioTest() : TesteComModuloDados(false, false) {}
+    NumeracaoDiarioTest() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     /// Uma linha do diário; `ie` e `seqSagres` nulos quando não dados.

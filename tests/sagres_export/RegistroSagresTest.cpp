@@ -1,6 +1,6 @@
 #include "sagres_export/RegistroSagres.h"
 
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 
 #include "AmbienteTeste.h"
 

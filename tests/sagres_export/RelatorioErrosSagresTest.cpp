@@ -1,8 +1,8 @@
 #include "sagres_export/RelatorioErrosSagres.h"
 
 #include "AmbienteTeste.h"
-#include "dataset/Dataset.h"
-#include "db/ConsultaSql.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <gtest/gtest.h>
 

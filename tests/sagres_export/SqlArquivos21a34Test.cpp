@@ -37,7 +37,7 @@ QString condicao(const char* apelido, const char* coluna, int entidade)
 class SqlArquivos21a34Test : public TesteComModuloDados
 {
 public:
-    SqlArquivos21a34Test() : TesteComModuloDados(false, false) {}
+    SqlArquivos21a34Test() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)

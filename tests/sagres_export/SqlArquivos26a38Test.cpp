@@ -3,7 +3,7 @@
 #include "sagres_export/RegrasArquivos26a38.h"
 
 #include "core/BaseDados.h"
-#include "db/ScriptSql.h"
+#include "platform/db/ScriptSql.h"
 
 #include "TesteComModuloDados.h"
 
@@ -25,13 +25,13 @@ using namespace sql26a38;
 class SqlArquivos26a38Demonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Demonstracao() : TesteComModuloDados(true, false) {}
+    SqlArquivos26a38Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
 };
 
 class SqlArquivos26a38Regras : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Regras() : TesteComModuloDados(false, false) {}
+    SqlArquivos26a38Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)

@@ -24,7 +24,7 @@ using namespace sql39a46;
 class SqlArquivos39a46 : public TesteComModuloDados
 {
 public:
-    SqlArquivos39a46() : TesteComModuloDados(true, false) {}
+    SqlArquivos39a46() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
 
 protected:
     const QDate jan1{2013, 1, 1}, jan31{2013, 1, 31}, mai1{2013, 5, 1}, mai31{2013, 5, 31};
@@ -239,7 +239,7 @@ namespace {
 class SqlFornecedoresCasos : public TesteComModuloDados
 {
 public:
-    SqlFornecedoresCasos() : TesteComModuloDados(false, false) {}
+    SqlFornecedoresCasos() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 };
 
 } // namespace

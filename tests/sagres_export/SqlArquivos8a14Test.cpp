@@ -1,7 +1,7 @@
 #include "sagres_export/SqlArquivos8a14.h"
 
 #include "core/BaseDados.h"
-#include "db/ScriptSql.h"
+#include "platform/db/ScriptSql.h"
 
 #include "TesteComModuloDados.h"
 
@@ -21,13 +21,13 @@ using namespace sql8a14;
 class SqlArquivos8a14Demonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Demonstracao() : TesteComModuloDados(true, false) {}
+    SqlArquivos8a14Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
 };
 
 class SqlArquivos8a14Regras : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Regras() : TesteComModuloDados(false, false) {}
+    SqlArquivos8a14Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)

@@ -1,7 +1,7 @@
 #include "AmbienteTeste.h"
 
-#include "app/PastaPrograma.h"
-#include "text/Win1252.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/text/Win1252.h"
 
 #include <QDir>
 #include <QFile>

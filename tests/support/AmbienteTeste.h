@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Mensagem.h"
-#include "db/Conexao.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/Conexao.h"
 
 #include <QString>
 #include <QStringList>

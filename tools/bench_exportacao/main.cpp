@@ -4,16 +4,17 @@
 //
 // uso: bench_exportacao [duplicacoes]   (padrão 12: 6 empenhos viram 24.576)
 
-#include "app/PastaPrograma.h"
 #include "core/BaseDados.h"
-#include "db/ConsultaSql.h"
-#include "db/ScriptSql.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/db/Comando.h"
+#include "platform/db/ConsultaSql.h"
+#include "platform/db/ScriptSql.h"
+#include "platform/text/Win1252.h"
 #include "sagres_export/EntradaExportacao.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
-#include "text/Win1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
     visao.relogio.start();
     ExportacaoSagres exp(*dm, status, log, visao);
     EntradaExportacao e;
+    e.ano = ExercicioSAGRES;
     e.mes = 1;
     e.nome = QStringLiteral("BENCH");
     e.cpf = QStringLiteral("12345678909");

@@ -1,8 +1,8 @@
 // Cria uma base Firebird a partir de scripts SQL: criabanco <arquivo.fdb> <script.sql>...
 // Uma base que já existe é substituída.
 
-#include "db/ErroBanco.h"
-#include "db/ScriptSql.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/ScriptSql.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "annexes/ui/EditaDataCalendario.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

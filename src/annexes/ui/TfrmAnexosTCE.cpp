@@ -2,13 +2,13 @@
 
 #include "annexes/AnexoTCE.h"
 #include "annexes/ui/EditaDataCalendario.h"
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaVinculo.h"
 #include "core/ui/Tfrmaguarde.h"
-#include "ui/MedidorFonte.h"
-#include "ui/PreviaRelatorio.h"
+#include "platform/ui/MedidorFonte.h"
+#include "platform/ui/PreviaRelatorio.h"
 
 #include <QComboBox>
 #include <QGroupBox>

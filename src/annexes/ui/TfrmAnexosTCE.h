@@ -2,7 +2,7 @@
 
 #include "annexes/SelecaoAnexos.h"
 #include "core/ui/JanelaFilha.h"
-#include "report/ModeloPagina.h"
+#include "platform/report/ModeloPagina.h"
 
 #include <functional>
 

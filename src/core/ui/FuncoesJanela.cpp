@@ -1,11 +1,11 @@
 #include "core/ui/FuncoesJanela.h"
 
-#include "app/Mensagem.h"
-#include "app/PastaPrograma.h"
 #include "core/Funcoes.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
-#include "files/CaminhoLocal.h"
-#include "ui/DatasetModel.h"
+#include "platform/app/Mensagem.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

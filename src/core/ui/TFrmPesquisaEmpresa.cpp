@@ -2,7 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
-#include "ui/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "core/ui/TFrmPesquisaVinculo.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
+#include "platform/app/Mensagem.h"
 
 #include <QCheckBox>
 #include <QEvent>

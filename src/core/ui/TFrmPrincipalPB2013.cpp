@@ -1,16 +1,17 @@
 #include "core/ui/TFrmPrincipalPB2013.h"
 
-#include "app/Mensagem.h"
-#include "app/PastaPrograma.h"
+#include "platform/app/Mensagem.h"
+#include "platform/app/PastaPrograma.h"
 #include "core/AcertaCadastrosDuplicados.h"
 #include "core/BaseDados.h"
 #include "core/MigracaoCodigosTCE.h"
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/JanelaFilha.h"
 #include "core/ui/MostraModalFundo.h"
-#include "files/CaminhoLocal.h"
-#include "regional/Regional.h"
-#include "ui/CorFoco.h"
+#include "platform/app/PastaPrograma.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/regional/Regional.h"
+#include "platform/ui/CorFoco.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "mapping/ui/TFLista.h"
 
-#include "app/Mensagem.h"
 #include "core/ui/EstiloPesquisa.h"
-#include "ui/DatasetModel.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QBrush>
 #include <QHBoxLayout>

@@ -7,8 +7,8 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFLista.h"
-#include "ui/DatasetModel.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/GradeDataset.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -6,9 +6,9 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
-#include "ui/DatasetModel.h"
-#include "ui/EditaDataOpcional.h"
-#include "ui/SetasEntreControles.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/SetasEntreControles.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "mapping/ui/TFrmEnte.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "mapping/ParametrosModulo.h"
 

@@ -5,11 +5,11 @@
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "mapping/ui/TFrmParticipantes.h"
 #include "mapping/ui/TFrmPropostas.h"
-#include "ui/ControlesDataset.h"
-#include "ui/DatasetModel.h"
-#include "ui/EditaDataNula.h"
-#include "ui/EditaValor.h"
-#include "ui/EnterProximoControle.h"
+#include "platform/ui/ControlesDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/EditaDataNula.h"
+#include "platform/ui/EditaValor.h"
+#include "platform/ui/EnterProximoControle.h"
 
 #include <QComboBox>
 #include <QFormLayout>

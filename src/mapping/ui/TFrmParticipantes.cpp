@@ -2,8 +2,8 @@
 
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
-#include "ui/DatasetModel.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/GradeDataset.h"
 
 #include "core/TrataErros.h"
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "mapping/ui/TFrmPesqFornecedor.h"
 
-#include "ui/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "mapping/ui/TFrmPropostas.h"
 
 #include "core/TrataErros.h"
-#include "ui/DatasetModel.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "mapping/ui/TfrmAcerto.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"

@@ -5,9 +5,9 @@
 #include "core/ui/ComboEntidade.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
-#include "ui/DatasetModel.h"
-#include "ui/EditaDataOpcional.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/GradeDataset.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 
 #include <QTextStream>
 

@@ -1,4 +1,4 @@
-#include "app/PastaPrograma.h"
+#include "platform/app/PastaPrograma.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/SinaisEncerramento.h"
+#include "platform/app/SinaisEncerramento.h"
 
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "base/Decimal.h"
+#include "platform/base/Decimal.h"
 
 #include <QStringBuilder>
 

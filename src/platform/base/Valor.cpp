@@ -1,4 +1,4 @@
-#include "base/Valor.h"
+#include "platform/base/Valor.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "dataset/Dataset.h"
+#include "platform/dataset/Dataset.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "db/AplicaAlteracoes.h"
+#include "platform/db/AplicaAlteracoes.h"
 
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 namespace db {
 

@@ -1,6 +1,7 @@
-#include "db/Conexao.h"
+#include "platform/db/Comando.h"
 
-#include "db/FbInterno.h"
+#include "platform/db/FbInterno.h"
+#include "platform/db/Transacao.h"
 
 #include <ibase.h>
 
@@ -382,34 +383,6 @@ void Comando::define(int posicao, const Valor& valor)
     m_parametros[static_cast<std::size_t>(posicao - 1)] = valor;
 }
 
-namespace {
-
-// Roda `corpo` na transação ativa da conexão ou numa transação própria confirmada ao fim.
-template <class F> auto naTransacao(EstadoConexao& e, F corpo)
-{
-    if (e.tr)
-        return corpo(e.tr);
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_wait};
-    fb::Status st;
-    ITransaction* tr = e.att->startTransaction(&st, sizeof tpb, tpb);
-    try {
-        auto r = corpo(tr);
-        tr->commit(&st);
-        return r;
-    } catch (...) {
-        try {
-            fb::Status st2;
-            tr->rollback(&st2);
-        } catch (const FbException&) {
-            tr->release();
-        }
-        throw;
-    }
-}
-
-} // namespace
-
 Comando::Preparado& Comando::prepara(ITransaction* tr)
 {
     EstadoConexao& e = *m_conexao->m_estado;
@@ -427,79 +400,83 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
     return *m_preparado;
 }
 
-Dataset Comando::abre()
+// O caminho comum de abre e executa: conexão garantida, a transação ativa da conexão ou uma própria
+// confirmada ao fim, o comando preparado (uma vez por conexão), os parâmetros ligados e o erro do cliente
+// como ErroBanco com o texto do comando. `corpo` faz o que é só seu com o comando pronto.
+template <class F> auto Comando::roda(F corpo)
 {
     const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
+    auto noComando = [&](ITransaction* tr) {
+        fb::Status st;
+        Preparado& p = prepara(tr);
+        Entrada in;
+        montaEntrada(st, e.att, tr, p.entrada, m_parametros, in);
+        return corpo(st, e.att, tr, p, in);
+    };
     try {
-        return naTransacao(e, [&](ITransaction* tr) {
-            fb::Status st;
-            Preparado& p = prepara(tr);
-            Entrada in;
-            montaEntrada(st, e.att, tr, p.entrada, m_parametros, in);
-
-            const unsigned n = p.saida->getCount(&st);
-            std::vector<Campo> campos;
-            for (unsigned i = 0; i < n; ++i)
-                campos.push_back(campoDe(st, p.saida, i));
-            Dataset ds(std::move(campos));
-            std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
-            const std::vector<Coluna> cols = colunas(st, p.saida);
-            auto guardaLinha = [&] {
-                std::vector<Valor> linha;
-                linha.reserve(n);
-                for (const Coluna& c : cols)
-                    linha.push_back(decodifica(st, e.att, tr, c, buf.data()));
-                ds.adicionaLinha(std::move(linha));
-            };
-            if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
-                IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), p.saida, 0);
-                try {
-                    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
-                        guardaLinha();
-                    rs->close(&st);
-                } catch (...) {
-                    rs->release();
-                    throw;
-                }
-            } else {
-                p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
-                if (n)
-                    guardaLinha();
-            }
-            ds.primeiro();
-            return ds;
-        });
+        if (e.tr)
+            return noComando(e.tr);
+        Transacao propria(*m_conexao);
+        auto resultado = noComando(e.tr);
+        propria.commit();
+        return resultado;
     } catch (const FbException& ex) {
         fb::lanca(ex, m_sql);
     }
 }
 
+Dataset Comando::abre()
+{
+    return roda([](fb::Status& st, IAttachment* att, ITransaction* tr, Preparado& p, Entrada& in) {
+        const unsigned n = p.saida->getCount(&st);
+        std::vector<Campo> campos;
+        for (unsigned i = 0; i < n; ++i)
+            campos.push_back(campoDe(st, p.saida, i));
+        Dataset ds(std::move(campos));
+        std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
+        const std::vector<Coluna> cols = colunas(st, p.saida);
+        auto guardaLinha = [&] {
+            std::vector<Valor> linha;
+            linha.reserve(n);
+            for (const Coluna& c : cols)
+                linha.push_back(decodifica(st, att, tr, c, buf.data()));
+            ds.adicionaLinha(std::move(linha));
+        };
+        if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+            IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), p.saida, 0);
+            try {
+                while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
+                    guardaLinha();
+                rs->close(&st);
+            } catch (...) {
+                rs->release();
+                throw;
+            }
+        } else {
+            p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
+            if (n)
+                guardaLinha();
+        }
+        ds.primeiro();
+        return ds;
+    });
+}
+
 qint64 Comando::executa()
 {
-    const Cronometro cronometro;
-    m_conexao->garanteConexao();
-    EstadoConexao& e = *m_conexao->m_estado;
-    try {
-        return naTransacao(e, [&](ITransaction* tr) {
-            fb::Status st;
-            Preparado& p = prepara(tr);
-            Entrada in;
-            montaEntrada(st, e.att, tr, p.entrada, m_parametros, in);
-            if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
-                IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), nullptr, 0);
-                rs->close(&st);
-                return qint64{0};
-            }
-            const unsigned n = p.saida->getCount(&st);
-            std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
-            p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
-            return static_cast<qint64>(p.stmt->getAffectedRecords(&st));
-        });
-    } catch (const FbException& ex) {
-        fb::lanca(ex, m_sql);
-    }
+    return roda([](fb::Status& st, IAttachment*, ITransaction* tr, Preparado& p, Entrada& in) {
+        if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+            IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), nullptr, 0);
+            rs->close(&st);
+            return qint64{0};
+        }
+        const unsigned n = p.saida->getCount(&st);
+        std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
+        p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
+        return static_cast<qint64>(p.stmt->getAffectedRecords(&st));
+    });
 }
 
 } // namespace db

@@ -1,6 +1,9 @@
-#include "db/Conexao.h"
+#include "platform/db/Conexao.h"
 
-#include "db/FbInterno.h"
+#include "platform/db/Comando.h"
+#include "platform/db/Transacao.h"
+
+#include "platform/db/FbInterno.h"
 
 #include <ibase.h>
 
@@ -181,28 +184,12 @@ bool Conexao::clienteDisponivel()
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-ITransaction* iniciaTransacao(EstadoConexao& e)
-{
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_wait};
-    fb::Status st;
-    try {
-        return e.att->startTransaction(&st, sizeof tpb, tpb);
-    } catch (const FbException& ex) {
-        fb::lanca(ex, QStringLiteral("iniciando transação"));
-    }
-}
-
-} // namespace
-
 Transacao::Transacao(Conexao& conexao) : m_estado(conexao.m_estado)
 {
     conexao.garanteConexao();
     if (m_estado->tr)
         throw ErroBanco(QStringLiteral("A conexão já tem uma transação ativa."));
-    m_tr = iniciaTransacao(*m_estado);
+    m_tr = fb::iniciaTransacao(*m_estado);
     m_estado->tr = m_tr;
 }
 

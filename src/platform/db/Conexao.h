@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Valor.h"
-#include "dataset/Dataset.h"
-#include "db/Credenciais.h"
+#include "platform/base/Valor.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/Credenciais.h"
 
 #include <QString>
 
@@ -66,25 +66,6 @@ private:
     std::shared_ptr<EstadoConexao> m_estado;
 };
 
-/// Transação read committed, record version, wait. Só confirma com commit(); sair do escopo sem ele
-/// desfaz. Enquanto ativa, é a transação dos comandos da conexão.
-class Transacao
-{
-public:
-    explicit Transacao(Conexao& conexao);
-    ~Transacao();
-    Transacao(const Transacao&) = delete;
-    Transacao& operator=(const Transacao&) = delete;
-
-    void commit();
-    void rollback();
-    bool ativa() const;
-
-private:
-    std::shared_ptr<EstadoConexao> m_estado;
-    Firebird::ITransaction* m_tr = nullptr;
-};
-
 /// A raiz do Firebird do programa (a pasta "firebird" ao lado do executável, com o firebird.conf do modo
 /// Classic, em que outros processos da máquina abrem as mesmas bases), ou vazio quando ela falta. O
 /// cliente a recebe na variável FIREBIRD antes do primeiro uso, a não ser que ela já esteja definida.
@@ -94,37 +75,5 @@ QString raizFirebird();
 /// chamada ele recusa esse desligamento e chama `aviso` (numa linha de execução do cliente): quem
 /// termina o programa, desfazendo as transações, é o próprio programa.
 void recusaDesligamentoPorSinal(void (*aviso)());
-
-/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições.
-qint64 nanossegundosNoBanco();
-void zeraTempoNoBanco();
-
-/// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
-class Comando
-{
-public:
-    Comando(Conexao& conexao, QString sql);
-    ~Comando();
-    Comando(Comando&&) noexcept;
-    Comando& operator=(Comando&&) noexcept;
-    Comando(const Comando&) = delete;
-    Comando& operator=(const Comando&) = delete;
-
-    void define(int posicao, const Valor& valor);
-    /// Define todos os parâmetros, em ordem.
-    void defineTodos(const std::vector<Valor>& valores) { m_parametros = valores; }
-    void limpaParametros() { m_parametros.clear(); }
-    Dataset abre();
-    qint64 executa();
-
-private:
-    struct Preparado;
-    Preparado& prepara(Firebird::ITransaction* tr);
-
-    Conexao* m_conexao;
-    QString m_sql;
-    std::vector<Valor> m_parametros;
-    std::unique_ptr<Preparado> m_preparado;
-};
 
 } // namespace db

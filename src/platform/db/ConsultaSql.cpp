@@ -1,4 +1,4 @@
-#include "db/ConsultaSql.h"
+#include "platform/db/ConsultaSql.h"
 
 namespace db {
 

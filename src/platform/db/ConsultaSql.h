@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dataset/Dataset.h"
-#include "db/Conexao.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/Conexao.h"
 
 namespace db {
 

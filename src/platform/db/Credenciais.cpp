@@ -1,4 +1,4 @@
-#include "db/Credenciais.h"
+#include "platform/db/Credenciais.h"
 
 #include <QtGlobal>
 

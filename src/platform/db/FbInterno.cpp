@@ -1,7 +1,7 @@
-#include "db/FbInterno.h"
+#include "platform/db/FbInterno.h"
 
-#include "files/CaminhoLocal.h"
-#include "text/Win1252.h"
+#include "platform/files/CaminhoLocal.h"
+#include "platform/text/Win1252.h"
 
 #include <ibase.h>
 
@@ -46,6 +46,18 @@ Firebird::IMaster* master()
 Firebird::IUtil* util()
 {
     return master()->getUtilInterface();
+}
+
+Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    Status st;
+    try {
+        return e.att->startTransaction(&st, sizeof tpb, tpb);
+    } catch (const Firebird::FbException& ex) {
+        lanca(ex, QStringLiteral("iniciando transação"));
+    }
 }
 
 void lanca(const Firebird::FbException& e, const QString& contexto)

@@ -2,7 +2,7 @@
 
 // Uso interno da camada de banco: só os arquivos desta pasta incluem os cabeçalhos do Firebird.
 
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include <firebird/Interface.h>
 
@@ -39,6 +39,10 @@ private:
     Firebird::IStatus* m_st;
     Firebird::ThrowStatusWrapper m_wrapper;
 };
+
+/// Inicia uma transação com as definições do programa: read committed, record version, wait. Lança
+/// ErroBanco quando não consegue.
+Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
 
 /// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
 [[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);

@@ -1,6 +1,6 @@
-#include "db/ScriptSql.h"
+#include "platform/db/ScriptSql.h"
 
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "files/CaminhoLocal.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include <QDir>
 #include <QFileInfo>

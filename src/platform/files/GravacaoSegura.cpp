@@ -1,4 +1,4 @@
-#include "files/GravacaoSegura.h"
+#include "platform/files/GravacaoSegura.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ini/ArquivoIni.h"
+#include "platform/ini/ArquivoIni.h"
 
-#include "text/Win1252.h"
+#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <array>
 #include <cmath>

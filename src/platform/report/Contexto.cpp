@@ -1,6 +1,6 @@
-#include "report/Contexto.h"
+#include "platform/report/Contexto.h"
 
-#include "report/DadosRelatorio.h"
+#include "platform/report/DadosRelatorio.h"
 
 namespace relatorio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Decimal.h"
-#include "base/Valor.h"
+#include "platform/base/Decimal.h"
+#include "platform/base/Valor.h"
 
 #include <QString>
 

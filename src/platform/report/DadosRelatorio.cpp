@@ -1,4 +1,4 @@
-#include "report/DadosRelatorio.h"
+#include "platform/report/DadosRelatorio.h"
 
 namespace relatorio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Decimal.h"
-#include "dataset/Dataset.h"
+#include "platform/base/Decimal.h"
+#include "platform/dataset/Dataset.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "report/Definicao.h"
+#include "platform/report/Definicao.h"
 
 namespace relatorio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/Contexto.h"
-#include "report/Estilo.h"
+#include "platform/report/Contexto.h"
+#include "platform/report/Estilo.h"
 
 #include <QRectF>
 #include <QSizeF>

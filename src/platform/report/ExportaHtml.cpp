@@ -1,6 +1,6 @@
-#include "report/ExportaHtml.h"
+#include "platform/report/ExportaHtml.h"
 
-#include "report/LinhasImpressas.h"
+#include "platform/report/LinhasImpressas.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ModeloPagina.h"
+#include "platform/report/ModeloPagina.h"
 
 #include <QByteArray>
 

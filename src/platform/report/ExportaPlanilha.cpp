@@ -1,6 +1,6 @@
-#include "report/ExportaPlanilha.h"
+#include "platform/report/ExportaPlanilha.h"
 
-#include "report/LinhasImpressas.h"
+#include "platform/report/LinhasImpressas.h"
 
 #include <QDate>
 #include <QFile>

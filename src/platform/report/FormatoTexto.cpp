@@ -1,6 +1,6 @@
-#include "report/FormatoTexto.h"
+#include "platform/report/FormatoTexto.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <variant>
 

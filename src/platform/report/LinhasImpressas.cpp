@@ -1,4 +1,4 @@
-#include "report/LinhasImpressas.h"
+#include "platform/report/LinhasImpressas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "report/MedidorTexto.h"
+#include "platform/report/MedidorTexto.h"
 
 namespace relatorio {
 

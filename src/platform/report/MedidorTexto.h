@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Estilo.h"
+#include "platform/report/Estilo.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "report/ModeloPagina.h"
+#include "platform/report/ModeloPagina.h"
 
 namespace relatorio {
 

@@ -1,7 +1,7 @@
-#include "report/Montador.h"
+#include "platform/report/Montador.h"
 
-#include "report/DadosRelatorio.h"
-#include "report/FormatoTexto.h"
+#include "platform/report/DadosRelatorio.h"
+#include "platform/report/FormatoTexto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "report/MotorRelatorio.h"
+#include "platform/report/MotorRelatorio.h"
 
-#include "report/DadosRelatorio.h"
-#include "report/Montador.h"
-#include "report/Paginador.h"
+#include "platform/report/DadosRelatorio.h"
+#include "platform/report/Montador.h"
+#include "platform/report/Paginador.h"
 
 namespace relatorio {
 

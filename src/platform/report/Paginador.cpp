@@ -1,6 +1,6 @@
-#include "report/Paginador.h"
+#include "platform/report/Paginador.h"
 
-#include "report/DadosRelatorio.h"
+#include "platform/report/DadosRelatorio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Montador.h"
+#include "platform/report/Montador.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "ui/Aplicacao.h"
+#include "platform/ui/Aplicacao.h"
 
-#include "app/Mensagem.h"
-#include "db/ErroBanco.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/ErroBanco.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "ui/ControlesDataset.h"
+#include "platform/ui/ControlesDataset.h"
 
-#include "dataset/Dataset.h"
-#include "regional/Regional.h"
-#include "ui/EditaDataNula.h"
-#include "ui/EditaValor.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/regional/Regional.h"
+#include "platform/ui/EditaDataNula.h"
+#include "platform/ui/EditaValor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/CorFoco.h"
+#include "platform/ui/CorFoco.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

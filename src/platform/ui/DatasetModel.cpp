@@ -1,6 +1,6 @@
-#include "ui/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <QBrush>
 

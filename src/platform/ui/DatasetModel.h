@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dataset/Dataset.h"
-#include "db/ConsultaSql.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/ConsultaSql.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "ui/EditaDataNula.h"
+#include "platform/ui/EditaDataNula.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
-#include "ui/EditaDataOpcional.h"
+#include "platform/ui/EditaDataOpcional.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ui/EditaValor.h"
+#include "platform/ui/EditaValor.h"
 
-#include "regional/Regional.h"
+#include "platform/regional/Regional.h"
 
 #include <QRegularExpressionValidator>
 

@@ -1,4 +1,4 @@
-#include "ui/EnterProximoControle.h"
+#include "platform/ui/EnterProximoControle.h"
 
 #include <QApplication>
 #include <QKeyEvent>

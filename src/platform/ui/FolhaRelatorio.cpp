@@ -1,6 +1,6 @@
-#include "ui/FolhaRelatorio.h"
+#include "platform/ui/FolhaRelatorio.h"
 
-#include "ui/PintorRelatorio.h"
+#include "platform/ui/PintorRelatorio.h"
 
 #include <QPainter>
 

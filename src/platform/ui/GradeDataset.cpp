@@ -1,7 +1,7 @@
-#include "ui/GradeDataset.h"
+#include "platform/ui/GradeDataset.h"
 
-#include "app/Mensagem.h"
-#include "ui/DatasetModel.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/MedidorFonte.h"
+#include "platform/ui/MedidorFonte.h"
 
 namespace {
 constexpr int kDpi = 1200;

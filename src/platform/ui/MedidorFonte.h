@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/MedidorTexto.h"
+#include "platform/report/MedidorTexto.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "ui/MensagemQt.h"
+#include "platform/ui/MensagemQt.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 
 #include <QApplication>
 #include <QMessageBox>

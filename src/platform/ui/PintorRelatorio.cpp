@@ -1,6 +1,6 @@
-#include "ui/PintorRelatorio.h"
+#include "platform/ui/PintorRelatorio.h"
 
-#include "ui/MedidorFonte.h"
+#include "platform/ui/MedidorFonte.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ui/PreviaRelatorio.h"
+#include "platform/ui/PreviaRelatorio.h"
 
-#include "app/Mensagem.h"
-#include "ui/FolhaRelatorio.h"
-#include "ui/SaidaRelatorio.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/FolhaRelatorio.h"
+#include "platform/ui/SaidaRelatorio.h"
 
 #include <QComboBox>
 #include <QDate>

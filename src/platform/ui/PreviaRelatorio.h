@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/ModeloPagina.h"
-#include "ui/SaidaRelatorio.h"
+#include "platform/report/ModeloPagina.h"
+#include "platform/ui/SaidaRelatorio.h"
 
 #include <QDialog>
 

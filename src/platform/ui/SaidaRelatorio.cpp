@@ -1,9 +1,9 @@
-#include "ui/SaidaRelatorio.h"
+#include "platform/ui/SaidaRelatorio.h"
 
-#include "files/GravacaoSegura.h"
-#include "report/ExportaHtml.h"
-#include "report/ExportaPlanilha.h"
-#include "ui/PintorRelatorio.h"
+#include "platform/files/GravacaoSegura.h"
+#include "platform/report/ExportaHtml.h"
+#include "platform/report/ExportaPlanilha.h"
+#include "platform/ui/PintorRelatorio.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/SetasEntreControles.h"
+#include "platform/ui/SetasEntreControles.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "xml/PacoteXml.h"
+#include "platform/xml/PacoteXml.h"
 
-#include "text/Win1252.h"
+#include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QHash>

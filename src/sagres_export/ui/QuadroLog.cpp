@@ -1,6 +1,6 @@
 #include "sagres_export/ui/QuadroLog.h"
 
-#include "ui/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

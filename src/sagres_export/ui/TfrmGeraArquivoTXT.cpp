@@ -2,13 +2,13 @@
 
 #include "core/ui/Tfrmaguarde.h"
 
-#include "app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
-#include "files/CaminhoLocal.h"
+#include "platform/app/Mensagem.h"
+#include "platform/files/CaminhoLocal.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroLog.h"
 #include "sagres_export/ui/QuadroStatus.h"
@@ -286,6 +286,7 @@ void TfrmGeraArquivoTXT::FormShow()
 EntradaExportacao TfrmGeraArquivoTXT::entrada() const
 {
     EntradaExportacao e;
+    e.ano = ExercicioSAGRES;
     e.mes = cboMesSAGRES->currentIndex() + 1;
     e.nome = edNome->text();
     e.cpf = edCPF->text();

@@ -1,6 +1,6 @@
 #include "sagres_export/ui/TfrmOpenDiretorio.h"
 
-#include "app/Mensagem.h"
+#include "platform/app/Mensagem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "sagres_export/ui/VisualizaErrosSagres.h"
 
 #include "core/BaseDados.h"
+#include "platform/ui/MedidorFonte.h"
+#include "platform/ui/PreviaRelatorio.h"
 #include "sagres_export/RelatorioErrosSagres.h"
-#include "ui/MedidorFonte.h"
-#include "ui/PreviaRelatorio.h"
 
 void VisualizaErrosSagres(const Dataset& log, QWidget* pai)
 {

@@ -3,7 +3,7 @@
 #include "annexes/ui/EditaDataCalendario.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "core/ui/Tfrmaguarde.h"
-#include "db/ErroBanco.h"
+#include "platform/db/ErroBanco.h"
 
 #include "TesteComModuloDados.h"
 

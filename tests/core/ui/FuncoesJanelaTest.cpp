@@ -1,7 +1,7 @@
 #include "core/ui/FuncoesJanela.h"
 
-#include "db/ConsultaSql.h"
-#include "ui/DatasetModel.h"
+#include "platform/db/ConsultaSql.h"
+#include "platform/ui/DatasetModel.h"
 
 #include "AmbienteTeste.h"
 

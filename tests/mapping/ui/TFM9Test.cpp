@@ -3,8 +3,8 @@
 #include "core/ui/ComboEntidade.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFLista.h"
-#include "ui/DatasetModel.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/GradeDataset.h"
 
 #include "TesteComModuloDados.h"
 
@@ -21,7 +21,7 @@ namespace {
 class TFM9Test : public TesteComModuloDados
 {
 protected:
-    TFM9Test() : TesteComModuloDados(true, true) {}
+    TFM9Test() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
 
     static TFLista* seletorAberto()
     {

@@ -2,7 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
-#include "ui/EditaDataOpcional.h"
+#include "platform/ui/EditaDataOpcional.h"
 
 #include "TesteComModuloDados.h"
 

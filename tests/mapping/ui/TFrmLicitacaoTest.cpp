@@ -4,9 +4,9 @@
 #include "mapping/ui/TFrmParticipantes.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
 #include "mapping/ui/TFrmPropostas.h"
-#include "ui/EditaDataNula.h"
-#include "ui/EditaValor.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/EditaDataNula.h"
+#include "platform/ui/EditaValor.h"
+#include "platform/ui/GradeDataset.h"
 
 #include "TesteComModuloDados.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/BaseDados.h"
 #include "core/ui/ComboEntidade.h"
-#include "ui/EditaDataOpcional.h"
-#include "ui/GradeDataset.h"
+#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/GradeDataset.h"
 
 #include "TesteComModuloDados.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Aplicacao.h"
+#include "platform/ui/Aplicacao.h"
 
 #include <QCoreApplication>
 

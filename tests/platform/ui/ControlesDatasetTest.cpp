@@ -1,12 +1,12 @@
-#include "ui/ControlesDataset.h"
+#include "platform/ui/ControlesDataset.h"
 
 #include "AmbienteTeste.h"
-#include "dataset/Dataset.h"
-#include "ui/DatasetModel.h"
-#include "ui/EditaDataNula.h"
-#include "ui/EditaValor.h"
-#include "ui/EnterProximoControle.h"
-#include "ui/GradeDataset.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/EditaDataNula.h"
+#include "platform/ui/EditaValor.h"
+#include "platform/ui/EnterProximoControle.h"
+#include "platform/ui/GradeDataset.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "ui/EditaDataOpcional.h"
-#include "ui/SetasEntreControles.h"
+#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/SetasEntreControles.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "ui/GradeDataset.h"
+#include "platform/ui/GradeDataset.h"
 
-#include "ui/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QApplication>
 #include <QComboBox>

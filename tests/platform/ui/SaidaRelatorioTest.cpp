@@ -1,10 +1,10 @@
 #include "AmbienteTeste.h"
-#include "dataset/Dataset.h"
-#include "regional/Regional.h"
-#include "report/MotorRelatorio.h"
-#include "ui/MedidorFonte.h"
-#include "ui/PreviaRelatorio.h"
-#include "ui/SaidaRelatorio.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/regional/Regional.h"
+#include "platform/report/MotorRelatorio.h"
+#include "platform/ui/MedidorFonte.h"
+#include "platform/ui/PreviaRelatorio.h"
+#include "platform/ui/SaidaRelatorio.h"
 
 #include <QComboBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "sagres_export/ui/QuadroLog.h"
 
-#include "ini/ArquivoIni.h"
+#include "platform/ini/ArquivoIni.h"
 
 #include "AmbienteTeste.h"
 

@@ -1,6 +1,6 @@
 #include "sagres_export/ui/QuadroStatus.h"
 
-#include "ini/ArquivoIni.h"
+#include "platform/ini/ArquivoIni.h"
 
 #include "AmbienteTeste.h"
 
@@ -76,14 +76,14 @@ TEST(QuadroStatus, MostraAsLinhasEAbreOEditorNoDuploClique)
     QuadroStatus quadro(lista);
     quadro.resize(900, 300);
     quadro.show();
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Acao.txt"), QStringLiteral("2"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Acao.txt"), EstadoStatus::SendoPreenchido);
     QTreeWidget* l = quadro.lstStatus;
     ASSERT_EQ(l->topLevelItemCount(), 1);
     EXPECT_TRUE(mesmaImagem(l->topLevelItem(0)->icon(0), QuadroStatus::imgStatus(2)));
     EXPECT_EQ(l->topLevelItem(0)->text(1), QString());
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Acao.txt"), QStringLiteral("1"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Obra.txt"), QStringLiteral("2"));
-    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Obra.txt"), QStringLiteral("3"));
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Acao.txt"), EstadoStatus::Gerado);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Obra.txt"), EstadoStatus::SendoPreenchido);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("20101012013Obra.txt"), EstadoStatus::NenhumaInformacao);
     ASSERT_EQ(l->topLevelItemCount(), 2);
     QTreeWidgetItem* gerado = l->topLevelItem(0);
     EXPECT_TRUE(mesmaImagem(gerado->icon(0), QuadroStatus::imgStatus(1)));

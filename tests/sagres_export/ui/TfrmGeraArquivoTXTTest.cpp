@@ -34,7 +34,7 @@ namespace {
 class JanelaExportacaoTest : public TesteComModuloDados
 {
 public:
-    JanelaExportacaoTest() : TesteComModuloDados(true, true) {}
+    JanelaExportacaoTest() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
 
 protected:
     void SetUp() override

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/base/Valor.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/db/Conexao.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace Firebird {
+class ITransaction;
+}
+
+namespace db {
+
+/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições.
+qint64 nanossegundosNoBanco();
+void zeraTempoNoBanco();
+
+/// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
+class Comando
+{
+public:
+    Comando(Conexao& conexao, QString sql);
+    ~Comando();
+    Comando(Comando&&) noexcept;
+    Comando& operator=(Comando&&) noexcept;
+    Comando(const Comando&) = delete;
+    Comando& operator=(const Comando&) = delete;
+
+    void define(int posicao, const Valor& valor);
+    /// Define todos os parâmetros, em ordem.
+    void defineTodos(const std::vector<Valor>& valores) { m_parametros = valores; }
+    void limpaParametros() { m_parametros.clear(); }
+    Dataset abre();
+    qint64 executa();
+
+private:
+    struct Preparado;
+    Preparado& prepara(Firebird::ITransaction* tr);
+    template <class F> auto roda(F corpo);
+
+    Conexao* m_conexao;
+    QString m_sql;
+    std::vector<Valor> m_parametros;
+    std::unique_ptr<Preparado> m_preparado;
+};
+
+} // namespace db

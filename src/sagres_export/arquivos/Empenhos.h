@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/dataset/Dataset.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/NumeroLicitacao.h"
+
+/// Arquivo 15 (Empenhos.txt): os empenhos do mês, com classificação, subelemento do tribunal, licitação,
+/// credor, fonte de recurso e ordenador, validados linha a linha.
+class Empenhos : public GeradorArquivo
+{
+public:
+    Empenhos();
+
+protected:
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void prepara(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+
+private:
+    // Da execução em curso: as tabelas do tribunal (uma que falta fica de fora) e o ano da licitação.
+    Dataset m_elementos, m_subelementos;
+    bool m_temElementos = false, m_temSubelementos = false;
+    NumeroLicitacao m_licitacao;
+};

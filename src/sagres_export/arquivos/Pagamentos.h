@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/Comando.h"
+#include "sagres_export/GeradorArquivo.h"
+
+#include <QString>
+
+#include <optional>
+
+/// Arquivo 18 (Pagamentos.txt): os pagamentos do mês pelos rateios, com o total do mês de cada empenho e
+/// liquidação na unidade. Deixa a sua condição de entidade para o arquivo 19.
+class Pagamentos : public GeradorArquivo
+{
+public:
+    Pagamentos();
+
+    /// O FROM dos rateios de pagamento (A) com empenho (B), ficha (C), credor (D), conta (E), vínculo (G)
+    /// e unidade (T), que o estorno de pagamento também usa.
+    static const QString& juncoes();
+
+protected:
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void prepara(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+    void conclui(QuadroGerador& quadro) override;
+
+private:
+    std::optional<db::Comando> m_valor; // o total do mês, na execução em curso
+};

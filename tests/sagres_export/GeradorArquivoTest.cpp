@@ -1,0 +1,120 @@
+#include "sagres_export/GeradorArquivo.h"
+
+#include "TesteExportacao.h"
+
+#include <functional>
+
+// O quadro comum visto por um gerador mínimo declarado aqui: as linhas viram registros, o achado leva o
+// número e o tipo do descritor, a condição de entidade entra pelo apelido e o cancelamento pedido no meio
+// das linhas vale depois do arquivo.
+
+namespace {
+
+constexpr CampoSagres kMinimo[] = {sagres::zeros(), sagres::N("CODIGO", 3), sagres::A("NOME", 10),
+                                   sagres::zeros()};
+static_assert(sagres::valido(kMinimo) && sagres::largura(kMinimo) == 25);
+
+constexpr CampoSagres kTotal[] = {sagres::zeros(), sagres::N("LINHAS", 3), sagres::zeros()};
+static_assert(sagres::valido(kTotal));
+
+class Minimo : public GeradorArquivo
+{
+public:
+    explicit Minimo(const char* arquivo = "Minimo.txt")
+        : GeradorArquivo(
+              {.arquivo = arquivo, .titulo = u"M. MÍNIMO", .seq = 99, .tipo = u"MINIMO", .leiaute = kMinimo})
+    {}
+    QString sql;                 ///< a última consulta montada
+    std::function<void()> aoLer; ///< chamada em cada linha
+
+protected:
+    ConsultaSql consulta(QuadroGerador& q) override
+    {
+        sql = QStringLiteral("SELECT EMPRESA AS CODIGO, NOME FROM TABEMPRESA WHERE EMPRESA < ?") +
+              q.contexto().entidade(u"TABEMPRESA") + QStringLiteral(" ORDER BY EMPRESA");
+        return {sql, {9}};
+    }
+    void linha(LinhaGerador& l) override
+    {
+        if (aoLer)
+            aoLer();
+        const QString nome = l.texto("NOME");
+        if (nome.isEmpty())
+            l.achado(l.texto("CODIGO"), QStringLiteral("SEM NOME"), QStringLiteral("DE UM NOME"));
+        if (nome == u"PULADA")
+            l.naoEscreve();
+        if (nome == u"ULTIMA")
+            l.ultima();
+    }
+    void conclui(QuadroGerador& q) override
+    {
+        RegistroSagres total(kTotal);
+        total.define("LINHAS", q.linhasLidas());
+        q.escreve(total);
+    }
+};
+
+class GeradorArquivoTest : public TesteExportacao
+{
+protected:
+    GeradorArquivoTest() : TesteExportacao({.demonstracao = false, .tabelasTce = true}) {}
+
+    void SetUp() override
+    {
+        TesteExportacao::SetUp();
+        sql({"INSERT INTO CADCLI (CGC, MEXER, EST) VALUES ('1', '2013', 'PB')"});
+        insere("TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "Prefeitura"}});
+        insere("TABEMPRESA", {{"EMPRESA", 2}, {"NOME", Valor()}});
+        insere("TABEMPRESA", {{"EMPRESA", 3}, {"NOME", "PULADA"}});
+        insere("TABEMPRESA", {{"EMPRESA", 4}, {"NOME", "ULTIMA"}});
+        insere("TABEMPRESA", {{"EMPRESA", 5}, {"NOME", "depois"}});
+    }
+};
+
+} // namespace
+
+TEST_F(GeradorArquivoTest, LinhasAchadoEPassosDaDeclaracao)
+{
+    executa<Minimo>();
+    EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")),
+              (QList<QByteArray>{"000000001PREFEITURA000000", "000000002          000000",
+                                 "000000004ULTIMA    000000", "000000005000000"}))
+        << "a linha pulada fica sem registro, as linhas depois da última não são lidas e o total (das cinco "
+           "linhas da consulta) vem no fim";
+    EXPECT_EQ(achados(), (std::vector<Achado>{{99, QStringLiteral("MINIMO"), QStringLiteral("2"),
+                                               QStringLiteral("SEM NOME"), QStringLiteral("DE UM NOME")}}));
+    EXPECT_EQ(estado(QStringLiteral("Minimo.txt")), EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(exportacao().contexto().arquivoExportar());
+    EXPECT_TRUE(visao.eventos.contains(QStringLiteral("M. MÍNIMO")));
+}
+
+TEST_F(GeradorArquivoTest, CondicaoDeEntidadePeloApelido)
+{
+    auto* g = new Minimo;
+    std::vector<std::unique_ptr<GeradorSagres>> lista;
+    lista.emplace_back(g);
+    entrada.chConsolidado = false;
+    entrada.empresa = QStringLiteral(" 2 ");
+    executa(std::move(lista));
+    EXPECT_TRUE(g->sql.contains(QStringLiteral(" AND TABEMPRESA.EMPRESA = 2 ORDER BY")))
+        << g->sql.toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")),
+              (QList<QByteArray>{"000000002          000000", "000000001000000"}));
+}
+
+TEST_F(GeradorArquivoTest, CancelarNoMeioDasLinhasValeDepoisDoArquivo)
+{
+    auto* primeiro = new Minimo;
+    primeiro->aoLer = [this] { exportacao().cancela(); };
+    std::vector<std::unique_ptr<GeradorSagres>> lista;
+    lista.emplace_back(primeiro);
+    lista.push_back(std::make_unique<Minimo>("Seguinte.txt"));
+    exportacao().defineGeradores(std::move(lista));
+    exportacao().executa(entrada);
+
+    ASSERT_FALSE(msgs.caixas.empty());
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Operação Cancelada pelo Usuário!"));
+    EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")).size(), 4) << "o arquivo em curso termina";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Seguinte.txt"))));
+    EXPECT_EQ(status.linhas().size(), 1u);
+}
