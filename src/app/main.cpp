@@ -1,5 +1,9 @@
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFSagreEntidade.h"
+#include "mapping/ui/TFSagresUnidade.h"
+#include "mapping/ui/TFrmRelacionarCATEC.h"
+#include "mapping/ui/TFrmRelacionarFonte.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -20,6 +24,26 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    janela->defineAbertura(janela->RelacionamentodasEntidadesContbeisTOLVSAGRES1,
+                           [] {
+        FrmPrincipalPB2013->abreModal(FSagreEntidade = new TFSagreEntidade);
+        FSagreEntidade = nullptr;
+    });
+    janela->defineAbertura(janela->RelacionamentodasUnidadesOramentriasTOLVSAGRES1,
+                           [] {
+        FrmPrincipalPB2013->abreModal(FSagresUnidade = new TFSagresUnidade);
+        FSagresUnidade = nullptr;
+    });
+    janela->defineAbertura(janela->N01RelacionamentodaFontedeRecurso1,
+                           [] {
+        FrmPrincipalPB2013->abreModal(FrmRelacionarFonte = new TFrmRelacionarFonte);
+        FrmRelacionarFonte = nullptr;
+    });
+    janela->defineAbertura(janela->RelacionamentodosSubElementosdeDespesa1,
+                           [] {
+        FrmPrincipalPB2013->abreModal(FrmRelacionarCATEC = new TFrmRelacionarCATEC);
+        FrmRelacionarCATEC = nullptr;
+    });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();
