@@ -127,6 +127,13 @@ TFListaCATEC::TFListaCATEC(QWidget* parent)
     });
 }
 
+TFListaCATEC::~TFListaCATEC()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
 void TFListaCATEC::mostraLinhas()
 {
     const int registro = cdsDados().registro();

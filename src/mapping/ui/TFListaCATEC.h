@@ -19,6 +19,7 @@ class TFListaCATEC : public QDialog
     Q_OBJECT
 public:
     explicit TFListaCATEC(QWidget* parent = nullptr);
+    ~TFListaCATEC() override;
 
     QString ELEMENTO;
     QString DESDOBRO;

@@ -64,6 +64,13 @@ TFSagreEntidade::TFSagreEntidade(QWidget* parent)
     connect(spHelp, &QToolButton::clicked, this, &TFSagreEntidade::spHelpClick);
 }
 
+TFSagreEntidade::~TFSagreEntidade()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
 void TFSagreEntidade::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);

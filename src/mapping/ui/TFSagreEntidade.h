@@ -16,6 +16,7 @@ class TFSagreEntidade : public QDialog
 public:
     /// A criação desconecta a conexão compartilhada.
     explicit TFSagreEntidade(QWidget* parent = nullptr);
+    ~TFSagreEntidade() override;
 
     SagresEntidade& logica() { return m_logica; }
 

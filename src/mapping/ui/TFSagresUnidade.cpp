@@ -59,6 +59,13 @@ TFSagresUnidade::TFSagresUnidade(QWidget* parent)
     connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+TFSagresUnidade::~TFSagresUnidade()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
 void TFSagresUnidade::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);

@@ -15,6 +15,7 @@ class TFSagresUnidade : public QDialog
     Q_OBJECT
 public:
     explicit TFSagresUnidade(QWidget* parent = nullptr);
+    ~TFSagresUnidade() override;
 
     SagresUnidade& logica() { return m_logica; }
 

@@ -84,6 +84,13 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : QDialog(parent)
     connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+TFrmRelacionarCATEC::~TFrmRelacionarCATEC()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
 void TFrmRelacionarCATEC::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);

@@ -17,6 +17,7 @@ class TFrmRelacionarCATEC : public QDialog
     Q_OBJECT
 public:
     explicit TFrmRelacionarCATEC(QWidget* parent = nullptr);
+    ~TFrmRelacionarCATEC() override;
 
     RelacionamentoCatec& logica() { return m_logica; }
 

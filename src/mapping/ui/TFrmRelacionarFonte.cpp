@@ -90,6 +90,13 @@ TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : QDialog(parent)
     connect(spHelp, &QToolButton::clicked, this, &TFrmRelacionarFonte::spHelpClick);
 }
 
+TFrmRelacionarFonte::~TFrmRelacionarFonte()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
 void TFrmRelacionarFonte::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);

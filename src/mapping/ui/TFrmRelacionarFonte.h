@@ -18,6 +18,7 @@ class TFrmRelacionarFonte : public QDialog
 public:
     /// A criação (`FormCreate`) desconecta a conexão compartilhada.
     explicit TFrmRelacionarFonte(QWidget* parent = nullptr);
+    ~TFrmRelacionarFonte() override;
 
     RelacionamentoFonte& logica() { return m_logica; }
 
