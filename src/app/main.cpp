@@ -4,6 +4,7 @@
 #include "mapping/ui/TFSagresUnidade.h"
 #include "mapping/ui/TFrmRelacionarCATEC.h"
 #include "mapping/ui/TFrmRelacionarFonte.h"
+#include "mapping/ui/TFM9.h"
 #include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "ui/Aplicacao.h"
 #include "ui/MensagemQt.h"
@@ -44,6 +45,14 @@ int main(int argc, char** argv)
         FrmPrincipalPB2013->abreModal(FrmRelacionarCATEC = new TFrmRelacionarCATEC);
         FrmRelacionarCATEC = nullptr;
     });
+    janela->defineAbertura(janela->N11RelacionamentoReceitaOramentria1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Orcamentaria); });
+    janela->defineAbertura(janela->RelacionamentodasReceitasdeDeduo1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::Deducao); });
+    janela->defineAbertura(janela->N9RelacionamentoReceitaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::ReceitaExtra); });
+    janela->defineAbertura(janela->N10RelacionamentoDespesaExtra1,
+                           [] { TFM9::abreDoMenu(AbaRelacionamento::DespesaExtra); });
     janela->showMaximized();
 
     const int codigo = QApplication::exec();

@@ -91,7 +91,7 @@ bool RelacionamentoFonte::salva()
 {
     if (!gravaMapeamento(cdsFonte, m_gravacao))
         return false;
-    mensagem::mostra(msgfonte::kAtencao, msgfonte::kSalvo, mensagem::Icone::Informacao);
+    mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
     return true;
 }
 

@@ -48,7 +48,5 @@ private:
 };
 
 namespace msgfonte {
-inline const QString kSalvo = QStringLiteral("Informações Salvas Com Sucesso!");
-inline const QString kAtencao = QStringLiteral("Atenção");
 inline const QString kTituloLista = QStringLiteral("01 - Relação de Vinculos de Aplicação");
 } // namespace msgfonte

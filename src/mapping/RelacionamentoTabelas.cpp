@@ -234,8 +234,9 @@ void RelacionamentoTabelas::mostra()
             }
         }
         ds.primeiro();
-        salva();
-        abreDados(0);
+        // Uma gravação recusada deixa as correções pendentes para outra tentativa.
+        if (salva())
+            abreDados(0);
         break;
     }
     case AbaRelacionamento::Deducao:
@@ -261,7 +262,7 @@ void RelacionamentoTabelas::mostra()
 void RelacionamentoTabelas::filtra(std::optional<int> entidade)
 {
     if (!entidade) {
-        mensagem::mostra(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma Entidade ..."),
+        mensagem::mostra(msgrelacionamento::kTituloEntidade, msgrelacionamento::kSelecioneEntidade,
                          mensagem::Icone::Informacao);
         return;
     }
@@ -276,8 +277,8 @@ void RelacionamentoTabelas::filtra(std::optional<int> entidade)
             }
         }
         ds.primeiro();
-        salva();
-        abreDados(*entidade);
+        if (salva())
+            abreDados(*entidade);
         break;
     case AbaRelacionamento::Deducao:
         m_visao.defineTitulo(QStringLiteral("Relacionamento das Receitas de Deduções"));
@@ -414,13 +415,12 @@ void RelacionamentoTabelas::cancela()
 
 bool RelacionamentoTabelas::codigoValido(const QString& codigo) const
 {
-    const Dataset& lista = const_cast<RelacionamentoTabelas*>(this)->listaDaAba();
-    return procuraCodigo(lista, ApenasNumeros(codigo)) >= 0;
+    return procuraCodigo(listaDaAba(), ApenasNumeros(codigo)) >= 0;
 }
 
 bool RelacionamentoTabelas::codigoRuim(int linha) const
 {
-    const Dataset& ds = const_cast<RelacionamentoTabelas*>(this)->dados();
+    const Dataset& ds = dados();
     if (linha < 0 || linha >= ds.quantidade())
         return false;
     const QString codigo = ds.valor(linha, ds.indiceCampo(QStringLiteral("COD_TCE"))).texto();
@@ -433,9 +433,8 @@ std::optional<QString> RelacionamentoTabelas::textoStatus() const
 {
     if (!tabelatce::existe(arquivoDaAba()))
         return std::nullopt;
-    auto* self = const_cast<RelacionamentoTabelas*>(this);
-    const Dataset& lista = self->listaDaAba();
-    const int i = procuraCodigo(lista, ApenasNumeros(self->dados().texto(QStringLiteral("COD_TCE"))));
+    const Dataset& lista = listaDaAba();
+    const int i = procuraCodigo(lista, ApenasNumeros(dados().texto(QStringLiteral("COD_TCE"))));
     if (i < 0)
         return QString();
     return QString(17, u' ') + semBrancosFinais(lista.valor(i, lista.indiceCampo(QStringLiteral("CODIGO"))).texto()) +
@@ -452,6 +451,5 @@ std::optional<CorRgb> RelacionamentoTabelas::corCelula(int linha, const QString&
 
 CorRgb RelacionamentoTabelas::corSelecao() const
 {
-    const Dataset& ds = const_cast<RelacionamentoTabelas*>(this)->dados();
-    return codigoRuim(ds.registro() - 1) ? CorRgb{255, 0, 0} : CorRgb{255, 182, 108};
+    return codigoRuim(dados().registro() - 1) ? CorRgb{255, 0, 0} : CorRgb{255, 182, 108};
 }

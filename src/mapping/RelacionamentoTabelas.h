@@ -62,7 +62,9 @@ public:
 
     /// Dataset e cópia da lista do tribunal da aba.
     db::ConsultaSql& dados();
+    const db::ConsultaSql& dados() const { return const_cast<RelacionamentoTabelas*>(this)->dados(); }
     Dataset& listaDaAba();
+    const Dataset& listaDaAba() const { return const_cast<RelacionamentoTabelas*>(this)->listaDaAba(); }
 
     /// Passo de abertura da aba (depois de preenchido o combo de entidades).
     void mostra();
@@ -109,6 +111,8 @@ private:
 namespace msgrelacionamento {
 inline const QString kSalvo = QStringLiteral("Informações Salvas Com Sucesso!");
 inline const QString kAtencao = QStringLiteral("Atenção");
+inline const QString kTituloEntidade = QStringLiteral("ATENÇÃO");
+inline const QString kSelecioneEntidade = QStringLiteral("Selecione uma Entidade ...");
 inline const QString kCorrigido =
     QStringLiteral("Algumas Receitas foram Corrigidas Automáticamente, Clique em \"Salvar\"");
 } // namespace msgrelacionamento

@@ -403,3 +403,17 @@ TEST_F(RelacionamentoTabelasTest, MarcacaoSemGravarEComGravacao)
                   .campo(QStringLiteral("N")).inteiro(),
               2);
 }
+
+TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
+{
+    executa(QStringLiteral("CREATE EXCEPTION CODIGO_RECUSADO 'codigo recusado pela contabilidade'"));
+    executa(QStringLiteral("CREATE TRIGGER RECDIS_RECUSA FOR RECDIS BEFORE UPDATE AS BEGIN "
+                           "IF (NEW.COD_TCE = '11120800') THEN EXCEPTION CODIGO_RECUSADO; END"));
+    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    rel.mostra();
+    EXPECT_EQ(caixasDeSucesso(), 0) << "nunca o sucesso depois de uma recusa";
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(rel.QRRECDIS.pendentes(), 1);
+    EXPECT_TRUE(codigoNaBase("RECDIS", 9101).nulo());
+}

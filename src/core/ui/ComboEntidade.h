@@ -21,6 +21,4 @@ public:
 
 namespace msgentidade {
 inline const QString kConsolidado = QStringLiteral("00 - CONSOLIDADO");
-inline const QString kTitulo = QStringLiteral("ATENÇÃO");
-inline const QString kSelecione = QStringLiteral("Selecione uma Entidade ...");
 } // namespace msgentidade

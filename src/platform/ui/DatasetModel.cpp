@@ -181,6 +181,8 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     const int campo = campoDaColuna(section);
     if (campo < 0)
         return {};
+    if (section < m_titulos.size())
+        return m_titulos[section];
     const Campo& c = m_dataset.campos()[static_cast<std::size_t>(campo)];
     return c.rotulo.isEmpty() ? c.nome : c.rotulo;
 }

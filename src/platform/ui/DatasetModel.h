@@ -34,6 +34,8 @@ public:
     bool aberto() const { return !m_consulta || m_consulta->ativo(); }
     /// Colunas mostradas, na ordem dada (vazio: os campos visíveis na ordem do dataset).
     void defineColunas(const QStringList& campos);
+    /// Títulos das colunas, na ordem das colunas (os que faltam: o título do campo).
+    void defineTitulos(const QStringList& titulos) { m_titulos = titulos; }
     /// Campo do dataset mostrado na coluna.
     int campoDaColuna(int coluna) const;
     /// Coluna que mostra o campo, ou -1.
@@ -91,6 +93,7 @@ private:
     const db::ConsultaSql* m_consulta = nullptr;
     std::vector<int> m_colunas;
     QStringList m_ordemColunas;
+    QStringList m_titulos;
     QStringList m_editaveis;
     QStringList m_marcacoes;
     QHash<QString, QString> m_mascaras;

@@ -105,6 +105,9 @@ TEST_F(GradeDatasetTest, EditorNoTamanhoDoCampoEListaComValorDeFora)
     auto* edit = qobject_cast<QLineEdit*>(editor.get());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->maxLength(), 6);
+    modelo.defineMascara(QStringLiteral("NOME"), QStringLiteral("99.99;_"));
+    std::unique_ptr<QWidget> comMascara(delegate->createEditor(&grade, opcao, modelo.index(0, 3)));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(comMascara.get())->inputMask(), QStringLiteral("99.99;_"));
 
     std::unique_ptr<QWidget> lista(delegate->createEditor(&grade, opcao, modelo.index(1, 2)));
     auto* combo = qobject_cast<QComboBox*>(lista.get());
