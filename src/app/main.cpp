@@ -25,24 +25,20 @@ int main(int argc, char** argv)
     auto janela = std::make_unique<TFrmPrincipalPB2013>();
     janela->defineAbertura(janela->spSAGRES,
                            [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
-    janela->defineAbertura(janela->RelacionamentodasEntidadesContbeisTOLVSAGRES1,
-                           [] {
-        FrmPrincipalPB2013->abreModal(FSagreEntidade = new TFSagreEntidade);
+    janela->defineAbertura(janela->RelacionamentodasEntidadesContbeisTOLVSAGRES1, [] {
+        TFrmPrincipalPB2013::abreModal(FSagreEntidade = new TFSagreEntidade);
         FSagreEntidade = nullptr;
     });
-    janela->defineAbertura(janela->RelacionamentodasUnidadesOramentriasTOLVSAGRES1,
-                           [] {
-        FrmPrincipalPB2013->abreModal(FSagresUnidade = new TFSagresUnidade);
+    janela->defineAbertura(janela->RelacionamentodasUnidadesOramentriasTOLVSAGRES1, [] {
+        TFrmPrincipalPB2013::abreModal(FSagresUnidade = new TFSagresUnidade);
         FSagresUnidade = nullptr;
     });
-    janela->defineAbertura(janela->N01RelacionamentodaFontedeRecurso1,
-                           [] {
-        FrmPrincipalPB2013->abreModal(FrmRelacionarFonte = new TFrmRelacionarFonte);
+    janela->defineAbertura(janela->N01RelacionamentodaFontedeRecurso1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmRelacionarFonte = new TFrmRelacionarFonte);
         FrmRelacionarFonte = nullptr;
     });
-    janela->defineAbertura(janela->RelacionamentodosSubElementosdeDespesa1,
-                           [] {
-        FrmPrincipalPB2013->abreModal(FrmRelacionarCATEC = new TFrmRelacionarCATEC);
+    janela->defineAbertura(janela->RelacionamentodosSubElementosdeDespesa1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmRelacionarCATEC = new TFrmRelacionarCATEC);
         FrmRelacionarCATEC = nullptr;
     });
     janela->defineAbertura(janela->N11RelacionamentoReceitaOramentria1,
