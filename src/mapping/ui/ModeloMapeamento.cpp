@@ -4,9 +4,11 @@
 
 void ModeloMapeamento::defineTitulosDestacados(const QStringList& campos, bool centrados)
 {
-    for (const QString& c : campos)
+    for (const QString& c : campos) {
         m_destacados.insert(c.toUpper());
-    m_centrados = centrados;
+        if (centrados)
+            m_centrados.insert(c.toUpper());
+    }
 }
 
 void ModeloMapeamento::defineCores(std::function<std::optional<CorRgb>(int, const QString&)> celula,
@@ -31,7 +33,7 @@ QVariant ModeloMapeamento::headerData(int section, Qt::Orientation orientation, 
             f.setUnderline(true);
             return f;
         }
-        if (role == Qt::TextAlignmentRole && m_centrados)
+        if (role == Qt::TextAlignmentRole && m_centrados.contains(nomeDaColuna(section).toUpper()))
             return int(Qt::AlignCenter);
     }
     return DatasetModel::headerData(section, orientation, role);

@@ -30,5 +30,5 @@ signals:
 
 private:
     QSet<QString> m_destacados;
-    bool m_centrados = false;
+    QSet<QString> m_centrados;
 };

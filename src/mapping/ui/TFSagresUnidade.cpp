@@ -32,7 +32,8 @@ TFSagresUnidade::TFSagresUnidade(QWidget* parent)
     // CODLO só se lê: os registros da contabilidade apontam para a unidade por ele.
     m_modelo->defineEditaveis({QStringLiteral("NOME"), QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
     m_modelo->defineItens(QStringLiteral("CODTCE"), SagresUnidade::naturezas());
-    m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
+    m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP")}, true);
+    m_modelo->defineTitulosDestacados({QStringLiteral("CODTCE")});
     m_modelo->defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
     m_modelo->defineRegraCorSelecao([](int, const QString&) { return std::optional<QColor>(QColor(255, 182, 108)); });
     DBGrid1->defineModelo(m_modelo);

@@ -221,6 +221,8 @@ TEST_F(JanelasMapeamentoTest, EntidadesEUnidadesColunasEditaveis)
     QAbstractItemModel* u = uni.DBGrid1->model();
     EXPECT_EQ(u->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Unidade"));
     EXPECT_EQ(u->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Tipo"));
+    EXPECT_EQ(u->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_TRUE(u->headerData(3, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
     const int r = linha(uni.DBGrid1, 0, QStringLiteral("02004"));
     ASSERT_GE(r, 0);
     EXPECT_FALSE(u->flags(u->index(r, 0)) & Qt::ItemIsEditable) << "CODLO só se lê";
