@@ -3,6 +3,10 @@
 #include "platform/app/SinaisEncerramento.h"
 #include "core/BaseDados.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFSagreEntidade.h"
+#include "mapping/ui/TFSagresUnidade.h"
+#include "mapping/ui/TFrmRelacionarCATEC.h"
+#include "mapping/ui/TFrmRelacionarFonte.h"
 #include "mapping/ui/TFM9.h"
 #include "mapping/ui/TFrmAgPoliticoOrdenador.h"
 #include "mapping/ui/TFrmEnte.h"
@@ -59,6 +63,22 @@ int main(int argc, char** argv)
     janela->defineAbertura(janela->CaminhodoEditordeTextoBlocodeNotas1, [] {
         TFrmPrincipalPB2013::abreModal(frmCaminhoNotas = new TfrmCaminhoNotas);
         frmCaminhoNotas = nullptr;
+    });
+    janela->defineAbertura(janela->RelacionamentodasEntidadesContbeisTOLVSAGRES1, [] {
+        TFrmPrincipalPB2013::abreModal(FSagreEntidade = new TFSagreEntidade);
+        FSagreEntidade = nullptr;
+    });
+    janela->defineAbertura(janela->RelacionamentodasUnidadesOramentriasTOLVSAGRES1, [] {
+        TFrmPrincipalPB2013::abreModal(FSagresUnidade = new TFSagresUnidade);
+        FSagresUnidade = nullptr;
+    });
+    janela->defineAbertura(janela->N01RelacionamentodaFontedeRecurso1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmRelacionarFonte = new TFrmRelacionarFonte);
+        FrmRelacionarFonte = nullptr;
+    });
+    janela->defineAbertura(janela->RelacionamentodosSubElementosdeDespesa1, [] {
+        TFrmPrincipalPB2013::abreModal(FrmRelacionarCATEC = new TFrmRelacionarCATEC);
+        FrmRelacionarCATEC = nullptr;
     });
     janela->defineAbertura(janela->N11RelacionamentoReceitaOramentria1,
                            [] { TFM9::abreDoMenu(AbaRelacionamento::Orcamentaria); });

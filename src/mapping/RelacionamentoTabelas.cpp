@@ -4,6 +4,7 @@
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
+#include "mapping/GravacaoMapeamento.h"
 #include "platform/db/ErroBanco.h"
 #include "mapping/TabelaTce.h"
 
@@ -400,32 +401,8 @@ void RelacionamentoTabelas::classifica()
 
 bool RelacionamentoTabelas::salva()
 {
-    db::ConsultaSql& ds = dados();
-    try {
-        ds.posta();
-    } catch (const std::exception& e) {
-        TrataErro(QString::fromStdString(e.what()));
+    if (!gravaMapeamento(dados(), m_gravacao))
         return false;
-    }
-    QStringList recusas;
-    db::GravacaoTabela gravacao = m_gravacao;
-    gravacao.aoRecusar = [&recusas](const Alteracao&, const QString& mensagem) {
-        if (!recusas.contains(mensagem))
-            recusas << mensagem;
-        return true; // fica pendente para outra tentativa
-    };
-    int recusadas = 0;
-    try {
-        recusadas = Transacao.salva(dm->Conexao, ds, gravacao);
-    } catch (const db::ErroBanco& e) {
-        TrataErro(e.mensagem());
-        return false;
-    }
-    if (recusadas > 0) {
-        for (const QString& m : recusas)
-            TrataErro(m);
-        return false;
-    }
     mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
     return true;
 }

@@ -1,0 +1,46 @@
+#include "mapping/SagresEntidade.h"
+
+#include "platform/app/Mensagem.h"
+#include "core/BaseDados.h"
+#include "mapping/GravacaoMapeamento.h"
+
+namespace {
+
+const QString kSqlEntidade = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA");
+
+void soLeitura(db::ConsultaSql& ds)
+{
+    ds.recusaInsercao(true);
+    ds.recusaExclusao(true);
+}
+
+} // namespace
+
+SagresEntidade::SagresEntidade() : cdsEntidade(dm->Conexao, kSqlEntidade)
+{
+    dm->Conexao.desconecta();
+    soLeitura(cdsEntidade);
+    m_gravacao.tabela = QStringLiteral("TABEMPRESA");
+    m_gravacao.chave = QStringList{QStringLiteral("EMPRESA")};
+    m_gravacao.campos = QStringList{QStringLiteral("CODAUDESP")};
+    m_gravacao.ondeAlterados = true;
+}
+
+void SagresEntidade::mostra()
+{
+    cdsEntidade.abre();
+    cdsEntidade.definicao(QStringLiteral("NOME")).obrigatorio = false;
+    cdsEntidade.definicao(QStringLiteral("EMPRESA")).rotulo = QStringLiteral("Empresa");
+    cdsEntidade.definicao(QStringLiteral("NOME")).rotulo = QStringLiteral("Descrição da Unidade");
+    cdsEntidade.definicao(QStringLiteral("CODAUDESP")).rotulo = QStringLiteral("Código SAGRES");
+    cdsEntidade.primeiro();
+}
+
+bool SagresEntidade::salva()
+{
+    if (!gravaMapeamento(cdsEntidade, m_gravacao))
+        return false;
+    mensagem::mostra(msgsagres::kAtencao, msgsagres::kSalvo, mensagem::Icone::Informacao);
+    return true;
+}
+

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mapping/SagresEntidade.h"
+
+#include <QDialog>
+
+class GradeDataset;
+class ModeloMapeamento;
+class QPushButton;
+class QToolButton;
+
+/// "Relacionamento das Entidades Contábeis (TOLV - SAGRES)": o código SAGRES de cada entidade.
+class TFSagreEntidade : public QDialog
+{
+    Q_OBJECT
+public:
+    /// A criação desconecta a conexão compartilhada.
+    explicit TFSagreEntidade(QWidget* parent = nullptr);
+    ~TFSagreEntidade() override;
+
+    SagresEntidade& logica() { return m_logica; }
+
+    GradeDataset* DBGrid1;
+    QToolButton* spHelp;
+    QPushButton* btnOK;
+    QPushButton* btncancelar;
+
+public slots:
+    void FormShow();
+    void btnOKClick();
+    void spHelpClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    SagresEntidade m_logica;
+    ModeloMapeamento* m_modelo;
+};
+
+extern TFSagreEntidade* FSagreEntidade;

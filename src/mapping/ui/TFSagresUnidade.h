@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mapping/SagresUnidade.h"
+
+#include <QDialog>
+
+class GradeDataset;
+class ModeloMapeamento;
+class QPushButton;
+
+/// "Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)": número SAGRES e natureza jurídica das
+/// unidades orçamentárias usadas no exercício.
+class TFSagresUnidade : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFSagresUnidade(QWidget* parent = nullptr);
+    ~TFSagresUnidade() override;
+
+    SagresUnidade& logica() { return m_logica; }
+
+    GradeDataset* DBGrid1;
+    QPushButton* btnOK;
+    QPushButton* btncancelar;
+
+public slots:
+    void FormShow();
+    void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    SagresUnidade m_logica;
+    ModeloMapeamento* m_modelo;
+};
+
+extern TFSagresUnidade* FSagresUnidade;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "mapping/RelacionamentoCatec.h"
+
+#include <QDialog>
+
+class GradeDataset;
+class ModeloMapeamento;
+class QAction;
+class QMenu;
+class QPushButton;
+
+/// "Relacionamento das Categorias Econômicas - SAGRES": o subelemento do tribunal de cada categoria
+/// econômica que os empenhos usam.
+class TFrmRelacionarCATEC : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFrmRelacionarCATEC(QWidget* parent = nullptr);
+    ~TFrmRelacionarCATEC() override;
+
+    RelacionamentoCatec& logica() { return m_logica; }
+
+    GradeDataset* DBGrid1;
+    QMenu* PopupMenu1;
+    QAction* LimparaCategoriaTCE1;
+    QPushButton* btnOK;
+    QPushButton* btncancelar;
+
+public slots:
+    void FormShow();
+    void DBGrid1KeyDown(int tecla);
+    void DBGrid1DblClick();
+    void LimparaCategoriaTCE1Click();
+    void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    RelacionamentoCatec m_logica;
+    ModeloMapeamento* m_modelo;
+};
+
+extern TFrmRelacionarCATEC* FrmRelacionarCATEC;

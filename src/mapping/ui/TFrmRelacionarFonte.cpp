@@ -1,0 +1,170 @@
+#include "mapping/ui/TFrmRelacionarFonte.h"
+
+#include "core/TrataErros.h"
+#include "core/ui/EstiloPesquisa.h"
+#include "core/ui/FuncoesJanela.h"
+#include "core/ui/MostraModalFundo.h"
+#include "mapping/ui/ModeloMapeamento.h"
+#include "mapping/ui/TFLista.h"
+#include "platform/ui/GradeDataset.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmRelacionarFonte* FrmRelacionarFonte = nullptr;
+
+namespace {
+
+const QString kTeal = QStringLiteral("background: #008080; color: white; font-weight: bold; padding: 4px;");
+
+} // namespace
+
+TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmRelacionarFonte"));
+    setWindowTitle(QStringLiteral("Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES"));
+    resize(614, 399);
+
+    auto* titulo = new QLabel(QStringLiteral("   Relação de Vinculos de Aplicação"), this);
+    titulo->setStyleSheet(kTeal);
+
+    DBGrid1 = new GradeDataset(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_modelo = new ModeloMapeamento(m_logica.cdsFonte, this);
+    m_modelo->defineColunas({QStringLiteral("VINCODIGO_TCE"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")});
+    m_modelo->defineEditaveis({QStringLiteral("VINCODIGO_TCE")});
+    m_modelo->defineTitulosDestacados({QStringLiteral("VINCODIGO_TCE")});
+    m_modelo->defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
+    m_modelo->defineCores([this](int l, const QString& c) { return m_logica.corCelula(l, c); },
+                          [this](int, const QString&) { return m_logica.corSelecao(); });
+    DBGrid1->defineModelo(m_modelo);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->installEventFilter(this);
+
+    auto* rotulo = new QLabel(QStringLiteral("VOR-ER: "), this);
+    lblTitulo2 = new QLabel(this);
+    lblTitulo2->setObjectName(QStringLiteral("lblTitulo2"));
+    auto* situacao = new QWidget(this);
+    situacao->setStyleSheet(kTeal);
+    auto* linhaSituacao = new QHBoxLayout(situacao);
+    linhaSituacao->addWidget(rotulo);
+    linhaSituacao->addWidget(lblTitulo2, 1);
+
+    spHelp = new QToolButton(this);
+    spHelp->setObjectName(QStringLiteral("spHelp"));
+    spHelp->setText(QStringLiteral("?"));
+    spHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+    btnOK = new QPushButton(QStringLiteral("&Salvar"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setAutoDefault(false);
+    btncancelar = new QPushButton(QStringLiteral("&Voltar"), this);
+    btncancelar->setObjectName(QStringLiteral("btncancelar"));
+    btncancelar->setAutoDefault(false);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(spHelp);
+    rodape->addWidget(new QLabel(QStringLiteral("F2 - para Localizar Vinculo"), this));
+    rodape->addWidget(new QLabel(QStringLiteral("Setas de Direção = Navegação"), this));
+    rodape->addStretch();
+    rodape->addWidget(btnOK);
+    rodape->addWidget(btncancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(situacao);
+    layout->addLayout(rodape);
+
+    connect(DBGrid1, &GradeDataset::teclaPressionada, this, [this](int tecla) { DBGrid1KeyDown(tecla); });
+    connect(DBGrid1, &GradeDataset::celulaMudou, this, &TFrmRelacionarFonte::DBGrid1CellClick);
+    connect(DBGrid1, &QAbstractItemView::clicked, this, &TFrmRelacionarFonte::DBGrid1CellClick);
+    connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
+    connect(btnOK, &QPushButton::clicked, this, &TFrmRelacionarFonte::btnOKClick);
+    connect(btncancelar, &QPushButton::clicked, this, &TFrmRelacionarFonte::btncancelarClick);
+    connect(spHelp, &QToolButton::clicked, this, &TFrmRelacionarFonte::spHelpClick);
+}
+
+TFrmRelacionarFonte::~TFrmRelacionarFonte()
+{
+    // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
+    delete DBGrid1;
+    delete m_modelo;
+}
+
+void TFrmRelacionarFonte::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    estilopesquisa::centraNaTela(this);
+    FormShow();
+}
+
+void TFrmRelacionarFonte::FormShow()
+{
+    m_logica.mostra();
+    m_modelo->recarrega();
+    DBGrid1CellClick();
+}
+
+void TFrmRelacionarFonte::DBGrid1CellClick()
+{
+    if (const auto texto = m_logica.textoStatus())
+        lblTitulo2->setText(*texto);
+    DBGrid1->viewport()->update();
+}
+
+void TFrmRelacionarFonte::DBGrid1KeyDown(int tecla)
+{
+    if (tecla != Qt::Key_F2)
+        return;
+    m_logica.escolheCodigo([this](const IVisaoRelacionamento::PedidoLista& pedido) {
+        TFLista lista(this);
+        lista.LISTA = pedido.lista;
+        lista.pNome->setText(pedido.titulo);
+        lista.lblStatus->setText(pedido.status);
+        IVisaoRelacionamento::RespostaLista resposta;
+        resposta.ok = MostraModalFundo(&lista) == 1;
+        if (resposta.ok && !lista.cdsDados().vazio())
+            resposta.codigo = lista.cdsDados().texto(QStringLiteral("CODIGO"));
+        return resposta;
+    });
+    m_modelo->atualizaLinhas();
+    DBGrid1CellClick();
+}
+
+void TFrmRelacionarFonte::btnOKClick()
+{
+    m_logica.salva();
+    m_modelo->atualizaLinhas();
+}
+
+void TFrmRelacionarFonte::btncancelarClick()
+{
+    m_logica.cancela();
+    m_modelo->recarrega();
+    QDialog::reject();
+}
+
+void TFrmRelacionarFonte::reject()
+{
+    btncancelarClick();
+}
+
+void TFrmRelacionarFonte::spHelpClick()
+{
+    AbreAjuda(QStringLiteral("::/IDH_Topic210.htm"));
+}
+
+bool TFrmRelacionarFonte::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == DBGrid1 && evento->type() == QEvent::KeyRelease)
+        DBGrid1CellClick();
+    return QDialog::eventFilter(objeto, evento);
+}

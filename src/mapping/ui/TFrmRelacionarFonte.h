@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mapping/RelacionamentoFonte.h"
+
+#include <QDialog>
+
+class GradeDataset;
+class ModeloMapeamento;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+/// "Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES": a fonte de recurso do tribunal
+/// (lista 01) de cada vínculo de aplicação.
+class TFrmRelacionarFonte : public QDialog
+{
+    Q_OBJECT
+public:
+    /// A criação (`FormCreate`) desconecta a conexão compartilhada.
+    explicit TFrmRelacionarFonte(QWidget* parent = nullptr);
+    ~TFrmRelacionarFonte() override;
+
+    RelacionamentoFonte& logica() { return m_logica; }
+
+    GradeDataset* DBGrid1;
+    QLabel* lblTitulo2;
+    QToolButton* spHelp;
+    QPushButton* btnOK;
+    QPushButton* btncancelar;
+
+public slots:
+    void FormShow();
+    void DBGrid1CellClick();
+    void DBGrid1KeyDown(int tecla);
+    void btnOKClick();
+    void btncancelarClick();
+    void spHelpClick();
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    RelacionamentoFonte m_logica;
+    ModeloMapeamento* m_modelo;
+};
+
+extern TFrmRelacionarFonte* FrmRelacionarFonte;

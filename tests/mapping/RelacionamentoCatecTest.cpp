@@ -1,0 +1,207 @@
+#include "mapping/RelacionamentoCatec.h"
+
+#include "platform/files/CaminhoLocal.h"
+#include "mapping/TabelaTce.h"
+
+#include "TesteComModuloDados.h"
+
+#include <QFile>
+
+namespace {
+
+class RelacionamentoCatecTest : public TesteComModuloDados
+{
+protected:
+    RelacionamentoCatecTest() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
+
+    Valor codigoNaBase(const char* catec)
+    {
+        return dm->Conexao
+            .consulta(QStringLiteral("SELECT COD_TCE FROM TABCATEC WHERE CATEC = ?"), {QString::fromLatin1(catec)})
+            .campo(QStringLiteral("COD_TCE"));
+    }
+
+    static bool posiciona(Dataset& ds, const char* catec)
+    {
+        return ds.localiza({QStringLiteral("CATEC")}, {QString::fromLatin1(catec)});
+    }
+
+    static QStringList categorias(const Dataset& ds)
+    {
+        QStringList r;
+        for (int i = 0; i < ds.quantidade(); ++i)
+            r << ds.valor(i, ds.indiceCampo(QStringLiteral("CATEC"))).texto();
+        return r;
+    }
+
+    int caixas(const QString& texto) const
+    {
+        int n = 0;
+        for (const auto& c : gravador.caixas)
+            n += c.texto == texto ? 1 : 0;
+        return n;
+    }
+
+    GravadorMensagens gravador;
+};
+
+} // namespace
+
+TEST_F(RelacionamentoCatecTest, ListaAsCategoriasDosEmpenhosUmaVezCadaComADescricaoDoTribunal)
+{
+    RelacionamentoCatec rel;
+    rel.mostra();
+    // 3.3.91.39.05 só por CATEC_ANT; 4.4.90.51.00 por CATEC e por CATEC_ANT; 3.1.90.11.00 nenhum empenho usa.
+    EXPECT_EQ(categorias(rel.cdsCATEC), (QStringList{"3.3.90.30.09", "3.3.90.30.16", "3.3.90.36.00", "3.3.90.39.05",
+                                                     "3.3.91.39.05", "4.4.90.51.00"}));
+    Dataset& ds = rel.cdsCATEC;
+    ASSERT_TRUE(posiciona(ds, "3.3.90.30.16"));
+    EXPECT_EQ(ds.texto(QStringLiteral("NDESDO_TCE")), QStringLiteral("Material de Expediente"));
+    ASSERT_TRUE(posiciona(ds, "3.3.90.39.05"));
+    EXPECT_EQ(ds.texto(QStringLiteral("NDESDO_TCE")), QString());
+    EXPECT_EQ(rel.corCelula(ds.registro() - 1, QStringLiteral("COD_TCE")), (CorRgb{255, 128, 128}));
+    EXPECT_EQ(rel.corSelecao(ds.registro() - 1, QStringLiteral("COD_TCE")), (CorRgb{255, 0, 0}));
+    EXPECT_EQ(rel.corCelula(ds.registro() - 1, QStringLiteral("NOME")), (CorRgb{192, 220, 192}));
+
+    // Sem a tabela do tribunal: sem descrições e só a falta de código é pintada.
+    ASSERT_TRUE(QFile::remove(caminho::local(tabelatce::caminho(tabelatce::kSubElemento))));
+    RelacionamentoCatec semTabela;
+    semTabela.mostra();
+    ASSERT_TRUE(posiciona(semTabela.cdsCATEC, "3.3.90.30.16"));
+    EXPECT_EQ(semTabela.cdsCATEC.texto(QStringLiteral("NDESDO_TCE")), QString());
+    semTabela.cdsCATEC.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.55"));
+    semTabela.codigoDigitado();
+    EXPECT_EQ(semTabela.corCelula(semTabela.cdsCATEC.registro() - 1, QStringLiteral("COD_TCE")), std::nullopt);
+    EXPECT_TRUE(gravador.caixas.empty());
+}
+
+TEST_F(RelacionamentoCatecTest, GravacaoPeloParElementoDesdobroNaOrdemDaLista)
+{
+    // Categoria do par 39/05 que nenhum empenho usa: recebe o código também.
+    dm->Conexao.executa(QStringLiteral(
+        "INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+        "VALUES ('3.3.50.39.05', '3', '3', '50', '39', '05', 'SERVIÇOS - ENTIDADES', '3.3.50.39.99')"));
+    const struct
+    {
+        const char* nome;
+        QString anterior, ultima; // códigos de 3.3.90.39.05 e de 3.3.91.39.05, esta a última do par
+        Valor esperado;
+    } casos[] = {
+        {"a última da lista decide", QStringLiteral("3.3.90.39.99"), QStringLiteral("3.3.91.39.05"),
+         QStringLiteral("3.3.91.39.05")},
+        {"a última sem código anula o par", QStringLiteral("3.3.90.39.05"), QString(), Valor()},
+        {"máscara em branco é sem código", QStringLiteral("3.3.90.39.05"), QStringLiteral(" . .  .  ."), Valor()},
+        {"só os pontos também", QStringLiteral("3.3.90.39.05"), QStringLiteral(". ...."), Valor()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador.caixas.clear();
+        RelacionamentoCatec rel;
+        rel.mostra();
+        Dataset& ds = rel.cdsCATEC;
+        ASSERT_TRUE(posiciona(ds, "3.3.90.39.05"));
+        ds.defineValor(QStringLiteral("COD_TCE"), c.anterior);
+        ASSERT_TRUE(posiciona(ds, "3.3.91.39.05"));
+        ds.defineValor(QStringLiteral("COD_TCE"), c.ultima.isEmpty() ? Valor() : Valor(c.ultima));
+        EXPECT_TRUE(rel.salva());
+        EXPECT_EQ(caixas(QStringLiteral("Arquivos alterados com sucesso!")), 1);
+        EXPECT_EQ(gravador.caixas.at(0).titulo, QStringLiteral("Atenção"));
+        for (const char* catec : {"3.3.90.39.05", "3.3.91.39.05", "3.3.50.39.05"}) {
+            SCOPED_TRACE(catec);
+            EXPECT_EQ(codigoNaBase(catec), c.esperado);
+        }
+        EXPECT_EQ(codigoNaBase("3.3.90.30.16"), Valor(QStringLiteral("3.3.90.30.16"))) << "outro par, sem mudança";
+        EXPECT_EQ(ds.pendentes(), 0) << "a lista é reaberta";
+        EXPECT_EQ(ds.registro(), 1);
+    }
+
+    // "Limpara Categoria TCE" (sem postar) e gravar: nulo.
+    RelacionamentoCatec rel;
+    rel.mostra();
+    ASSERT_TRUE(posiciona(rel.cdsCATEC, "3.3.90.30.09"));
+    rel.limpaCodigo();
+    EXPECT_TRUE(rel.cdsCATEC.editando());
+    EXPECT_EQ(rel.cdsCATEC.texto(QStringLiteral("NDESDO_TCE")), QString());
+    EXPECT_TRUE(rel.salva());
+    EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor());
+}
+
+TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEdicoes)
+{
+    dm->Conexao.executa(QStringLiteral("CREATE EXCEPTION CATEGORIA_RECUSADA 'categoria recusada'"));
+    dm->Conexao.executa(QStringLiteral("CREATE TRIGGER TABCATEC_RECUSA FOR TABCATEC BEFORE UPDATE AS BEGIN "
+                                       "IF (NEW.ELEMENTO = '51') THEN EXCEPTION CATEGORIA_RECUSADA; END"));
+    RelacionamentoCatec rel;
+    rel.mostra();
+    Dataset& ds = rel.cdsCATEC;
+    ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.99"));
+    ds.posta();
+
+    EXPECT_FALSE(rel.salva());
+    EXPECT_EQ(caixas(QStringLiteral("Arquivos alterados com sucesso!")), 0);
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Erro"));
+    EXPECT_TRUE(gravador.caixas[0].texto.contains(QStringLiteral("categoria recusada")));
+    EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor(QStringLiteral("3.3.90.30.09"))) << "as linhas antes do erro são desfeitas";
+    EXPECT_FALSE(Transacao.ativa());
+    EXPECT_EQ(ds.pendentes(), 1) << "sem recarga: a edição continua";
+    ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.90.30.99"));
+}
+
+TEST_F(RelacionamentoCatecTest, CodigoDigitadoForaDaTabelaAvisaEFicaComoDigitado)
+{
+    RelacionamentoCatec rel;
+    rel.mostra();
+    Dataset& ds = rel.cdsCATEC;
+    ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
+    const int linha = ds.registro() - 1;
+
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.07"));
+    rel.codigoDigitado();
+    EXPECT_TRUE(gravador.caixas.empty());
+    EXPECT_EQ(ds.texto(QStringLiteral("NDESDO_TCE")), QStringLiteral("Gêneros de Alimentação"));
+
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.55"));
+    rel.codigoDigitado();
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Categorias Econômicas não encontrada na tabela do VOR-ER!"));
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.90.30.55"));
+    EXPECT_EQ(rel.corCelula(linha, QStringLiteral("COD_TCE")), (CorRgb{255, 128, 128}));
+    EXPECT_EQ(rel.corSelecao(linha, QStringLiteral("COD_TCE")), (CorRgb{255, 182, 108})) << "tem código";
+    EXPECT_TRUE(rel.salva());
+    EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor(QStringLiteral("3.3.90.30.55")));
+
+    ASSERT_TRUE(posiciona(ds, "3.3.90.39.05"));
+    rel.codigoDigitado(); // sem código: nada a procurar
+    EXPECT_EQ(gravador.caixas.size(), 2u) << "o sucesso da gravação, nenhum aviso a mais";
+}
+
+TEST_F(RelacionamentoCatecTest, EscolhaNoSeletorMontaOCodigoComOsDezPrimeirosCaracteres)
+{
+    RelacionamentoCatec rel;
+    rel.mostra();
+    Dataset& ds = rel.cdsCATEC;
+    ASSERT_TRUE(posiciona(ds, "3.3.91.39.05"));
+    std::vector<RelacionamentoCatec::PedidoSubelemento> pedidos;
+    rel.escolheSubelemento([&](const RelacionamentoCatec::PedidoSubelemento& p) {
+        pedidos.push_back(p);
+        return std::optional<RelacionamentoCatec::Subelemento>({QStringLiteral("99"), QStringLiteral("Outros")});
+    });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].elemento, QStringLiteral("39"));
+    EXPECT_EQ(pedidos[0].desdobro, QStringLiteral("05"));
+    EXPECT_EQ(pedidos[0].status,
+              QStringLiteral("3.3.91.39.05 - ELEMENTO (39)  SERVIÇOS TÉCNICOS PROFISSIONAIS - INTRA"));
+    EXPECT_FALSE(ds.editando());
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.91.39.99"));
+    EXPECT_EQ(ds.texto(QStringLiteral("NDESDO_TCE")), QStringLiteral("Outros Serviços de Pessoa Jurídica"));
+    EXPECT_TRUE(gravador.caixas.empty());
+
+    // Nada escolhido (Voltar ou lista vazia): nada muda.
+    rel.escolheSubelemento([](const auto&) { return std::optional<RelacionamentoCatec::Subelemento>(); });
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.91.39.99"));
+    EXPECT_EQ(ds.pendentes(), 1);
+}
