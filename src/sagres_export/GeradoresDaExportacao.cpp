@@ -3,17 +3,20 @@
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
+#include "sagres_export/arquivos/Fornecedores.h"
 #include "sagres_export/arquivos/Liquidacao.h"
 #include "sagres_export/arquivos/ObraCadastro.h"
 #include "sagres_export/arquivos/ObraConclusao.h"
 #include "sagres_export/arquivos/ObraInicio.h"
 #include "sagres_export/arquivos/ObraSituacao.h"
 #include "sagres_export/arquivos/Orcamento.h"
+#include "sagres_export/arquivos/Ordenador.h"
 #include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/arquivos/Programas.h"
 #include "sagres_export/arquivos/Retencao.h"
@@ -75,9 +78,8 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("Licitacao.txt", u"39. LICITACAO "));                                         // 39
     g.push_back(pendente("Contratos.txt", u"42. CONTRATOS"));                                          // 40
     g.push_back(pendente("Aditivos.txt", u"43. ADITIVOS"));                                            // 41
-    g.push_back(pendente("Fornecedores.txt", u"44. FORNECEDORES"));                                    // 42
-    g.push_back(pendente("Ordenador.txt", u"45. ORDENADORES "));                                       // 43
-    g.push_back(
-        pendente("CodigoAgrupamentoFolhaPagamento.txt", u"46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ")); // 44
+    g.push_back(std::make_unique<Fornecedores>());                                                     // 42
+    g.push_back(std::make_unique<Ordenador>());                                                        // 43
+    g.push_back(std::make_unique<CodigoAgrupamentoFolhaPagamento>());                                  // 44
     return g;
 }
