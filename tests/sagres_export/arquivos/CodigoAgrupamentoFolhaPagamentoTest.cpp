@@ -9,7 +9,8 @@ const QString kArquivo = QStringLiteral("CodigoAgrupamentoFolhaPagamento.txt");
 
 } // namespace
 
-// Janeiro leva o registro fixo; maio fica vazio, "Nenhuma Informação".
+// Janeiro leva o registro fixo, e a execução de janeiro sempre tem o que exportar; maio fica vazio,
+// "Nenhuma Informação".
 TEST_F(CodigoAgrupamentoFolhaPagamentoTest, SoEmJaneiro)
 {
     defineMes(1);
@@ -17,10 +18,12 @@ TEST_F(CodigoAgrupamentoFolhaPagamentoTest, SoEmJaneiro)
     confere(kArquivo, QStringLiteral("_01"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
     EXPECT_TRUE(visao.titulos.contains(QStringLiteral("46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ")));
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Arquivos Gerados Com Sucesso!"));
 
     defineMes(5);
     executa<CodigoAgrupamentoFolhaPagamento>();
     confere(kArquivo, QStringLiteral("_05"));
     EXPECT_EQ(conteudo(kArquivo), QByteArray());
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
 }

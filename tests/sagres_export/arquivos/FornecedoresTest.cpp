@@ -51,7 +51,8 @@ TEST_F(FornecedoresTest, ExecucaoDeUmaEntidade)
     EXPECT_EQ(achados(), std::vector<Achado>());
 }
 
-// "Não Exportar Fornecedor": o arquivo existe com 0 bytes, sem achados (a lista o mostra sem informação).
+// "Não Exportar Fornecedor": o arquivo existe com 0 bytes, sem achados (a lista o mostra sem informação) e
+// sem nada a exportar.
 TEST_F(FornecedoresTest, NaoExportarFornecedor)
 {
     defineMes(5);
@@ -60,4 +61,5 @@ TEST_F(FornecedoresTest, NaoExportarFornecedor)
     EXPECT_EQ(conteudo(kArquivo), QByteArray());
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
     EXPECT_EQ(achados(), std::vector<Achado>());
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
 }
