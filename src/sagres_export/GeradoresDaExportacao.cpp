@@ -3,13 +3,20 @@
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
+#include "sagres_export/arquivos/Fornecedores.h"
 #include "sagres_export/arquivos/Liquidacao.h"
+#include "sagres_export/arquivos/ObraCadastro.h"
+#include "sagres_export/arquivos/ObraConclusao.h"
+#include "sagres_export/arquivos/ObraInicio.h"
+#include "sagres_export/arquivos/ObraSituacao.h"
 #include "sagres_export/arquivos/Orcamento.h"
+#include "sagres_export/arquivos/Ordenador.h"
 #include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/arquivos/Programas.h"
 #include "sagres_export/arquivos/Retencao.h"
@@ -64,16 +71,15 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("SaldoMensal.txt", u"32. SALDOMENSAL"));                                      // 32
     g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO"));                            // 33
     g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL"));                       // 34
-    g.push_back(pendente("ObraCadastro.txt", u"35. OBRACADASTRO"));                                    // 35
-    g.push_back(pendente("ObraInicio.txt", u"36. OBRAINICIO"));                                        // 36
-    g.push_back(pendente("ObraConclusao.txt", u"37. OBRACONCLUSAO"));                                  // 37
-    g.push_back(pendente("ObraSituacao.txt", u"38. OBRASITUACAO"));                                    // 38
+    g.push_back(std::make_unique<ObraCadastro>());                                                     // 35
+    g.push_back(std::make_unique<ObraInicio>());                                                       // 36
+    g.push_back(std::make_unique<ObraConclusao>());                                                    // 37
+    g.push_back(std::make_unique<ObraSituacao>());                                                     // 38
     g.push_back(pendente("Licitacao.txt", u"39. LICITACAO "));                                         // 39
     g.push_back(pendente("Contratos.txt", u"42. CONTRATOS"));                                          // 40
     g.push_back(pendente("Aditivos.txt", u"43. ADITIVOS"));                                            // 41
-    g.push_back(pendente("Fornecedores.txt", u"44. FORNECEDORES"));                                    // 42
-    g.push_back(pendente("Ordenador.txt", u"45. ORDENADORES "));                                       // 43
-    g.push_back(
-        pendente("CodigoAgrupamentoFolhaPagamento.txt", u"46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ")); // 44
+    g.push_back(std::make_unique<Fornecedores>());                                                     // 42
+    g.push_back(std::make_unique<Ordenador>());                                                        // 43
+    g.push_back(std::make_unique<CodigoAgrupamentoFolhaPagamento>());                                  // 44
     return g;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sagres_export/GeradorArquivo.h"
+
+/// Arquivo 36 (ObraInicio.txt): o início de toda obra iniciada até o fim do mês, com a estimativa.
+class ObraInicio : public GeradorArquivo
+{
+public:
+    ObraInicio();
+
+protected:
+    ConsultaSql consulta(QuadroGerador& quadro) override;
+    void linha(LinhaGerador& l) override;
+};

@@ -1,0 +1,31 @@
+#include "sagres_export/arquivos/ObraSituacao.h"
+
+#include "sagres_export/RegrasArquivos26a38.h"
+#include "sagres_export/SqlArquivos26a38.h"
+
+namespace {
+
+constexpr CampoSagres kLeiaute[] = {
+    sagres::zeros(),
+    sagres::ABruto("CHAVE", 8),
+    sagres::ABruto("SITUACAO", 1),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 21);
+
+} // namespace
+
+ObraSituacao::ObraSituacao()
+    : GeradorArquivo({.arquivo = "ObraSituacao.txt", .titulo = u"38. OBRASITUACAO", .leiaute = kLeiaute})
+{}
+
+ConsultaSql ObraSituacao::consulta(QuadroGerador& q)
+{
+    const ContextoExecucao& c = q.contexto();
+    return {sql26a38::kObraSituacao.monta(c.entidade(u"A")), {c.fim()}};
+}
+
+void ObraSituacao::linha(LinhaGerador& l)
+{
+    l.define("CHAVE", ChaveObra(l.texto("NUMERO"), l.texto("ANO")));
+}

@@ -1,0 +1,29 @@
+#include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
+
+#include "TesteMensal.h"
+
+namespace {
+
+using CodigoAgrupamentoFolhaPagamentoTest = TesteMensal;
+const QString kArquivo = QStringLiteral("CodigoAgrupamentoFolhaPagamento.txt");
+
+} // namespace
+
+// Janeiro leva o registro fixo, e a execução de janeiro sempre tem o que exportar; maio fica vazio,
+// "Nenhuma Informação".
+TEST_F(CodigoAgrupamentoFolhaPagamentoTest, SoEmJaneiro)
+{
+    defineMes(1);
+    executa<CodigoAgrupamentoFolhaPagamento>();
+    confere(kArquivo, QStringLiteral("_01"));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
+    EXPECT_TRUE(visao.titulos.contains(QStringLiteral("46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ")));
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Arquivos Gerados Com Sucesso!"));
+
+    defineMes(5);
+    executa<CodigoAgrupamentoFolhaPagamento>();
+    confere(kArquivo, QStringLiteral("_05"));
+    EXPECT_EQ(conteudo(kArquivo), QByteArray());
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
+    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
+}
