@@ -2,12 +2,15 @@
 
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
+#include "sagres_export/arquivos/Aditivos.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/Contratos.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
+#include "sagres_export/arquivos/Licitacao.h"
 #include "sagres_export/arquivos/Liquidacao.h"
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Pagamentos.h"
@@ -68,9 +71,9 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("ObraInicio.txt", u"36. OBRAINICIO"));                                        // 36
     g.push_back(pendente("ObraConclusao.txt", u"37. OBRACONCLUSAO"));                                  // 37
     g.push_back(pendente("ObraSituacao.txt", u"38. OBRASITUACAO"));                                    // 38
-    g.push_back(pendente("Licitacao.txt", u"39. LICITACAO "));                                         // 39
-    g.push_back(pendente("Contratos.txt", u"42. CONTRATOS"));                                          // 40
-    g.push_back(pendente("Aditivos.txt", u"43. ADITIVOS"));                                            // 41
+    g.push_back(std::make_unique<Licitacao>());                                                        // 39
+    g.push_back(std::make_unique<Contratos>());                                                        // 40
+    g.push_back(std::make_unique<Aditivos>());                                                         // 41
     g.push_back(pendente("Fornecedores.txt", u"44. FORNECEDORES"));                                    // 42
     g.push_back(pendente("Ordenador.txt", u"45. ORDENADORES "));                                       // 43
     g.push_back(
