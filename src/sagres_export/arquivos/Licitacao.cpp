@@ -54,8 +54,6 @@ protected:
     virtual void linhaDoCadastro(LinhaGerador&) {}
     virtual void linhaDaContabilidade(LinhaGerador&) {}
 
-    bool cadastro() const { return m_origem.cadastro; }
-
 private:
     OrigemLicitacoes& m_origem;
     const ComandoComEntidade& m_doCadastro;
