@@ -2,14 +2,17 @@
 
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
+#include "sagres_export/arquivos/Aditivos.h"
 #include "sagres_export/arquivos/CadastroContas.h"
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
+#include "sagres_export/arquivos/Contratos.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
 #include "sagres_export/arquivos/Fornecedores.h"
+#include "sagres_export/arquivos/Licitacao.h"
 #include "sagres_export/arquivos/Liquidacao.h"
 #include "sagres_export/arquivos/ObraCadastro.h"
 #include "sagres_export/arquivos/ObraConclusao.h"
@@ -75,9 +78,9 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<ObraInicio>());                                                       // 36
     g.push_back(std::make_unique<ObraConclusao>());                                                    // 37
     g.push_back(std::make_unique<ObraSituacao>());                                                     // 38
-    g.push_back(pendente("Licitacao.txt", u"39. LICITACAO "));                                         // 39
-    g.push_back(pendente("Contratos.txt", u"42. CONTRATOS"));                                          // 40
-    g.push_back(pendente("Aditivos.txt", u"43. ADITIVOS"));                                            // 41
+    g.push_back(std::make_unique<Licitacao>());                                                        // 39
+    g.push_back(std::make_unique<Contratos>());                                                        // 40
+    g.push_back(std::make_unique<Aditivos>());                                                         // 41
     g.push_back(std::make_unique<Fornecedores>());                                                     // 42
     g.push_back(std::make_unique<Ordenador>());                                                        // 43
     g.push_back(std::make_unique<CodigoAgrupamentoFolhaPagamento>());                                  // 44

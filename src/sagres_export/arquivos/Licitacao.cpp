@@ -1,0 +1,140 @@
+#include "sagres_export/arquivos/Licitacao.h"
+
+#include "core/Caminhos.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/LeiautesArquivos39a46.h"
+#include "sagres_export/NumeroLicitacao.h"
+#include "sagres_export/RegrasArquivos39a46.h"
+#include "sagres_export/SqlArquivos39a46.h"
+
+namespace {
+
+/// O que os três arquivos de uma execução compartilham.
+struct OrigemLicitacoes
+{
+    bool cadastro = false;  ///< as tabelas VEZOV_* do módulo
+    NumeroLicitacao numero; ///< o número das licitações da contabilidade, com o ano guardado
+};
+
+/// Um dos três arquivos: o comando de cada origem e a licitação da linha pela origem.
+class ArquivoLicitacoes : public GeradorArquivo
+{
+public:
+    ArquivoLicitacoes(const DescritorArquivo& descritor, OrigemLicitacoes& origem,
+                      const ComandoComEntidade& doCadastro, QString daContabilidade)
+        : GeradorArquivo(descritor), m_origem(origem), m_doCadastro(doCadastro),
+          m_daContabilidade(std::move(daContabilidade))
+    {}
+
+protected:
+    // Só o cadastro do módulo tem a condição de entidade; as datas vão ligadas.
+    ConsultaSql consulta(QuadroGerador& q) override
+    {
+        const ContextoExecucao& c = q.contexto();
+        const QString apelido = QString::fromLatin1(m_doCadastro.apelido.data(),
+                                                    static_cast<qsizetype>(m_doCadastro.apelido.size()));
+        return {m_origem.cadastro ? m_doCadastro.monta(c.entidade(apelido)) : m_daContabilidade,
+                {c.inicio(), c.fim()}};
+    }
+
+    void linha(LinhaGerador& l) override
+    {
+        if (m_origem.cadastro) {
+            l.define("NUMERO_LICITACAO", NumeroLicitacaoCadastro(l.texto("NUMERO")))
+                .define("MODALIDADE_LICITACAO", ModalidadeLicitacaoCadastro(l.texto("MODALIDADE")));
+            linhaDoCadastro(l);
+        } else {
+            l.define("NUMERO_LICITACAO", m_origem.numero.numero(l.texto("NUMLIC")))
+                .define("MODALIDADE_LICITACAO", CodigoModalidadeLicitacao(l.texto("LICIT")));
+            linhaDaContabilidade(l);
+        }
+    }
+
+    /// Os demais campos de cada origem.
+    virtual void linhaDoCadastro(LinhaGerador&) {}
+    virtual void linhaDaContabilidade(LinhaGerador&) {}
+
+private:
+    OrigemLicitacoes& m_origem;
+    const ComandoComEntidade& m_doCadastro;
+    QString m_daContabilidade;
+};
+
+class Licitacoes : public ArquivoLicitacoes
+{
+public:
+    explicit Licitacoes(OrigemLicitacoes& origem)
+        : ArquivoLicitacoes(
+              {.arquivo = "Licitacao.txt", .titulo = u"39. LICITACAO ", .leiaute = leiaute39a46::kLicitacao},
+              origem, sql39a46::kLicitacaoCadastro, sql39a46::kLicitacaoContabilidade.texto())
+    {}
+
+protected:
+    void linhaDoCadastro(LinhaGerador& l) override
+    {
+        l.define("DATA_HOMOLOGACAO", l.campo("DATAHOMO"))
+            .define("PROPOSTAS", l.campo("PROPOSTA"))
+            .define("TIPO_OBJETO", l.texto("TIPO").left(1));
+    }
+    void linhaDaContabilidade(LinhaGerador& l) override
+    {
+        l.define("DATA_HOMOLOGACAO", l.campo("DTHOM"))
+            .define("TIPO_OBJETO", TipoObjetoLicitacao(l.texto("LICIT")))
+            .define("DESCRICAO", l.campo("DISCR"));
+    }
+};
+
+class Participantes : public ArquivoLicitacoes
+{
+public:
+    explicit Participantes(OrigemLicitacoes& origem)
+        : ArquivoLicitacoes({.arquivo = "Participantes.txt",
+                             .titulo = u"40. PARTICIPANTES",
+                             .leiaute = leiaute39a46::kParticipantes},
+                            origem, sql39a46::kParticipantesCadastro,
+                            sql39a46::kParticipantesContabilidade.texto())
+    {}
+
+protected:
+    // O participante sem credor em DESFOR fica com o documento em zeros.
+    void linhaDaContabilidade(LinhaGerador& l) override { l.define("DOCUMENTO", l.campo("INSMF")); }
+};
+
+class Propostas : public ArquivoLicitacoes
+{
+public:
+    explicit Propostas(OrigemLicitacoes& origem)
+        : ArquivoLicitacoes(
+              {.arquivo = "Propostas.txt", .titulo = u"41. PROPOSTAS", .leiaute = leiaute39a46::kPropostas},
+              origem, sql39a46::kPropostasCadastro, sql39a46::kPropostasContabilidade.texto())
+    {}
+
+protected:
+    // A proposta sem valor sai com zero (o campo de valor trata o nulo como zero).
+    void linhaDoCadastro(LinhaGerador& l) override { l.define("SITUACAO", l.texto("SITUACAO").left(1)); }
+    void linhaDaContabilidade(LinhaGerador& l) override
+    {
+        l.define("DOCUMENTO", l.campo("INSMF"))
+            .define("VALOR", l.campo("VAUN1"))
+            .define("SITUACAO", QStringLiteral("0"));
+    }
+};
+
+} // namespace
+
+QString Licitacao::arquivo() const
+{
+    return QStringLiteral("Licitacao.txt");
+}
+
+// A origem é lida uma vez; os três arquivos rodam em sequência e um cancelamento pedido durante um deles
+// vale quando ele fecha, antes que o seguinte seja criado.
+void Licitacao::executa(ContextoExecucao& contexto)
+{
+    OrigemLicitacoes origem;
+    origem.cadastro =
+        LicitacoesDoCadastro(TcepbParam().le(QStringLiteral("PCEPB"), QStringLiteral("LICITACAO")));
+    Licitacoes(origem).executa(contexto);
+    Participantes(origem).executa(contexto);
+    Propostas(origem).executa(contexto);
+}
