@@ -4,6 +4,7 @@
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
 #include "sagres_export/arquivos/CancelamentoRestos.h"
+#include "sagres_export/arquivos/ConciliacaoBancaria.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
@@ -17,6 +18,8 @@
 #include "sagres_export/arquivos/Programas.h"
 #include "sagres_export/arquivos/Retencao.h"
 #include "sagres_export/arquivos/RetencaoRestos.h"
+#include "sagres_export/arquivos/SaldoInicial.h"
+#include "sagres_export/arquivos/SaldoMensal.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
 namespace {
@@ -63,9 +66,9 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<PagamentosRestos>());                                                 // 27
     g.push_back(std::make_unique<EstornoPagamentoRestos>());                                           // 28
     g.push_back(std::make_unique<RetencaoRestos>());                                                   // 29
-    g.push_back(pendente("ConciliacaoBancaria.txt", u"30. CONCILIACAOBANCARIA"));                      // 30
-    g.push_back(pendente("SaldoInicial.txt", u"31. SALDOINICIAL"));                                    // 31
-    g.push_back(pendente("SaldoMensal.txt", u"32. SALDOMENSAL"));                                      // 32
+    g.push_back(std::make_unique<ConciliacaoBancaria>());                                              // 30
+    g.push_back(std::make_unique<SaldoInicial>());                                                     // 31
+    g.push_back(std::make_unique<SaldoMensal>());                                                      // 32
     g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO"));                            // 33
     g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL"));                       // 34
     g.push_back(pendente("ObraCadastro.txt", u"35. OBRACADASTRO"));                                    // 35
