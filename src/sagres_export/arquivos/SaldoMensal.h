@@ -4,6 +4,7 @@
 #include "sagres_export/GeradorArquivo.h"
 
 #include <optional>
+#include <vector>
 
 /// Arquivo 32 (SaldoMensal.txt): o valor do mês de cada conta bancária (movimento que o banco registrou e
 /// a contabilidade não lançou até o fim do mês) e o total das contas de caixa.
