@@ -4,13 +4,16 @@
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/Aditivos.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/CancelamentoRestos.h"
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
+#include "sagres_export/arquivos/ConciliacaoBancaria.h"
 #include "sagres_export/arquivos/Contratos.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
+#include "sagres_export/arquivos/EstornoPagamentoRestos.h"
 #include "sagres_export/arquivos/Fornecedores.h"
 #include "sagres_export/arquivos/Licitacao.h"
 #include "sagres_export/arquivos/Liquidacao.h"
@@ -21,8 +24,12 @@
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Ordenador.h"
 #include "sagres_export/arquivos/Pagamentos.h"
+#include "sagres_export/arquivos/PagamentosRestos.h"
 #include "sagres_export/arquivos/Programas.h"
 #include "sagres_export/arquivos/Retencao.h"
+#include "sagres_export/arquivos/RetencaoRestos.h"
+#include "sagres_export/arquivos/SaldoInicial.h"
+#include "sagres_export/arquivos/SaldoMensal.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
 namespace {
@@ -65,13 +72,13 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("DespesaExtra.txt", u"23. DESPESAEXTRA"));                                    // 23
     g.push_back(pendente("TransfRecebida.txt", u"24. TRANSFRECEBIDA"));                                // 24
     g.push_back(pendente("TransfConcedida.txt", u"25. TRANSFCONCEDIDA"));                              // 25
-    g.push_back(pendente("CancelamentoRestos.txt", u"26. CANCELAMENTORESTO"));                         // 26
-    g.push_back(pendente("PagamentosRestos.txt", u"27. PAGAMENTOSRESTOS"));                            // 27
-    g.push_back(pendente("EstornoPagamentoRestos.txt", u"28. ESTORNO PAGAMENTOS RESTO "));             // 28
-    g.push_back(pendente("RetencaoRestos.txt", u"29. RETENCAO RESTOS"));                               // 29
-    g.push_back(pendente("ConciliacaoBancaria.txt", u"30. CONCILIACAOBANCARIA"));                      // 30
-    g.push_back(pendente("SaldoInicial.txt", u"31. SALDOINICIAL"));                                    // 31
-    g.push_back(pendente("SaldoMensal.txt", u"32. SALDOMENSAL"));                                      // 32
+    g.push_back(std::make_unique<CancelamentoRestos>());                                               // 26
+    g.push_back(std::make_unique<PagamentosRestos>());                                                 // 27
+    g.push_back(std::make_unique<EstornoPagamentoRestos>());                                           // 28
+    g.push_back(std::make_unique<RetencaoRestos>());                                                   // 29
+    g.push_back(std::make_unique<ConciliacaoBancaria>());                                              // 30
+    g.push_back(std::make_unique<SaldoInicial>());                                                     // 31
+    g.push_back(std::make_unique<SaldoMensal>());                                                      // 32
     g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO"));                            // 33
     g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL"));                       // 34
     g.push_back(std::make_unique<ObraCadastro>());                                                     // 35

@@ -1,0 +1,40 @@
+#include "sagres_export/arquivos/EstornoPagamentoRestos.h"
+
+#include "sagres_export/arquivos/PagamentosRestos.h"
+
+#include "TesteArquivos26a32.h"
+
+namespace {
+
+const QString kPagamentos = QStringLiteral("PagamentosRestos.txt");
+const QString kArquivo = QStringLiteral("EstornoPagamentoRestos.txt");
+
+using EstornoPagamentoRestosDemonstracao = TesteDemonstracao26a32;
+using EstornoPagamentoRestosCasos = TesteCasos26a32;
+
+} // namespace
+
+// O estorno de -80,00 de um empenho de 2011 sai com o ano da exportação e o valor sem sinal (e também
+// no arquivo 27).
+TEST_F(EstornoPagamentoRestosDemonstracao, EstornoDoMesComOAnoDaExportacao)
+{
+    executa<PagamentosRestos, EstornoPagamentoRestos>();
+    confere(kArquivo, QStringLiteral("02"));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::Gerado);
+}
+
+// Sem condição própria, o arquivo 28 fica restrito à entidade exatamente como o 27; na execução
+// consolidada seguinte, na mesma janela, os dois voltam a ter todas as entidades. O estorno de ficha
+// que não é extraorçamentária está no 28 e não no 27.
+TEST_F(EstornoPagamentoRestosCasos, EntidadeDoArquivoAnteriorEDepoisConsolidado)
+{
+    defineEntidade(2);
+    executa<PagamentosRestos, EstornoPagamentoRestos>();
+    confere(kPagamentos, QStringLiteral("casos_06_entidade2"));
+    confere(kArquivo, QStringLiteral("casos_06_entidade2"));
+
+    defineEntidade(0);
+    executa<PagamentosRestos, EstornoPagamentoRestos>();
+    confere(kPagamentos, QStringLiteral("casos_06"));
+    confere(kArquivo, QStringLiteral("casos_06"));
+}
