@@ -3,6 +3,7 @@
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/DespesaExtra.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
@@ -12,7 +13,11 @@
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/arquivos/Programas.h"
+#include "sagres_export/arquivos/ReceitaExtra.h"
+#include "sagres_export/arquivos/ReceitaOrcamentaria.h"
 #include "sagres_export/arquivos/Retencao.h"
+#include "sagres_export/arquivos/TransfConcedida.h"
+#include "sagres_export/arquivos/TransfRecebida.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
 namespace {
@@ -50,11 +55,11 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<Pagamentos>());                                                       // 18
     g.push_back(std::make_unique<EstornoPagamento>());                                                 // 19
     g.push_back(std::make_unique<Retencao>());                                                         // 20
-    g.push_back(pendente("ReceitaOrcamentaria.txt", u"21. RECEITAORCAMENTARIA"));                      // 21
-    g.push_back(pendente("ReceitaExtra.txt", u"22. RECEITAEXTRA"));                                    // 22
-    g.push_back(pendente("DespesaExtra.txt", u"23. DESPESAEXTRA"));                                    // 23
-    g.push_back(pendente("TransfRecebida.txt", u"24. TRANSFRECEBIDA"));                                // 24
-    g.push_back(pendente("TransfConcedida.txt", u"25. TRANSFCONCEDIDA"));                              // 25
+    g.push_back(std::make_unique<ReceitaOrcamentaria>());                                              // 21
+    g.push_back(std::make_unique<ReceitaExtra>());                                                     // 22
+    g.push_back(std::make_unique<DespesaExtra>());                                                     // 23
+    g.push_back(std::make_unique<TransfRecebida>());                                                   // 24
+    g.push_back(std::make_unique<TransfConcedida>());                                                  // 25
     g.push_back(pendente("CancelamentoRestos.txt", u"26. CANCELAMENTORESTO"));                         // 26
     g.push_back(pendente("PagamentosRestos.txt", u"27. PAGAMENTOSRESTOS"));                            // 27
     g.push_back(pendente("EstornoPagamentoRestos.txt", u"28. ESTORNO PAGAMENTOS RESTO "));             // 28
