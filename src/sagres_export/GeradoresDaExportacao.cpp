@@ -4,11 +4,13 @@
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/CadastroContas.h"
 #include "sagres_export/arquivos/DespesaExtra.h"
+#include "sagres_export/arquivos/DiarioFinanceiro.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
 #include "sagres_export/arquivos/Estorno.h"
 #include "sagres_export/arquivos/EstornoPagamento.h"
+#include "sagres_export/arquivos/LancamentoContabil.h"
 #include "sagres_export/arquivos/Liquidacao.h"
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Pagamentos.h"
@@ -67,8 +69,8 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(pendente("ConciliacaoBancaria.txt", u"30. CONCILIACAOBANCARIA"));                      // 30
     g.push_back(pendente("SaldoInicial.txt", u"31. SALDOINICIAL"));                                    // 31
     g.push_back(pendente("SaldoMensal.txt", u"32. SALDOMENSAL"));                                      // 32
-    g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO"));                            // 33
-    g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL"));                       // 34
+    g.push_back(std::make_unique<DiarioFinanceiro>());                                                 // 33
+    g.push_back(std::make_unique<LancamentoContabil>());                                               // 34
     g.push_back(pendente("ObraCadastro.txt", u"35. OBRACADASTRO"));                                    // 35
     g.push_back(pendente("ObraInicio.txt", u"36. OBRAINICIO"));                                        // 36
     g.push_back(pendente("ObraConclusao.txt", u"37. OBRACONCLUSAO"));                                  // 37
