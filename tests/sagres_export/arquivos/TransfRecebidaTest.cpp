@@ -40,3 +40,14 @@ TEST_F(TransfRecebidaTest, UnidadeQueNenhumaEntidadeTem)
     }
     EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
 }
+
+// Uma transferência de valor nulo soma zero: o registro sai com o valor zerado, no tipo 9.
+TEST_F(TransfRecebidaTest, ValorNuloValeZero)
+{
+    sql("INSERT INTO TRANSFENTIDADE (ENTIDADEORIGEM, ENTIDADEDESTINO, CONTAORIGEM, CONTADESTINO, VALOR, DTLAN) "
+        "VALUES (2, 1, '54321-0', '12345-6', NULL, '10.05.2013')");
+    entrada.mes = 5;
+    executa<TransfRecebida>();
+    EXPECT_EQ(linhas(QStringLiteral("TransfRecebida.txt")),
+              (QList<QByteArray>{"00000002020190000000000000,00000000"}));
+}
