@@ -44,7 +44,8 @@ TEST_F(TransfRecebidaTest, UnidadeQueNenhumaEntidadeTem)
 // Uma transferência de valor nulo soma zero: o registro sai com o valor zerado, no tipo 9.
 TEST_F(TransfRecebidaTest, ValorNuloValeZero)
 {
-    sql("INSERT INTO TRANSFENTIDADE (ENTIDADEORIGEM, ENTIDADEDESTINO, CONTAORIGEM, CONTADESTINO, VALOR, DTLAN) "
+    sql("INSERT INTO TRANSFENTIDADE (ENTIDADEORIGEM, ENTIDADEDESTINO, CONTAORIGEM, CONTADESTINO, VALOR, "
+        "DTLAN) "
         "VALUES (2, 1, '54321-0', '12345-6', NULL, '10.05.2013')");
     entrada.mes = 5;
     executa<TransfRecebida>();
