@@ -45,6 +45,9 @@ struct PassagemEntreGeradores
     /// Escrito pelo arquivo 27 (PagamentosRestos), lido pelo 28 (EstornoPagamentoRestos): a condição de
     /// entidade sobre C (DESDIS).
     QString entidadePagamentosRestos;
+    /// Escrito pelo arquivo 33 (DiarioFinanceiro), lido pelo 34 (LancamentoContabil): um lote da numeração
+    /// dos lançamentos não foi gravado, e as suas linhas faltam nos dois arquivos.
+    bool lancamentosSemNumero = false;
 };
 
 /// A condição de entidade de uma consulta: " AND <alias>.<coluna> = <número>" quando a exportação não

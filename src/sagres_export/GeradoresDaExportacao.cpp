@@ -8,6 +8,8 @@
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
 #include "sagres_export/arquivos/ConciliacaoBancaria.h"
 #include "sagres_export/arquivos/Contratos.h"
+#include "sagres_export/arquivos/DespesaExtra.h"
+#include "sagres_export/arquivos/DiarioFinanceiro.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
@@ -15,6 +17,7 @@
 #include "sagres_export/arquivos/EstornoPagamento.h"
 #include "sagres_export/arquivos/EstornoPagamentoRestos.h"
 #include "sagres_export/arquivos/Fornecedores.h"
+#include "sagres_export/arquivos/LancamentoContabil.h"
 #include "sagres_export/arquivos/Licitacao.h"
 #include "sagres_export/arquivos/Liquidacao.h"
 #include "sagres_export/arquivos/ObraCadastro.h"
@@ -26,10 +29,14 @@
 #include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/arquivos/PagamentosRestos.h"
 #include "sagres_export/arquivos/Programas.h"
+#include "sagres_export/arquivos/ReceitaExtra.h"
+#include "sagres_export/arquivos/ReceitaOrcamentaria.h"
 #include "sagres_export/arquivos/Retencao.h"
 #include "sagres_export/arquivos/RetencaoRestos.h"
 #include "sagres_export/arquivos/SaldoInicial.h"
 #include "sagres_export/arquivos/SaldoMensal.h"
+#include "sagres_export/arquivos/TransfConcedida.h"
+#include "sagres_export/arquivos/TransfRecebida.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
 namespace {
@@ -67,11 +74,11 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<Pagamentos>());                                                       // 18
     g.push_back(std::make_unique<EstornoPagamento>());                                                 // 19
     g.push_back(std::make_unique<Retencao>());                                                         // 20
-    g.push_back(pendente("ReceitaOrcamentaria.txt", u"21. RECEITAORCAMENTARIA"));                      // 21
-    g.push_back(pendente("ReceitaExtra.txt", u"22. RECEITAEXTRA"));                                    // 22
-    g.push_back(pendente("DespesaExtra.txt", u"23. DESPESAEXTRA"));                                    // 23
-    g.push_back(pendente("TransfRecebida.txt", u"24. TRANSFRECEBIDA"));                                // 24
-    g.push_back(pendente("TransfConcedida.txt", u"25. TRANSFCONCEDIDA"));                              // 25
+    g.push_back(std::make_unique<ReceitaOrcamentaria>());                                              // 21
+    g.push_back(std::make_unique<ReceitaExtra>());                                                     // 22
+    g.push_back(std::make_unique<DespesaExtra>());                                                     // 23
+    g.push_back(std::make_unique<TransfRecebida>());                                                   // 24
+    g.push_back(std::make_unique<TransfConcedida>());                                                  // 25
     g.push_back(std::make_unique<CancelamentoRestos>());                                               // 26
     g.push_back(std::make_unique<PagamentosRestos>());                                                 // 27
     g.push_back(std::make_unique<EstornoPagamentoRestos>());                                           // 28
@@ -79,8 +86,8 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<ConciliacaoBancaria>());                                              // 30
     g.push_back(std::make_unique<SaldoInicial>());                                                     // 31
     g.push_back(std::make_unique<SaldoMensal>());                                                      // 32
-    g.push_back(pendente("DiarioFinanceiro.txt", u"33. DIARIOFINANCEIRO"));                            // 33
-    g.push_back(pendente("LancamentoContabil.txt", u"34. LANCAMENTO CONTABIL"));                       // 34
+    g.push_back(std::make_unique<DiarioFinanceiro>());                                                 // 33
+    g.push_back(std::make_unique<LancamentoContabil>());                                               // 34
     g.push_back(std::make_unique<ObraCadastro>());                                                     // 35
     g.push_back(std::make_unique<ObraInicio>());                                                       // 36
     g.push_back(std::make_unique<ObraConclusao>());                                                    // 37

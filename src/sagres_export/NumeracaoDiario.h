@@ -59,7 +59,7 @@ public:
 
     // O achado de um lote recusado, no log da exportação (ID: a primeira SEQUENCIA do lote).
     static constexpr int kSeqAchado = 33;
-    static QString tipoAchado() { return QStringLiteral("DIARIO FINANCEIRO"); }
+    static constexpr const char16_t* kTipoAchado = u"DIARIO FINANCEIRO";
     /// "NUMERACAO DOS LANCAMENTOS NAO GRAVADA", seguido da mensagem da base quando há uma.
     static QString erroAchado(const LoteRecusado& lote);
     static QString solucaoAchado()

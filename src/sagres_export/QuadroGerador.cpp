@@ -79,6 +79,16 @@ Dataset QuadroGerador::consulta(const ConsultaSql& consulta)
     return linhas;
 }
 
+void QuadroGerador::progressoPreparo(int posicao, int maximo)
+{
+    m_contexto.m_visao.progressoArquivo(posicao, std::max(maximo, posicao));
+}
+
+void QuadroGerador::aguarde(bool visivel, const QString& legenda)
+{
+    m_contexto.m_visao.mostraAguarde(visivel, legenda);
+}
+
 void QuadroGerador::achado(const QString& id, const QString& erro, const QString& solucao)
 {
     m_contexto.m_log.ESCREVE_ERRO(m_descritor.seq, QString::fromUtf16(m_descritor.tipo), id, erro, solucao);

@@ -34,6 +34,14 @@ public:
     void achado(const QString& id, const QString& erro, const QString& solucao);
     /// Um registro a mais, fora das linhas da consulta (um total, uma conta fixa).
     void escreve(const RegistroSagres& registro);
+    /// O arquivo fica com "Dados incorretos" sem achado próprio: o achado que o explica já está no log,
+    /// dado por outro arquivo da execução.
+    void incompleto() { m_estado = EstadoStatus::DadosIncorretos; }
+    /// Um trabalho antes da consulta principal (numa tabela de apoio): o progresso do arquivo por item.
+    void progressoPreparo(int posicao, int maximo);
+    /// A janela de espera durante um trabalho antes da consulta principal, com a legenda dada: aberta
+    /// por `true` e liberada por `false`.
+    void aguarde(bool visivel, const QString& legenda = QString());
     /// Linhas da consulta principal (0 quando ela não achou nada ou o arquivo foi pulado).
     int linhasLidas() const { return m_maximo; }
     EstadoStatus estado() const { return m_estado; }

@@ -18,13 +18,6 @@ QString tipoMovimento(const Decimal& valor)
     return !valor.zero() && !valor.negativo() ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-QString tipoTransferencia(std::optional<int> tipoEntidadeDestino, const Decimal& valor)
-{
-    if (tipoEntidadeDestino == 2)
-        return QStringLiteral("1");
-    return valor.negativo() ? QStringLiteral("8") : QStringLiteral("9");
-}
-
 std::optional<qint64> codigoUnidadeTransferencia(const QString& unidade)
 {
     if (unidade.isEmpty() || unidade.size() > 10)
@@ -44,11 +37,6 @@ QString naturezaLancamento(const Decimal& valor)
     if (valor.zero())
         return {};
     return valor.negativo() ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString contaInformada(const QString& balco)
-{
-    return balco.startsWith(QStringLiteral("111110100")) ? QStringLiteral("111119900") : balco;
 }
 
 } // namespace regras21a34

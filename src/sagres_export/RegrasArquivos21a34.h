@@ -6,8 +6,9 @@
 
 #include <optional>
 
-// Regras dos arquivos 21 a 25, 33 e 34 que não dependem da base: tipos de movimento, tipo da
-// transferência, natureza e conta informada do lançamento contábil, código da unidade das transferências.
+// Regras dos arquivos 21 a 25, 33 e 34 que não dependem da base: tipos de movimento, natureza do
+// lançamento contábil, código da unidade das transferências. O tipo da transferência e a conta do caixa
+// do lançamento contábil ficam nos comandos (SqlArquivos21a34.h): são decididos antes da soma.
 namespace regras21a34 {
 
 /// Arquivo 21: "3" quando o código (só os dígitos) começa por 9, qualquer que seja o valor; senão "1"
@@ -17,10 +18,6 @@ QString tipoMovimentoReceitaOrcamentaria(const QString& codre, const Decimal& va
 /// Arquivos 22 e 23: "1" para valor maior que zero, "2" para zero ou negativo.
 QString tipoMovimento(const Decimal& valor);
 
-/// Arquivos 24 e 25, decidido por transferência antes da soma: "1" quando a entidade de destino tem
-/// TIPO 2 (qualquer que seja o sinal), senão "8" para valor negativo e "9" para os outros.
-QString tipoTransferencia(std::optional<int> tipoEntidadeDestino, const Decimal& valor);
-
 /// Arquivos 24 e 25: o código da unidade como número, para o comando. Vazio quando nenhuma entidade
 /// pode ter esse código (vazio, com outro caractere que não dígito, ou grande demais para a coluna):
 /// os dois arquivos saem sem registro.
@@ -29,9 +26,5 @@ std::optional<qint64> codigoUnidadeTransferencia(const QString& unidade);
 /// Arquivo 34: "2" (crédito) para líquido positivo, "1" (débito) para negativo, vazio para zero
 /// (nenhum registro).
 QString naturezaLancamento(const Decimal& valor);
-
-/// Arquivo 34: as contas do caixa (111110100...) são informadas como a conta de caixa do Tribunal,
-/// 111119900; as outras como estão.
-QString contaInformada(const QString& balco);
 
 } // namespace regras21a34

@@ -25,6 +25,11 @@ struct ComandoEntidade
     {
         return QString::fromUtf8(antes) + condicaoEntidade + QString::fromUtf8(depois);
     }
+    /// O comando com a condição de entidade da execução (ContextoExecucao) na tabela e coluna marcadas.
+    template <class Contexto> QString montaPara(const Contexto& contexto) const
+    {
+        return monta(contexto.entidade(QString::fromUtf8(apelido), QString::fromUtf8(coluna)));
+    }
 };
 
 /// Um comando com o lugar da regra da conta do Tribunal (a mesma dos relacionamentos de receita e de
@@ -41,6 +46,11 @@ struct ComandoContaEntidade
     {
         return QString::fromUtf8(antesDaConta) + regraConta + QString::fromUtf8(depoisDaConta) +
                condicaoEntidade + QString::fromUtf8(depois);
+    }
+    /// O comando com a regra da conta e a condição de entidade da execução (ContextoExecucao).
+    template <class Contexto> QString montaPara(const QString& regraConta, const Contexto& contexto) const
+    {
+        return monta(regraConta, contexto.entidade(QString::fromUtf8(apelido), QString::fromUtf8(coluna)));
     }
 };
 
@@ -71,6 +81,12 @@ inline QString receitaOrcamentaria(const QString& condicaoEntidade)
 {
     return kReceitaBruta.monta(condicaoEntidade) + QStringLiteral(" UNION ") +
            kReceitaDeducoes.monta(condicaoEntidade);
+}
+/// O comando do arquivo 21 com a condição de entidade da execução (ContextoExecucao) nas duas seleções.
+template <class Contexto> QString receitaOrcamentariaPara(const Contexto& contexto)
+{
+    return kReceitaBruta.montaPara(contexto) + QStringLiteral(" UNION ") +
+           kReceitaDeducoes.montaPara(contexto);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -50,24 +50,6 @@ TEST(RegrasArquivos21a34, TipoMovimentoDaReceitaEDaDespesaExtra)
     EXPECT_EQ(tipoMovimento(d("-350")), "2");
 }
 
-TEST(RegrasArquivos21a34, TipoDaTransferenciaPorTransferencia)
-{
-    struct Caso
-    {
-        std::optional<int> tipoDestino;
-        const char* valor;
-        const char* tipo;
-    };
-    const Caso casos[] = {
-        {2, "100", "1"},          {2, "-100", "1"},          {1, "100", "9"}, {1, "-0.01", "8"},
-        {std::nullopt, "0", "9"}, {std::nullopt, "-5", "8"}, {3, "0", "9"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.tipoDestino.value_or(-1)) + " " + c.valor);
-        EXPECT_EQ(tipoTransferencia(c.tipoDestino, d(c.valor)), QString::fromUtf8(c.tipo));
-    }
-}
-
 TEST(RegrasArquivos21a34, CodigoDaUnidadeDasTransferencias)
 {
     EXPECT_EQ(codigoUnidadeTransferencia(QStringLiteral("20101")), 20101);
@@ -80,28 +62,9 @@ TEST(RegrasArquivos21a34, CodigoDaUnidadeDasTransferencias)
     }
 }
 
-TEST(RegrasArquivos21a34, NaturezaEContaDoLancamentoContabil)
+TEST(RegrasArquivos21a34, NaturezaDoLancamentoContabil)
 {
     EXPECT_EQ(naturezaLancamento(d("3500")), "2");
     EXPECT_EQ(naturezaLancamento(d("-250.00")), "1");
     EXPECT_EQ(naturezaLancamento(d("0.00")), "");
-
-    struct Caso
-    {
-        const char* balco;
-        const char* informada;
-    };
-    const Caso contas[] = {
-        {"111110100", "111119900"},
-        {"1111101001", "111119900"},
-        {"111110100000000000000", "111119900"},
-        {"11111010", "11111010"},
-        {"111111901", "111111901"},
-        {"211110100", "211110100"},
-        {"", ""},
-    };
-    for (const Caso& c : contas) {
-        SCOPED_TRACE(c.balco);
-        EXPECT_EQ(contaInformada(QString::fromUtf8(c.balco)), QString::fromUtf8(c.informada));
-    }
 }

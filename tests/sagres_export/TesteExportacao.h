@@ -68,9 +68,13 @@ struct VisaoGravada : IVisaoExportacao
     void mostraVisualizar(bool v) override { visualizar = v; }
     void emExecucao(bool a) override { executando = a; }
     void ocultaLog() override {}
-    void mostraAguarde(bool visivel, const QString&) override
+    void mostraAguarde(bool visivel, const QString& legenda) override
     {
-        eventos << (visivel ? QStringLiteral("aguarde") : QStringLiteral("fim aguarde"));
+        if (!visivel)
+            eventos << QStringLiteral("fim aguarde");
+        else
+            eventos << (legenda.isEmpty() ? QStringLiteral("aguarde")
+                                          : QStringLiteral("aguarde: ") + legenda);
     }
 };
 

@@ -1,0 +1,80 @@
+#include "sagres_export/arquivos/DiarioFinanceiro.h"
+
+#include "sagres_export/FuncoesTce.h"
+#include "sagres_export/SqlArquivos21a34.h"
+
+namespace {
+
+constexpr CampoSagres kLeiaute[] = {
+    sagres::zeros(),           sagres::N("SEQ_SAGRES", 8),    sagres::D("DATAE"), sagres::fixo("1"),
+    sagres::ABruto("TIPO", 1), sagres::ABruto("DISCRI", 150), sagres::zeros(),
+};
+static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 180);
+
+// Os comandos do diário vão do primeiro dia até antes do dia seguinte ao último (DATAE tem hora).
+std::vector<Valor> periodo(const ContextoExecucao& c)
+{
+    return {c.inicio(), c.fim().addDays(1)};
+}
+
+} // namespace
+
+DiarioFinanceiro::DiarioFinanceiro(int linhasPorLote)
+    : GeradorArquivo({.arquivo = "DiarioFinanceiro.txt",
+                      .titulo = u"33. DIARIOFINANCEIRO",
+                      .seq = NumeracaoDiario::kSeqAchado,
+                      .tipo = NumeracaoDiario::kTipoAchado,
+                      .leiaute = kLeiaute}),
+      m_linhasPorLote(linhasPorLote)
+{}
+
+ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
+{
+    const ContextoExecucao& c = q.contexto();
+    m_historicos.clear();
+
+    // A numeração cobre as linhas de todas as entidades; só o arquivo segue a entidade da execução.
+    NumeracaoDiario::Acompanhamento acompanhamento;
+    acompanhamento.progresso = [&q](int posicao, int total) { q.progressoPreparo(posicao, total); };
+    acompanhamento.inicioGravacao = [&q](int) { q.aguarde(true, NumeracaoDiario::legendaEspera()); };
+    acompanhamento.fimGravacao = [&q] { q.aguarde(false); };
+    m_recusados =
+        NumeracaoDiario(c.conexao(), m_linhasPorLote).numera(c.inicio(), c.fim(), acompanhamento).recusados;
+    q.passagem().lancamentosSemNumero = !m_recusados.empty();
+
+    // Os lançamentos de encerramento (tipo "3") são numerados todo mês, mas só saem em dezembro.
+    const auto& comando =
+        c.inicio().month() == 12 ? sql21a34::kDiarioFinanceiroDezembro : sql21a34::kDiarioFinanceiroMes;
+    return {comando.montaPara(c), periodo(c)};
+}
+
+void DiarioFinanceiro::prepara(QuadroGerador& q)
+{
+    // Os históricos do mês de uma vez; vale o primeiro de cada número na ordem do comando.
+    const Dataset h =
+        q.contexto().conexao().consulta(QString::fromUtf8(sql21a34::kHistoricos), periodo(q.contexto()));
+    const int cNumero = h.exigeCampo(QStringLiteral("SEQ_SAGRES"));
+    const int cHistorico = h.exigeCampo(QStringLiteral("DISCRI"));
+    for (int i = 0; i < h.quantidade(); ++i) {
+        const qint64 numero = h.valor(i, cNumero).inteiro();
+        if (!m_historicos.contains(numero))
+            m_historicos.insert(numero, h.valor(i, cHistorico).texto());
+    }
+}
+
+void DiarioFinanceiro::linha(LinhaGerador& l)
+{
+    const auto historico = m_historicos.constFind(l.campo("SEQ_SAGRES").inteiro());
+    l.define("DISCRI", historico == m_historicos.constEnd()
+                           ? QStringLiteral("HISTÓRICO NÃO INFORMADO")
+                           : LimpaTexto(RemoveQuebraLinha(*historico).left(150)));
+}
+
+void DiarioFinanceiro::conclui(QuadroGerador& q)
+{
+    for (const NumeracaoDiario::LoteRecusado& lote : m_recusados)
+        q.achado(QString::number(lote.primeiraSequencia), NumeracaoDiario::erroAchado(lote),
+                 NumeracaoDiario::solucaoAchado());
+    m_recusados.clear();
+    m_historicos.clear();
+}
