@@ -120,6 +120,17 @@ bool existe(const QString& arquivo)
     return caminho::arquivoExiste(caminho(arquivo));
 }
 
+bool le(Dataset& destino, const QString& arquivo)
+{
+    try {
+        pacotexml::carrega(destino, caminho::local(caminho(arquivo)));
+        return true;
+    } catch (const pacotexml::ErroPacoteXml&) {
+        destino.limpa();
+        return false;
+    }
+}
+
 bool carrega(Dataset& destino, const QString& arquivo)
 {
     try {

@@ -24,6 +24,8 @@ bool existe(const QString& arquivo);
 /// Carrega a tabela. Um arquivo que não abre ou não é um pacote dá uma mensagem e falso; o dataset fica
 /// vazio e o arquivo não é tocado.
 bool carrega(Dataset& destino, const QString& arquivo);
+/// Como carrega, sem a mensagem: quem chama diz ao usuário (a exportação registra um achado).
+bool le(Dataset& destino, const QString& arquivo);
 
 /// O arquivo de uma lista do seletor: "01", "09", "10", "11"; "15" (deduções) é a lista 11; outro
 /// valor não tem lista (texto vazio).

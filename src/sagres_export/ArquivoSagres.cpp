@@ -42,6 +42,16 @@ void ArquivoSagres::fecha()
         falha(QStringLiteral("gravar"));
 }
 
+void ArquivoSagres::descarta() noexcept
+{
+    try {
+        m_arquivo.close();
+        m_arquivo.remove();
+    } catch (...) {
+        // nada a fazer: a execução já está saindo por outro erro
+    }
+}
+
 QByteArray ArquivoSagres::bytes(const QString& linha)
 {
     QString t = linha;

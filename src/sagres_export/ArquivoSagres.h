@@ -24,6 +24,8 @@ public:
     int linhas() const { return m_linhas; }
     /// Grava o que está no buffer e fecha; lança quando não consegue.
     void fecha();
+    /// Fecha sem gravar o resto e apaga o arquivo (um arquivo incompleto não fica no disco). Não lança.
+    void descarta() noexcept;
 
     /// Os bytes de uma linha: CR e LF dentro dela viram brancos, o que o Windows-1252 não tem vira "?"
     /// (um byte por caractere, a largura não muda) e o CR LF fecha a linha.

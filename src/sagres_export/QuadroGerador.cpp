@@ -1,6 +1,8 @@
 #include "sagres_export/QuadroGerador.h"
 
+#include "mapping/TabelaTce.h"
 #include "platform/db/Conexao.h"
+#include "platform/files/CaminhoLocal.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/LogErros.h"
@@ -9,6 +11,9 @@
 #include <algorithm>
 
 namespace {
+
+const QString kReinstaleAuxiliares =
+    QStringLiteral("BAIXE E INSTALE NOVAMENTE O MODULO \"TOLV - Auxiliares (Plenko)\"");
 
 // A janela de espera fica na tela só enquanto a consulta abre, também quando ela falha.
 class Aguarde
@@ -40,19 +45,27 @@ QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo&
 {
     m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda,
                                         EstadoStatus::SendoPreenchido);
-    m_arquivo.emplace(m_contexto.nomes().caminho(QString::fromLatin1(descritor.arquivo)));
+    try {
+        m_arquivo.emplace(m_contexto.nomes().caminho(QString::fromLatin1(descritor.arquivo)));
+    } catch (...) {
+        m_contexto.m_status.arquivoInterrompido();
+        throw;
+    }
     m_contexto.m_visao.mostraTitulo(QString::fromUtf16(descritor.titulo));
     m_contexto.m_visao.processaEventos();
 }
 
+// Sem conclui() a execução saiu por um erro no meio do arquivo: o arquivo incompleto é apagado (não
+// pode ser enviado ao tribunal por engano) e a linha fica em "0"; os arquivos anteriores ficam.
 QuadroGerador::~QuadroGerador()
 {
-    if (!m_concluido && m_arquivo) {
-        try {
-            m_arquivo->fecha();
-        } catch (...) {
-            // a execução já está saindo por outro erro
-        }
+    if (m_concluido || !m_arquivo)
+        return;
+    m_arquivo->descarta();
+    try {
+        m_contexto.m_status.arquivoInterrompido();
+    } catch (...) {
+        // a execução já está saindo por outro erro
     }
 }
 
@@ -95,6 +108,20 @@ void QuadroGerador::achado(const QString& id, const QString& erro, const QString
     m_estado = EstadoStatus::DadosIncorretos;
 }
 
+std::optional<Dataset> QuadroGerador::tabelaTce(const QString& arquivo)
+{
+    if (!tabelatce::existe(arquivo))
+        return std::nullopt;
+    Dataset tabela;
+    if (tabelatce::le(tabela, arquivo))
+        return tabela;
+    achado(arquivo,
+           QStringLiteral("TABELA DO TRIBUNAL ILEGIVEL: ") +
+               caminho::paraMensagem(tabelatce::caminho(arquivo)),
+           kReinstaleAuxiliares);
+    return std::nullopt;
+}
+
 void QuadroGerador::escreve(const RegistroSagres& registro)
 {
     m_arquivo->escreve(registro);
@@ -109,9 +136,9 @@ void QuadroGerador::avanca()
 void QuadroGerador::conclui()
 {
     m_contexto.arquivoConcluido();
-    m_concluido = true;
     m_arquivo->fecha();
     m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+    m_concluido = true;
     m_contexto.m_visao.processaEventos();
     m_contexto.verificaCancelamento();
 }

@@ -14,7 +14,8 @@ struct DescritorArquivo;
 
 /// O quadro comum de um arquivo da exportação: linha de status "Sendo Preenchido", arquivo apagado e
 /// criado vazio, título em lblStatus, consulta principal com as linhas na memória, achados no log com o
-/// número e o tipo do arquivo, registros, progresso, estado final e a verificação do cancelamento. O
+/// número e o tipo do arquivo, tabelas do tribunal, registros, progresso, estado final e a verificação
+/// do cancelamento. Um erro no meio do arquivo apaga o arquivo incompleto e deixa a linha em "0". O
 /// gerador só dá o que é seu e vê a execução só para leitura (mais a passagem entre geradores).
 class QuadroGerador
 {
@@ -32,6 +33,11 @@ public:
     /// Um achado de validação com o número e o tipo do arquivo: entra no log (uma vez por tipo e chave) e
     /// o arquivo fica com "Dados incorretos".
     void achado(const QString& id, const QString& erro, const QString& solucao);
+    /// Uma tabela do tribunal (pasta "TD", TabelaTce) para uma checagem do gerador. Sem o arquivo: vazio,
+    /// sem achado (a checagem não é feita). Arquivo que não se lê (XML danificado): vazio e o achado
+    /// "TABELA DO TRIBUNAL ILEGIVEL: <caminho>" com o nome da tabela como chave, e a execução termina
+    /// com erros. Todo gerador que usa uma tabela do tribunal a carrega por aqui.
+    std::optional<Dataset> tabelaTce(const QString& arquivo);
     /// Um registro a mais, fora das linhas da consulta (um total, uma conta fixa).
     void escreve(const RegistroSagres& registro);
     /// O arquivo fica com "Dados incorretos" sem achado próprio: o achado que o explica já está no log,

@@ -35,12 +35,9 @@ static_assert(sagres::valido(kTeste) && sagres::largura(kTeste) == 26);
 class GeradorUnidades : public GeradorArquivo
 {
 public:
-    GeradorUnidades()
-        : GeradorArquivo({.arquivo = "Unidades.txt",
-                          .titulo = u"T. UNIDADES",
-                          .seq = 2,
-                          .tipo = u"UNIDADE",
-                          .leiaute = kTeste})
+    explicit GeradorUnidades(const char* arquivo = "Unidades.txt")
+        : GeradorArquivo(
+              {.arquivo = arquivo, .titulo = u"T. UNIDADES", .seq = 2, .tipo = u"UNIDADE", .leiaute = kTeste})
     {}
     bool pular = false;
 
@@ -480,9 +477,77 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
                 msgs.caixas[0].texto.contains(QStringLiteral("Quebrado.txt:\r\r")))
         << textos()[0].toStdString();
     EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
-    EXPECT_EQ(conteudo(QStringLiteral("Quebrado.txt")), QByteArray()) << "o arquivo foi criado antes da consulta";
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Quebrado.txt"))))
+        << "o arquivo criado antes da consulta não fica no disco";
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
     EXPECT_FALSE(visao.executando);
+}
+
+// Um erro da base no meio de um arquivo (a leitura de uma linha que a base recusa) encerra a execução:
+// o arquivo incompleto é apagado, para não ser enviado por engano, e a sua linha fica em "0", sem
+// subitens; o arquivo concluído antes dele fica; o seguinte não roda.
+TEST_F(ExportacaoTest, ErroNoMeioDoArquivoApagaOArquivoIncompleto)
+{
+    sql(QStringLiteral("CREATE EXCEPTION LEITURA_RECUSADA 'leitura recusada pela base'"));
+    sql(QStringLiteral("CREATE PROCEDURE LE_UNIDADE (N INTEGER) RETURNS (X INTEGER) AS BEGIN "
+                       "IF (N = 2) THEN EXCEPTION LEITURA_RECUSADA; X = N; SUSPEND; END"));
+    class GeradorQueFalha : public GeradorUnidades
+    {
+    public:
+        GeradorQueFalha() : GeradorUnidades("Falha.txt") {}
+        int lidas = 0;
+
+    protected:
+        void linha(LinhaGerador& l) override
+        {
+            ++lidas;
+            l.contexto().conexao().consulta(QStringLiteral("SELECT X FROM LE_UNIDADE(?)"), {lidas});
+            GeradorUnidades::linha(l);
+        }
+    };
+    auto* falha = new GeradorQueFalha;
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    g.emplace_back(falha);
+    g.push_back(std::make_unique<GeradorVazio>());
+    ExportacaoSagres exp(*dm, status, log, visao);
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+
+    const QString legenda = QFileInfo(arquivo(QStringLiteral("Falha.txt"))).fileName();
+    EXPECT_EQ(falha->lidas, 2) << "a primeira linha passou para o arquivo";
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("Erro ao gerar o arquivo ") + legenda) &&
+                msgs.caixas[0].texto.contains(QStringLiteral("leitura recusada pela base")))
+        << textos()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Falha.txt"))));
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Vazio.txt"))));
+    EXPECT_NE(conteudo(QStringLiteral("Unidades.txt")), QByteArray("<ausente>"));
+    ASSERT_EQ(status.linhas().size(), 2u);
+    EXPECT_EQ(status.linhas()[0].subitens.size(), 4) << "o arquivo concluído antes fica como estava";
+    EXPECT_NE(status.linhas()[0].estado, EstadoStatus::SendoPreenchido);
+    EXPECT_EQ(status.linhas()[1].legenda, legenda);
+    EXPECT_EQ(status.linhas()[1].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(status.linhas()[1].subitens.isEmpty());
+    EXPECT_FALSE(visao.executando);
+}
+
+// O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".
+TEST_F(ExportacaoTest, ArquivoQueNaoSeCriaDeixaALinhaEmZero)
+{
+    ASSERT_TRUE(QDir().mkpath(arquivo(QStringLiteral("Unidades.txt"))));
+    ExportacaoSagres exp(*dm, status, log, visao);
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(QFileInfo(arquivo(QStringLiteral("Unidades.txt"))).isDir()) << "a pasta não é tocada";
 }
 
 TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)

@@ -101,14 +101,10 @@ ConsultaSql Empenhos::consulta(QuadroGerador& q)
     return {kSql + c.entidade(u"B") + kOrdem, {c.inicio(), c.fim(), c.inicio(), c.fim()}};
 }
 
-void Empenhos::prepara(QuadroGerador&)
+void Empenhos::prepara(QuadroGerador& quadro)
 {
-    m_elementos = Dataset();
-    m_subelementos = Dataset();
-    m_temElementos =
-        tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(m_elementos, tabelatce::kElemento);
-    m_temSubelementos = tabelatce::existe(tabelatce::kSubElemento) &&
-                        tabelatce::carrega(m_subelementos, tabelatce::kSubElemento);
+    m_elementos = quadro.tabelaTce(tabelatce::kElemento);
+    m_subelementos = quadro.tabelaTce(tabelatce::kSubElemento);
     m_licitacao = NumeroLicitacao();
 }
 
@@ -127,7 +123,7 @@ void Empenhos::linha(LinhaGerador& l)
     const QString historico = LimpaTexto(RemoveQuebraLinha(l.texto("PRODU")));
     const QString numeroLicitacao = m_licitacao.numero(l.texto("NUMLIC"));
 
-    if (m_temElementos && !m_elementos.localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
+    if (m_elementos && !m_elementos->localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
         l.achado(NEMPG,
                  QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                      QStringLiteral("] NÃO É VÁLIDO"),
@@ -141,11 +137,11 @@ void Empenhos::linha(LinhaGerador& l)
 
     const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
     QString subelemento = doTribunal.isEmpty() ? l.texto("DESDOBRO") : doTribunal;
-    if (m_temSubelementos) {
+    if (m_subelementos) {
         const QStringList chave{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")};
         const QString sub = FormataCodigo(subelemento, 2);
-        if (!m_subelementos.localiza(chave, {ELEMENTO, sub})) {
-            if (!m_subelementos.localiza(chave, {ELEMENTO, QStringLiteral("99")}))
+        if (!m_subelementos->localiza(chave, {ELEMENTO, sub})) {
+            if (!m_subelementos->localiza(chave, {ELEMENTO, QStringLiteral("99")}))
                 l.achado(NEMPG,
                          QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                              QStringLiteral(" (") + sub + QStringLiteral(") ] NÃO É VÁLIDO"),

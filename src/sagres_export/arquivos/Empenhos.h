@@ -4,6 +4,8 @@
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/NumeroLicitacao.h"
 
+#include <optional>
+
 /// Arquivo 15 (Empenhos.txt): os empenhos do mês, com classificação, subelemento do tribunal, licitação,
 /// credor, fonte de recurso e ordenador, validados linha a linha.
 class Empenhos : public GeradorArquivo
@@ -17,8 +19,8 @@ protected:
     void linha(LinhaGerador& l) override;
 
 private:
-    // Da execução em curso: as tabelas do tribunal (uma que falta fica de fora) e o ano da licitação.
-    Dataset m_elementos, m_subelementos;
-    bool m_temElementos = false, m_temSubelementos = false;
+    // Da execução em curso: as tabelas do tribunal (uma que falta ou não se lê fica de fora, sem a sua
+    // checagem) e o ano da licitação.
+    std::optional<Dataset> m_elementos, m_subelementos;
     NumeroLicitacao m_licitacao;
 };

@@ -262,3 +262,71 @@ TEST_F(EmpenhosTest, FiltroDeEntidadeDaFicha)
     EXPECT_EQ(campo(54, 7), QStringList{"0000002"});
     EXPECT_EQ(campo(11, 5), QStringList{"20201"});
 }
+
+// Uma tabela do tribunal danificada não some em silêncio: o achado nomeia a tabela e o caminho (com o
+// separador desta máquina), a checagem dela fica de fora, as outras continuam e a execução termina com
+// erros, sem caixa no meio.
+TEST_F(EmpenhosTest, TabelaDoTribunalIlegivelViraAchado)
+{
+    const QString solucao =
+        QStringLiteral("BAIXE E INSTALE NOVAMENTE O MODULO \"TOLV - Auxiliares (Plenko)\"");
+    const QString corrija = QStringLiteral("|INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
+    const QString elementos = QStringLiteral("VORER_ELEMDESP_2013.XML");
+    const QString subelementos = QStringLiteral("VORER_SUBELEMDESP_2013.XML");
+    // O empenho tem elemento e subelemento fora das tabelas: o achado da linha é o da primeira checagem
+    // que ficou (um por tipo e chave).
+    const struct
+    {
+        const char* nome;
+        QStringList danificadas;
+        QString achadoDaLinha;
+        QString subelemento; ///< o campo 13 do registro
+    } casos[] = {
+        {"elementos",
+         {elementos},
+         QStringLiteral("15|EMPENHOS|000001|SUBELEMENTO INFORMADO NO EMPENHO - [61 (01) ] NÃO É VÁLIDO") +
+             corrija,
+         QStringLiteral("99")},
+        {"subelementos",
+         {subelementos},
+         QStringLiteral("15|EMPENHOS|000001|ELEMENTO INFORMADO NO EMPENHO - [61] NÃO É VÁLIDO") + corrija,
+         QStringLiteral("01")},
+        {"as duas", {elementos, subelementos}, QString(), QStringLiteral("01")},
+    };
+    sql("INSERT INTO TABCATEC (CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, NOME, COD_TCE) "
+        "VALUES ('4.4.90.61.00', '4', '4', '90', '61', '00', 'AQUISICAO DE IMOVEIS', '4.4.90.61.01')");
+    insere("DESPES", {{"PKEMP", 1},
+                      {"NEMPG", "000001"},
+                      {"CATEC", "4.4.90.61.00"},
+                      {"CATEGORIA", "4"},
+                      {"GRUPO", "4"},
+                      {"ELEMENTO", "61"},
+                      {"DESDOBRO", "00"}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        amb.copiaTabelasTce();
+        QStringList esperados;
+        for (const QString& tabela : c.danificadas) {
+            QFile f(amb.pastaPlenko() + tabela);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(
+                "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+            f.close();
+            esperados << QStringLiteral("15|EMPENHOS|") + tabela +
+                             QStringLiteral("|TABELA DO TRIBUNAL ILEGIVEL: ") + amb.pastaPlenko() + tabela +
+                             u'|' + solucao;
+        }
+        if (!c.achadoDaLinha.isEmpty())
+            esperados << c.achadoDaLinha;
+        executa<Empenhos>();
+        QStringList achados = achadosEmTexto();
+        EXPECT_EQ(achados, esperados) << achados.join(u'\n').toStdString();
+        for (const QString& a : achados)
+            EXPECT_FALSE(a.contains(u'\\')) << a.toStdString();
+        ASSERT_EQ(msgs.caixas.size(), 1u) << "nenhuma caixa no meio da execução";
+        EXPECT_EQ(msgs.caixas[0].texto,
+                  QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        EXPECT_EQ(campo(41, 2), QStringList{c.subelemento});
+        EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
+    }
+}
