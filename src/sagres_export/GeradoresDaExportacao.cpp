@@ -2,7 +2,9 @@
 
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
+#include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
 #include "sagres_export/arquivos/CadastroContas.h"
+#include "sagres_export/arquivos/Decretos.h"
 #include "sagres_export/arquivos/Dotacao.h"
 #include "sagres_export/arquivos/ElencoContaContabil.h"
 #include "sagres_export/arquivos/Empenhos.h"
@@ -12,6 +14,11 @@
 #include "sagres_export/arquivos/Orcamento.h"
 #include "sagres_export/arquivos/Pagamentos.h"
 #include "sagres_export/arquivos/Programas.h"
+#include "sagres_export/arquivos/ReceitaPrevista.h"
+#include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
+#include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 #include "sagres_export/arquivos/Retencao.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
@@ -35,15 +42,13 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<Dotacao>());             // 05
     g.push_back(std::make_unique<ElencoContaContabil>()); // 06
     g.push_back(std::make_unique<CadastroContas>());      // 07
-    g.push_back(pendente("RelacionamentoCCorrenteFontePagadora.txt",
-                         u"8. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADORA")); // 08
-    g.push_back(
-        pendente("RelacionamentoReceitaOrcamentaria.txt", u"9. RELACIONAMENTO RECEITA ORÇAMENTÁRIA")); // 09
-    g.push_back(pendente("RelacionamentoReceitaExtra.txt", u"10. RELACIONAMENTO RECEITA EXTRA"));      // 10
-    g.push_back(pendente("RelacionamentoDespesaExtra.txt", u"11. RELACIONAMENTO DESPESA EXTRA"));      // 11
-    g.push_back(pendente("ReceitaPrevista.txt", u"12. RECEITA PREVISTA "));                            // 12
-    g.push_back(pendente("AtualizacaoOrcamentaria.txt", u"13. ATUALIZACAO ORCAMENTARIA "));            // 13
-    g.push_back(pendente("Decretos.txt", u"14. DECRETOS "));                                           // 14
+    g.push_back(std::make_unique<RelacionamentoCCorrenteFontePagadora>());                             // 08
+    g.push_back(std::make_unique<RelacionamentoReceitaOrcamentaria>());                                // 09
+    g.push_back(std::make_unique<RelacionamentoReceitaExtra>());                                       // 10
+    g.push_back(std::make_unique<RelacionamentoDespesaExtra>());                                       // 11
+    g.push_back(std::make_unique<ReceitaPrevista>());                                                  // 12
+    g.push_back(std::make_unique<AtualizacaoOrcamentaria>());                                          // 13
+    g.push_back(std::make_unique<Decretos>());                                                         // 14
     g.push_back(std::make_unique<Empenhos>());                                                         // 15
     g.push_back(std::make_unique<Estorno>());                                                          // 16
     g.push_back(std::make_unique<Liquidacao>());                                                       // 17

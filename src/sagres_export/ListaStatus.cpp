@@ -65,6 +65,17 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, Esta
         m_visao->statusAlterado(m_ilst);
 }
 
+void ListaStatus::recusado()
+{
+    if (m_ilst < 0)
+        return;
+    LinhaStatus& linha = m_linhas[static_cast<std::size_t>(m_ilst)];
+    linha.estado = EstadoStatus::DadosIncorretos;
+    linha.subitens.clear();
+    if (m_visao)
+        m_visao->statusAlterado(m_ilst);
+}
+
 void ListaStatus::abreNoEditor(int linha) const
 {
     if (linha < 0 || linha >= static_cast<int>(m_linhas.size()))

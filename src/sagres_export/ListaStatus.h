@@ -52,6 +52,10 @@ public:
     /// antes, os outros estados não fazem nada.
     void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO);
 
+    /// A linha incluída por último fica com "Dados incorretos", sem subitens: o arquivo foi recusado antes
+    /// de ter linhas e ficou vazio. Sem linha incluída antes, não faz nada.
+    void recusado();
+
     /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
     void naoGerado(const QString& ARQ);
     /// Duplo clique: abre o arquivo da linha no editor de [PCEPB] BLOCO_NOTAS, ou avisa que o editor não

@@ -61,6 +61,12 @@ void QuadroGerador::pula()
     m_estado = EstadoStatus::NenhumaInformacao;
 }
 
+void QuadroGerador::recusa()
+{
+    m_recusado = true;
+    m_estado = EstadoStatus::DadosIncorretos;
+}
+
 Dataset QuadroGerador::consulta(const ConsultaSql& consulta)
 {
     Dataset linhas;
@@ -101,7 +107,10 @@ void QuadroGerador::conclui()
     m_contexto.arquivoConcluido();
     m_concluido = true;
     m_arquivo->fecha();
-    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+    if (m_recusado)
+        m_contexto.m_status.recusado();
+    else
+        m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
     m_contexto.m_visao.processaEventos();
     m_contexto.verificaCancelamento();
 }
