@@ -1,6 +1,7 @@
 #include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 
 #include "mapping/TabelaTce.h"
+#include "platform/db/Conexao.h"
 #include "sagres_export/FuncoesTce.h"
 #include "sagres_export/RegrasArquivos8a14.h"
 #include "sagres_export/SqlArquivos8a14.h"
@@ -47,22 +48,47 @@ ConsultaSql RelacionamentoReceitaOrcamentaria::consulta(QuadroGerador& q)
     return {comando.monta(c.entidade(u"R")), {c.inicio(), c.fim()}};
 }
 
-void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador& q)
+void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador&)
 {
     m_escritos.clear();
     m_lista = Dataset();
     m_temLista =
         tabelatce::existe(tabelatce::kReceitaOrc) && tabelatce::carrega(m_lista, tabelatce::kReceitaOrc);
-    m_nome.emplace(q.contexto().conexao(), sql8a14::kNomeReceita.texto());
-    m_nomeDeducao.emplace(q.contexto().conexao(), sql8a14::kNomeDeducao.texto());
+    m_nomes.reset();
+    m_nomesDeducao.reset();
 }
 
-QString RelacionamentoReceitaOrcamentaria::nome(const QString& N6)
+// O nome é o da primeira linha da busca do código: a dos códigos comuns tem um nome por código; a das
+// deduções, a primeira linha cujo código começa pelo N6.
+QString RelacionamentoReceitaOrcamentaria::nome(const ContextoExecucao& c, const QString& N6)
 {
-    db::Comando& busca = CodigoDeducao(N6) ? *m_nomeDeducao : *m_nome;
-    busca.defineTodos({N6});
-    const Dataset nomes = busca.abre();
-    return nomes.vazio() ? QString() : nomes.texto(QStringLiteral("NOME6"));
+    if (CodigoDeducao(N6)) {
+        if (!m_nomesDeducao) {
+            m_nomesDeducao.emplace();
+            const Dataset d = c.conexao().consulta(sql8a14::kNomesDeducao.texto());
+            const int codigo = d.exigeCampo(QStringLiteral("CODRE_REF"));
+            const int nome6 = d.exigeCampo(QStringLiteral("NOME6"));
+            for (int i = 0; i < d.quantidade(); ++i)
+                m_nomesDeducao->emplace_back(d.valor(i, codigo).texto(), d.valor(i, nome6).texto());
+        }
+        for (const auto& [codigo, nome6] : *m_nomesDeducao) {
+            if (codigo.startsWith(N6))
+                return nome6;
+        }
+        return {};
+    }
+    if (!m_nomes) {
+        m_nomes.emplace();
+        const Dataset d = c.conexao().consulta(sql8a14::kNomesReceita.texto());
+        const int codigo = d.exigeCampo(QStringLiteral("N6"));
+        const int nome6 = d.exigeCampo(QStringLiteral("NOME6"));
+        for (int i = 0; i < d.quantidade(); ++i) {
+            const QString N6lido = d.valor(i, codigo).texto();
+            if (!m_nomes->contains(N6lido))
+                m_nomes->insert(N6lido, d.valor(i, nome6).texto());
+        }
+    }
+    return m_nomes->value(N6);
 }
 
 void RelacionamentoReceitaOrcamentaria::linha(LinhaGerador& l)
@@ -81,14 +107,14 @@ void RelacionamentoReceitaOrcamentaria::linha(LinhaGerador& l)
         l.achado(N6, QStringLiteral("CODIGO RELACIONADO DA RECEITA INVALIDO"), kSolucao);
 
     l.define("CODIGO", SoNumeros(N6))
-        .define("NOME", NomeRelacionamentoReceita(nome(N6)))
+        .define("NOME", NomeRelacionamentoReceita(nome(l.contexto(), N6)))
         .define("CODIGO_TCE", SoNumeros(COD_TCE))
         .define("CONTA", kContaRelacionamentoReceita);
 }
 
 void RelacionamentoReceitaOrcamentaria::conclui(QuadroGerador&)
 {
-    m_nome.reset();
-    m_nomeDeducao.reset();
+    m_nomes.reset();
+    m_nomesDeducao.reset();
     m_lista = Dataset();
 }

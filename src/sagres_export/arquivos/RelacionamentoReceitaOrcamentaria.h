@@ -25,11 +25,13 @@ protected:
     void conclui(QuadroGerador& quadro) override;
 
 private:
-    QString nome(const QString& N6);
+    QString nome(const ContextoExecucao& contexto, const QString& N6);
 
-    // Da execução em curso: os códigos já escritos, a lista 11 (quando existe) e as buscas do nome.
+    // Da execução em curso: os códigos já escritos, a lista 11 (quando existe) e os nomes, lidos uma vez
+    // (os das deduções só quando um código de dedução aparece).
     QSet<QString> m_escritos;
     Dataset m_lista;
     bool m_temLista = false;
-    std::optional<db::Comando> m_nome, m_nomeDeducao;
+    std::optional<QHash<QString, QString>> m_nomes;
+    std::optional<std::vector<std::pair<QString, QString>>> m_nomesDeducao;
 };
