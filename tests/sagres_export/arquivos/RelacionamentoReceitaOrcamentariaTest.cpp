@@ -41,3 +41,20 @@ TEST_F(RelacionamentoReceitaOrcamentariaCasos, SemListaNaoConfereOCodigoRelacion
     EXPECT_EQ(achadosEmTexto(),
               QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
 }
+
+// A lista 11 que não abre dá o aviso do carregamento (uma vez no arquivo) e conta como ausente.
+TEST_F(RelacionamentoReceitaOrcamentariaCasos, ListaIlegivelAvisaEContaComoAusente)
+{
+    QFile lista(amb.pastaPlenko() + QStringLiteral("VORER_RECEITAORC_2013.XML"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lista.write("isto não é um pacote");
+    lista.close();
+    executaArquivos({9});
+    confere(kArquivo, QStringLiteral("_casos_03"));
+    int avisos = 0;
+    for (const auto& c : msgs.caixas)
+        avisos += c.titulo == u"Atenção" ? 1 : 0;
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(achadosEmTexto(),
+              QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
+}
