@@ -25,6 +25,8 @@ void GeradorArquivo::executa(ContextoExecucao& contexto)
     QuadroGerador quadro(contexto, m_descritor);
     if (pula(contexto)) {
         quadro.pula();
+    } else if (recusa(quadro)) {
+        quadro.recusa();
     } else {
         Dataset linhas = quadro.consulta(consulta(quadro));
         if (!linhas.vazio()) {

@@ -12,9 +12,10 @@
 //      contexto().entidade("B") e a cláusula de data do mês de contexto().clausulaData(...).
 //   4. Passo por linha: linha() valida, levanta achados (l.achado(id, erro, solucao): o quadro põe o
 //      número e o tipo do arquivo) e define os campos calculados. O quadro escreve o registro e avança.
-//   5. Opcionais: pula() (arquivo vazio, "Nenhuma Informação"), prepara() (uma vez, antes da primeira
-//      linha, só quando há linhas) e conclui() (depois da última linha: um registro a mais, um achado
-//      quando não há linhas).
+//   5. Opcionais: pula() (arquivo vazio, "Nenhuma Informação"), recusa() (antes da consulta: o arquivo
+//      fica vazio com o achado que o gerador deixou, "Dados incorretos"), prepara() (uma vez, antes da
+//      primeira linha, só quando há linhas) e conclui() (depois da última linha: um registro a mais, um
+//      achado quando não há linhas).
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
@@ -63,6 +64,10 @@ public:
 protected:
     /// Condição de pular o arquivo (fica vazio, "Nenhuma Informação").
     virtual bool pula(const ContextoExecucao&) const { return false; }
+    /// Antes da consulta: verdadeiro recusa o arquivo. Ele fica vazio, sem consulta nem conclui(), com os
+    /// achados que o gerador deixou e o estado "Dados incorretos"; o arquivo termina como os outros (GTodos,
+    /// cancelamento) e a execução segue.
+    virtual bool recusa(QuadroGerador&) { return false; }
     /// A consulta principal.
     virtual ConsultaSql consulta(QuadroGerador& quadro) = 0;
     /// Uma vez por execução, quando a consulta achou linhas, antes da primeira.

@@ -3,11 +3,13 @@
 #include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/Aditivos.h"
+#include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
 #include "sagres_export/arquivos/CadastroContas.h"
 #include "sagres_export/arquivos/CancelamentoRestos.h"
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
 #include "sagres_export/arquivos/ConciliacaoBancaria.h"
 #include "sagres_export/arquivos/Contratos.h"
+#include "sagres_export/arquivos/Decretos.h"
 #include "sagres_export/arquivos/DespesaExtra.h"
 #include "sagres_export/arquivos/DiarioFinanceiro.h"
 #include "sagres_export/arquivos/Dotacao.h"
@@ -31,6 +33,11 @@
 #include "sagres_export/arquivos/Programas.h"
 #include "sagres_export/arquivos/ReceitaExtra.h"
 #include "sagres_export/arquivos/ReceitaOrcamentaria.h"
+#include "sagres_export/arquivos/ReceitaPrevista.h"
+#include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
+#include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 #include "sagres_export/arquivos/Retencao.h"
 #include "sagres_export/arquivos/RetencaoRestos.h"
 #include "sagres_export/arquivos/SaldoInicial.h"
@@ -59,15 +66,13 @@ std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
     g.push_back(std::make_unique<Dotacao>());             // 05
     g.push_back(std::make_unique<ElencoContaContabil>()); // 06
     g.push_back(std::make_unique<CadastroContas>());      // 07
-    g.push_back(pendente("RelacionamentoCCorrenteFontePagadora.txt",
-                         u"8. RELACIONAMENTO CONTA CORRENTE - FONTE PAGADORA")); // 08
-    g.push_back(
-        pendente("RelacionamentoReceitaOrcamentaria.txt", u"9. RELACIONAMENTO RECEITA ORÇAMENTÁRIA")); // 09
-    g.push_back(pendente("RelacionamentoReceitaExtra.txt", u"10. RELACIONAMENTO RECEITA EXTRA"));      // 10
-    g.push_back(pendente("RelacionamentoDespesaExtra.txt", u"11. RELACIONAMENTO DESPESA EXTRA"));      // 11
-    g.push_back(pendente("ReceitaPrevista.txt", u"12. RECEITA PREVISTA "));                            // 12
-    g.push_back(pendente("AtualizacaoOrcamentaria.txt", u"13. ATUALIZACAO ORCAMENTARIA "));            // 13
-    g.push_back(pendente("Decretos.txt", u"14. DECRETOS "));                                           // 14
+    g.push_back(std::make_unique<RelacionamentoCCorrenteFontePagadora>());                             // 08
+    g.push_back(std::make_unique<RelacionamentoReceitaOrcamentaria>());                                // 09
+    g.push_back(std::make_unique<RelacionamentoReceitaExtra>());                                       // 10
+    g.push_back(std::make_unique<RelacionamentoDespesaExtra>());                                       // 11
+    g.push_back(std::make_unique<ReceitaPrevista>());                                                  // 12
+    g.push_back(std::make_unique<AtualizacaoOrcamentaria>());                                          // 13
+    g.push_back(std::make_unique<Decretos>());                                                         // 14
     g.push_back(std::make_unique<Empenhos>());                                                         // 15
     g.push_back(std::make_unique<Estorno>());                                                          // 16
     g.push_back(std::make_unique<Liquidacao>());                                                       // 17

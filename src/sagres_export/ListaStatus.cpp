@@ -65,7 +65,7 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, Esta
         m_visao->statusAlterado(m_ilst);
 }
 
-void ListaStatus::arquivoInterrompido()
+void ListaStatus::arquivoSemLinhas()
 {
     if (m_ilst < 0)
         return;

@@ -51,9 +51,10 @@ public:
     /// e preenchem os subitens. `pasta` é o texto da pasta de saída, terminado em "\". Sem linha incluída
     /// antes, os outros estados não fazem nada.
     void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO);
-    /// O arquivo da linha `ilst` não chegou ao fim (a execução parou num erro dentro dele) e foi apagado:
-    /// a linha fica em DadosIncorretos ("0"), sem subitens. Sem linha incluída antes, não faz nada.
-    void arquivoInterrompido();
+    /// A linha incluída por último fica em DadosIncorretos ("0"), sem subitens: o arquivo foi recusado
+    /// antes de ter linhas, ou não chegou ao fim (a execução parou num erro dentro dele) e foi apagado.
+    /// Sem linha incluída antes, não faz nada.
+    void arquivoSemLinhas();
 
     /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
     void naoGerado(const QString& ARQ);

@@ -48,7 +48,7 @@ QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo&
     try {
         m_arquivo.emplace(m_contexto.nomes().caminho(QString::fromLatin1(descritor.arquivo)));
     } catch (...) {
-        m_contexto.m_status.arquivoInterrompido();
+        m_contexto.m_status.arquivoSemLinhas();
         throw;
     }
     m_contexto.m_visao.mostraTitulo(QString::fromUtf16(descritor.titulo));
@@ -63,7 +63,7 @@ QuadroGerador::~QuadroGerador()
         return;
     m_arquivo->descarta();
     try {
-        m_contexto.m_status.arquivoInterrompido();
+        m_contexto.m_status.arquivoSemLinhas();
     } catch (...) {
         // a execução já está saindo por outro erro
     }
@@ -72,6 +72,12 @@ QuadroGerador::~QuadroGerador()
 void QuadroGerador::pula()
 {
     m_estado = EstadoStatus::NenhumaInformacao;
+}
+
+void QuadroGerador::recusa()
+{
+    m_recusado = true;
+    m_estado = EstadoStatus::DadosIncorretos;
 }
 
 Dataset QuadroGerador::consulta(const ConsultaSql& consulta)
@@ -137,7 +143,10 @@ void QuadroGerador::conclui()
 {
     m_contexto.arquivoConcluido();
     m_arquivo->fecha();
-    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+    if (m_recusado)
+        m_contexto.m_status.arquivoSemLinhas();
+    else
+        m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
     m_concluido = true;
     m_contexto.m_visao.processaEventos();
     m_contexto.verificaCancelamento();

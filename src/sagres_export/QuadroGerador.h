@@ -57,6 +57,8 @@ private:
 
     /// O arquivo é pulado: fica vazio, "Nenhuma Informação".
     void pula();
+    /// O gerador recusou o arquivo antes da consulta: fica vazio, "Dados incorretos" sem subitens.
+    void recusa();
     /// A consulta principal. Sem linhas o arquivo fica "Nenhuma Informação"; com linhas, ARQUIVOEXPORTAR
     /// passa a verdadeiro e GParte vai de 0 ao número de linhas.
     Dataset consulta(const ConsultaSql& consulta);
@@ -74,4 +76,5 @@ private:
     int m_posicao = 0;
     int m_maximo = 0;
     bool m_concluido = false;
+    bool m_recusado = false;
 };

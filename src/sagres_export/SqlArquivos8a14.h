@@ -97,20 +97,19 @@ inline constexpr ComandoComEntidade kRelacionamentoReceitaOrcamentaria{kReceitaO
 inline constexpr ComandoComEntidade kRelacionamentoReceitaOrcamentariaJaneiro{
     kReceitaOrcamentariaAntes.vista(), "R", kReceitaOrcamentariaDepoisJaneiro.vista()};
 
-/// Nome de um código de nível 6 que não é de dedução (NOME6 da primeira linha). Parâmetro: o código
-/// (os dez primeiros caracteres do código da receita).
-inline constexpr TextoSql kNomeReceita{
-    "SELECT DISTINCT T.NOMRE AS NOME6 FROM RECDIS R "
-    "LEFT JOIN RECTAB T ON T.CODRE=SUBSTRING(R.CODRE FROM 1 FOR 10)||'.00'  "
-    "WHERE SUBSTRING(R.CODRE FROM 1 FOR 10) = ?"};
+/// Os nomes dos códigos de nível 6 que não são de dedução, lidos uma vez por arquivo: N6 (os dez primeiros
+/// caracteres do código da receita) e NOME6, o nome da RECTAB do código com ".00" (nulo sem ele). Um
+/// código tem um nome só; o DISTINCT ordena por N6 e NOME6.
+inline constexpr TextoSql kNomesReceita{
+    "SELECT DISTINCT SUBSTRING(R.CODRE FROM 1 FOR 10) AS N6, T.NOMRE AS NOME6 FROM RECDIS R "
+    "LEFT JOIN RECTAB T ON T.CODRE=SUBSTRING(R.CODRE FROM 1 FOR 10)||'.00'"};
 
-/// Nome de um código de dedução (NOME6 da primeira linha). Parâmetro: o código, que é o começo do
-/// código da dedução.
-inline constexpr auto kNomeDeducao =
+/// Os nomes das deduções, lidos uma vez por arquivo: o nome de um código de dedução é o NOME6 da primeira
+/// linha cujo CODRE_REF começa pelo código.
+inline constexpr auto kNomesDeducao =
     "SELECT    " + kCodigoDeducao +
     " AS CODRE_REF,    T.NOMRE AS \"NOME6\" FROM RECORC_DEDUCOES D "
-    "INNER JOIN RECDIS R ON R.FICHA  = D.FICHA INNER JOIN RECTAB T ON T.CODRE  = D.CODRE WHERE " +
-    kCodigoDeducao + " STARTING WITH ?";
+    "INNER JOIN RECDIS R ON R.FICHA  = D.FICHA INNER JOIN RECTAB T ON T.CODRE  = D.CODRE";
 
 // ---------------------------------------------------------------------------------------------------
 // 10. RelacionamentoReceitaExtra: entidade em RECDIS (verificação) e em B (comando principal).

@@ -26,8 +26,15 @@ public:
     {}
     QString sql;                 ///< a última consulta montada
     std::function<void()> aoLer; ///< chamada em cada linha
+    bool recusar = false;        ///< recusa o arquivo antes da consulta, com um achado
 
 protected:
+    bool recusa(QuadroGerador& q) override
+    {
+        if (recusar)
+            q.achado(QString(), QStringLiteral("RECUSADO"), QStringLiteral("CORRIJA"));
+        return recusar;
+    }
     ConsultaSql consulta(QuadroGerador& q) override
     {
         sql = QStringLiteral("SELECT EMPRESA AS CODIGO, NOME FROM TABEMPRESA WHERE EMPRESA < ?") +
@@ -117,4 +124,28 @@ TEST_F(GeradorArquivoTest, CancelarNoMeioDasLinhasValeDepoisDoArquivo)
     EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")).size(), 4) << "o arquivo em curso termina";
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Seguinte.txt"))));
     EXPECT_EQ(status.linhas().size(), 1u);
+}
+
+// O arquivo recusado antes da consulta fica vazio com "Dados incorretos" (sem subitens) e o seu achado,
+// conta no progresso e a execução segue com o arquivo seguinte.
+TEST_F(GeradorArquivoTest, RecusadoAntesDaConsultaFicaVazioEAExecucaoSegue)
+{
+    auto* recusado = new Minimo;
+    recusado->recusar = true;
+    std::vector<std::unique_ptr<GeradorSagres>> lista;
+    lista.emplace_back(recusado);
+    lista.push_back(std::make_unique<Minimo>("Seguinte.txt"));
+    executa(std::move(lista));
+
+    EXPECT_TRUE(recusado->sql.isEmpty()) << "a consulta não é montada";
+    EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("Minimo.txt"))));
+    EXPECT_EQ(conteudo(QStringLiteral("Minimo.txt")), QByteArray());
+    ASSERT_EQ(status.linhas().size(), 2u);
+    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_TRUE(status.linhas()[0].subitens.isEmpty());
+    EXPECT_EQ(linhas(QStringLiteral("Seguinte.txt")).size(), 4);
+    EXPECT_EQ(achados().front(), (Achado{99, QStringLiteral("MINIMO"), QString(), QStringLiteral("RECUSADO"),
+                                         QStringLiteral("CORRIJA")}));
+    EXPECT_EQ(msgs.caixas.back().texto,
+              QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
 }

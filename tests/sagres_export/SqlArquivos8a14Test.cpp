@@ -120,8 +120,8 @@ TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     });
 
     const Caso semEntidade[] = {
-        {"9 nome", kNomeReceita.texto(), {QStringLiteral("1112.02.00")}, {"NOME6"}},
-        {"9 nome da dedução", kNomeDeducao.texto(), {QStringLiteral("9721.01.02")}, {"NOME6", "CODRE_REF"}},
+        {"9 nomes", kNomesReceita.texto(), {}, {"N6", "NOME6"}},
+        {"9 nomes das deduções", kNomesDeducao.texto(), {}, {"NOME6", "CODRE_REF"}},
         {"10 ficha sem conta", kFichaSemContaReceitaExtra.texto(), {}, {"FICHA"}},
         {"14 janeiro", kDecretos.texto(), {jan1, jan31}, {"DECRETO", "LEI", "DTLAN"}},
         {"14 março", kDecretos.texto(), {mar1, mar31}, {"DECRETO", "LEI", "DTLAN"}},

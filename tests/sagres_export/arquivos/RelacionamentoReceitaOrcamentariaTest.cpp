@@ -1,0 +1,60 @@
+#include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
+
+#include "TesteArquivos8a14.h"
+
+namespace {
+
+using RelacionamentoReceitaOrcamentariaTest = TesteArquivos8a14;
+using RelacionamentoReceitaOrcamentariaCasos = TesteCasos8a14;
+const QString kArquivo = QStringLiteral("RelacionamentoReceitaOrcamentaria.txt");
+const QString kAchado = QStringLiteral("8|RELACIONAMENTO RECEITA ORÇAMENTÁRIA|");
+const QString kSolucao = QStringLiteral(
+    "|INFORME NO MODULO ATUAL MENU CADASTRO AUXILIARES, 11. RELACIONAMENTO RECEITA ORÇAMENTÁRIA");
+
+} // namespace
+
+// Em janeiro as deduções (de qualquer entidade, também na execução da entidade 2); em março não.
+TEST_F(RelacionamentoReceitaOrcamentariaTest, ArquivosEsperadosDaDemonstracao)
+{
+    confereMeses(9, kArquivo, {1});
+}
+
+// Um código de duas entidades sai uma vez com o código da primeira linha; nomes curtos e ausentes com
+// "-----"; o código vazio e o código fora da lista 11 dão achado e a linha sai.
+TEST_F(RelacionamentoReceitaOrcamentariaCasos, CodigosNomesEAchados)
+{
+    executaArquivos({9});
+    confere(kArquivo, QStringLiteral("_casos_03"));
+    EXPECT_EQ(achadosEmTexto(),
+              (QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao,
+                           kAchado + QStringLiteral("1999.99.00|CODIGO RELACIONADO DA RECEITA INVALIDO") +
+                               kSolucao}));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
+}
+
+// Sem a lista 11 o código relacionado não é conferido; o código vazio continua dando achado.
+TEST_F(RelacionamentoReceitaOrcamentariaCasos, SemListaNaoConfereOCodigoRelacionado)
+{
+    ASSERT_TRUE(QFile::remove(amb.pastaPlenko() + QStringLiteral("VORER_RECEITAORC_2013.XML")));
+    executaArquivos({9});
+    confere(kArquivo, QStringLiteral("_casos_03"));
+    EXPECT_EQ(achadosEmTexto(),
+              QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
+}
+
+// A lista 11 que não abre dá o aviso do carregamento (uma vez no arquivo) e conta como ausente.
+TEST_F(RelacionamentoReceitaOrcamentariaCasos, ListaIlegivelAvisaEContaComoAusente)
+{
+    QFile lista(amb.pastaPlenko() + QStringLiteral("VORER_RECEITAORC_2013.XML"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lista.write("isto não é um pacote");
+    lista.close();
+    executaArquivos({9});
+    confere(kArquivo, QStringLiteral("_casos_03"));
+    int avisos = 0;
+    for (const auto& c : msgs.caixas)
+        avisos += c.titulo == u"Atenção" ? 1 : 0;
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(achadosEmTexto(),
+              QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
+}
