@@ -41,11 +41,9 @@ ConsultaSql RelacionamentoDespesaExtra::consulta(QuadroGerador& q)
     return {sql8a14::kRelacionamentoDespesaExtra.monta(q.contexto().entidade(u"B")), {}};
 }
 
-void RelacionamentoDespesaExtra::prepara(QuadroGerador&)
+void RelacionamentoDespesaExtra::prepara(QuadroGerador& q)
 {
-    m_lista = Dataset();
-    m_temLista =
-        tabelatce::existe(tabelatce::kDespesaExtra) && tabelatce::carrega(m_lista, tabelatce::kDespesaExtra);
+    m_lista = q.tabelaTce(tabelatce::kDespesaExtra);
 }
 
 void RelacionamentoDespesaExtra::linha(LinhaGerador& l)
@@ -61,11 +59,11 @@ void RelacionamentoDespesaExtra::linha(LinhaGerador& l)
         l.achado(QString(), QStringLiteral("CODIGO DA CONTA CONTABIL INVALIDO"), kSolucao);
     if (COD_TCE.isEmpty())
         l.achado(BALCO_TCE, QStringLiteral("CODIGO DA DESPESA EXTRA INVALIDO"), kSolucao);
-    else if (m_temLista && !tabelatce::temCodigo(m_lista, SoNumeros(COD_TCE)))
+    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
         l.achado(BALCO_TCE, QStringLiteral("CODIGO RELACIONADO DA DESPESA INVALIDO"), kSolucao);
 }
 
 void RelacionamentoDespesaExtra::conclui(QuadroGerador&)
 {
-    m_lista = Dataset();
+    m_lista.reset();
 }

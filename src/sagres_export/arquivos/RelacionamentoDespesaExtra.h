@@ -3,6 +3,8 @@
 #include "platform/dataset/Dataset.h"
 #include "sagres_export/GeradorArquivo.h"
 
+#include <optional>
+
 /// Arquivo 11 (RelacionamentoDespesaExtra.txt): a conta do tribunal de cada ficha extraorçamentária de
 /// despesa exportada com o código do tribunal relacionado, os mesmos em todo mês. Com uma ficha exportada
 /// sem código do tribunal, o arquivo é recusado.
@@ -20,6 +22,5 @@ protected:
 
 private:
     // Da execução em curso: a lista 10, quando existe.
-    Dataset m_lista;
-    bool m_temLista = false;
+    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
 };

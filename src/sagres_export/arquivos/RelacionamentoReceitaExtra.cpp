@@ -42,11 +42,9 @@ ConsultaSql RelacionamentoReceitaExtra::consulta(QuadroGerador& q)
     return {sql8a14::kRelacionamentoReceitaExtra.monta(q.contexto().entidade(u"B")), {}};
 }
 
-void RelacionamentoReceitaExtra::prepara(QuadroGerador&)
+void RelacionamentoReceitaExtra::prepara(QuadroGerador& q)
 {
-    m_lista = Dataset();
-    m_temLista =
-        tabelatce::existe(tabelatce::kReceitaExtra) && tabelatce::carrega(m_lista, tabelatce::kReceitaExtra);
+    m_lista = q.tabelaTce(tabelatce::kReceitaExtra);
     m_fichaSemConta.reset();
 }
 
@@ -69,12 +67,12 @@ void RelacionamentoReceitaExtra::linha(LinhaGerador& l)
     }
     if (COD_TCE.isEmpty())
         l.achado(BALCO_TCE, QStringLiteral("CODIGO DA RECEITA EXTRA INVALIDO"), kSolucao);
-    else if (m_temLista && !tabelatce::temCodigo(m_lista, SoNumeros(COD_TCE)))
+    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
         l.achado(BALCO_TCE, QStringLiteral("CODIGO RELACIONADO DA RECEITA INVALIDO"), kSolucao);
 }
 
 void RelacionamentoReceitaExtra::conclui(QuadroGerador&)
 {
-    m_lista = Dataset();
+    m_lista.reset();
     m_fichaSemConta.reset();
 }

@@ -24,7 +24,6 @@ protected:
 
 private:
     // Da execução em curso: a lista 09 (quando existe) e a chave do achado da conta, buscada uma vez.
-    Dataset m_lista;
-    bool m_temLista = false;
+    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
     std::optional<QString> m_fichaSemConta;
 };

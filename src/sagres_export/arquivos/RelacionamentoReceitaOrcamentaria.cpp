@@ -48,12 +48,10 @@ ConsultaSql RelacionamentoReceitaOrcamentaria::consulta(QuadroGerador& q)
     return {comando.monta(c.entidade(u"R")), {c.inicio(), c.fim()}};
 }
 
-void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador&)
+void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador& q)
 {
     m_escritos.clear();
-    m_lista = Dataset();
-    m_temLista =
-        tabelatce::existe(tabelatce::kReceitaOrc) && tabelatce::carrega(m_lista, tabelatce::kReceitaOrc);
+    m_lista = q.tabelaTce(tabelatce::kReceitaOrc);
     m_nomes.reset();
     m_nomesDeducao.reset();
 }
@@ -103,7 +101,7 @@ void RelacionamentoReceitaOrcamentaria::linha(LinhaGerador& l)
     const QString COD_TCE = l.texto("COD_TCE");
     if (COD_TCE.isEmpty())
         l.achado(N6, QStringLiteral("CODIGO DA RECEITA INVALIDO"), kSolucao);
-    else if (m_temLista && !tabelatce::temCodigo(m_lista, SoNumeros(COD_TCE)))
+    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
         l.achado(N6, QStringLiteral("CODIGO RELACIONADO DA RECEITA INVALIDO"), kSolucao);
 
     l.define("CODIGO", SoNumeros(N6))
@@ -116,5 +114,5 @@ void RelacionamentoReceitaOrcamentaria::conclui(QuadroGerador&)
 {
     m_nomes.reset();
     m_nomesDeducao.reset();
-    m_lista = Dataset();
+    m_lista.reset();
 }

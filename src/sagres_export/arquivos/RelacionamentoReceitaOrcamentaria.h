@@ -30,8 +30,7 @@ private:
     // Da execução em curso: os códigos já escritos, a lista 11 (quando existe) e os nomes, lidos uma vez
     // (os das deduções só quando um código de dedução aparece).
     QSet<QString> m_escritos;
-    Dataset m_lista;
-    bool m_temLista = false;
+    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
     std::optional<QHash<QString, QString>> m_nomes;
     std::optional<std::vector<std::pair<QString, QString>>> m_nomesDeducao;
 };

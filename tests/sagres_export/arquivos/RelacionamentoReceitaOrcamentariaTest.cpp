@@ -42,19 +42,22 @@ TEST_F(RelacionamentoReceitaOrcamentariaCasos, SemListaNaoConfereOCodigoRelacion
               QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
 }
 
-// A lista 11 que não abre dá o aviso do carregamento (uma vez no arquivo) e conta como ausente.
-TEST_F(RelacionamentoReceitaOrcamentariaCasos, ListaIlegivelAvisaEContaComoAusente)
+// A lista 11 que não abre vira um achado com o seu caminho (nenhuma caixa no meio da execução) e conta
+// como ausente.
+TEST_F(RelacionamentoReceitaOrcamentariaCasos, ListaIlegivelViraAchadoEContaComoAusente)
 {
-    QFile lista(amb.pastaPlenko() + QStringLiteral("VORER_RECEITAORC_2013.XML"));
+    const QString tabela = QStringLiteral("VORER_RECEITAORC_2013.XML");
+    QFile lista(amb.pastaPlenko() + tabela);
     ASSERT_TRUE(lista.open(QIODevice::WriteOnly | QIODevice::Truncate));
     lista.write("isto não é um pacote");
     lista.close();
     executaArquivos({9});
     confere(kArquivo, QStringLiteral("_casos_03"));
-    int avisos = 0;
     for (const auto& c : msgs.caixas)
-        avisos += c.titulo == u"Atenção" ? 1 : 0;
-    EXPECT_EQ(avisos, 1);
+        EXPECT_NE(c.titulo, u"Atenção") << c.texto.toStdString();
     EXPECT_EQ(achadosEmTexto(),
-              QStringList{kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao});
+              (QStringList{kAchado + tabela + QStringLiteral("|TABELA DO TRIBUNAL ILEGIVEL: ") + amb.pastaPlenko() +
+                               tabela + QStringLiteral("|BAIXE E INSTALE NOVAMENTE O MODULO \"TOLV - Auxiliares (Plenko)\""),
+                           kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao}));
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
 }
