@@ -97,7 +97,6 @@ public:
 private:
     friend class ExportacaoSagres;
     friend class QuadroGerador;
-    friend class GeradorPendente;
 
     /// GTodos + 1 e a verificação do cancelamento depois de um arquivo.
     void arquivoConcluido();

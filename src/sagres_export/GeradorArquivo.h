@@ -19,7 +19,7 @@
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
-//   7. Lista: o gerador toma o seu lugar em GeradoresDaExportacao.cpp (no do GeradorPendente); o teste fica
+//   7. Lista: o gerador tem o seu lugar em GeradoresDaExportacao.cpp; o teste fica
 //      em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre TesteExportacao (insere linhas por colunas
 //      com nome) e com o arquivo esperado escrito à mão em tests/sagres_export/dados/.
 //

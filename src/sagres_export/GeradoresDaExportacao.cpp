@@ -1,6 +1,5 @@
 #include "sagres_export/GeradoresDaExportacao.h"
 
-#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/arquivos/Acao.h"
 #include "sagres_export/arquivos/Aditivos.h"
 #include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
@@ -46,16 +45,7 @@
 #include "sagres_export/arquivos/TransfRecebida.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
-namespace {
-
-std::unique_ptr<GeradorSagres> pendente(const char* arquivo, const char16_t* titulo)
-{
-    return std::make_unique<GeradorPendente>(QString::fromLatin1(arquivo), QString::fromUtf16(titulo));
-}
-
-} // namespace
-
-// A ordem é a da execução; cada lugar recebe o seu gerador quando ele existir.
+// A ordem é a da execução.
 std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
 {
     std::vector<std::unique_ptr<GeradorSagres>> g;

@@ -28,13 +28,6 @@ void ListaStatus::limpa()
         m_visao->statusLimpo();
 }
 
-void ListaStatus::naoGerado(const QString& ARQ)
-{
-    m_linhas.push_back({ARQ, EstadoStatus::NaoGerado, {}});
-    if (m_visao)
-        m_visao->statusIncluido(static_cast<int>(m_linhas.size()) - 1);
-}
-
 void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO)
 {
     if (CONDICAO == EstadoStatus::SendoPreenchido) {

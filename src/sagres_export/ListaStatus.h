@@ -11,7 +11,7 @@ enum class EstadoStatus {
     Gerado = 1,
     SendoPreenchido = 2,
     NenhumaInformacao = 3,
-    NaoGerado = 4 ///< arquivo que a exportação ainda não gera
+    NaoGerado = 4 ///< só a legenda da lista o mostra
 };
 
 /// Uma linha da lista de status: a legenda (PREFIXO + nome do arquivo), o estado e, quando o arquivo
@@ -56,8 +56,6 @@ public:
     /// Sem linha incluída antes, não faz nada.
     void arquivoSemLinhas();
 
-    /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
-    void naoGerado(const QString& ARQ);
     /// Duplo clique: abre o arquivo da linha no editor de [PCEPB] BLOCO_NOTAS, ou avisa que o editor não
     /// foi definido. Uma linha sem arquivo (sendo preenchida, sem informação, arquivo apagado) não faz nada.
     void abreNoEditor(int linha) const;

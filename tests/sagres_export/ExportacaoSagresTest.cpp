@@ -5,7 +5,6 @@
 #include "platform/app/Mensagem.h"
 #include "sagres_export/CampoSagres.h"
 #include "sagres_export/GeradorArquivo.h"
-#include "sagres_export/GeradorPendente.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
@@ -273,7 +272,6 @@ TEST_F(ExportacaoTest, ExecucaoComAchadosGravaArquivosStatusLogEIni)
     std::vector<std::unique_ptr<GeradorSagres>> g;
     g.push_back(std::make_unique<GeradorUnidades>());
     g.push_back(std::make_unique<GeradorVazio>());
-    g.push_back(std::make_unique<GeradorPendente>(QStringLiteral("Futuro.txt"), QStringLiteral("T. FUTURO")));
     exp.defineGeradores(std::move(g));
     exp.executa(entrada);
 
@@ -288,13 +286,11 @@ TEST_F(ExportacaoTest, ExecucaoComAchadosGravaArquivosStatusLogEIni)
     EXPECT_TRUE(unidades.endsWith("000000\r\n"));
     EXPECT_EQ(unidades.size() % 28, 0) << "registros de 26 caracteres mais CR LF";
     EXPECT_EQ(conteudo(QStringLiteral("Vazio.txt")), QByteArray()) << "o arquivo existe, vazio";
-    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("Futuro.txt"))));
 
-    ASSERT_EQ(status.linhas().size(), 3u);
+    ASSERT_EQ(status.linhas().size(), 2u);
     EXPECT_EQ(status.linhas()[0].legenda, QStringLiteral("20101022013Unidades.txt"));
     EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
     EXPECT_EQ(status.linhas()[1].estado, EstadoStatus::NenhumaInformacao);
-    EXPECT_EQ(status.linhas()[2].estado, EstadoStatus::NaoGerado);
     EXPECT_EQ(log.cdsXML_Erros().quantidade(), 1);
     EXPECT_TRUE(QFile::exists(LogErros::arquivo()));
 
