@@ -1,7 +1,7 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
 #include "annexes/AnexoTCE.h"
-#include "annexes/ui/EditaDataCalendario.h"
+#include "platform/ui/EditaDataNula.h"
 #include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/ui/MostraModalFundo.h"
@@ -96,9 +96,9 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget* parent) : JanelaFilha(parent)
 
     RzGroupBox1 = new QGroupBox(QStringLiteral(" Por Período "), this);
     RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    evDataIni = new EditaDataCalendario(RzGroupBox1);
+    evDataIni = new EditaDataNula(RzGroupBox1);
     evDataIni->setObjectName(QStringLiteral("evDataIni"));
-    evDataFim = new EditaDataCalendario(RzGroupBox1);
+    evDataFim = new EditaDataNula(RzGroupBox1);
     evDataFim->setObjectName(QStringLiteral("evDataFim"));
     auto* periodo = new QHBoxLayout(RzGroupBox1);
     periodo->addWidget(evDataIni);

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class EditaDataCalendario;
+class EditaDataNula;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -34,8 +34,8 @@ public:
     QGroupBox* RzGroupBox2;
     QComboBox* CBMES;
     QGroupBox* RzGroupBox1;
-    EditaDataCalendario* evDataIni;
-    EditaDataCalendario* evDataFim;
+    EditaDataNula* evDataIni;
+    EditaDataNula* evDataFim;
     QGroupBox* RzGroupBox4;
     QComboBox* cboEnt;
     QGroupBox* GVin;

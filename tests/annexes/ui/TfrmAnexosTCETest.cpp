@@ -1,6 +1,6 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
-#include "annexes/ui/EditaDataCalendario.h"
+#include "platform/ui/EditaDataNula.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "core/ui/Tfrmaguarde.h"
 #include "platform/db/ErroBanco.h"
