@@ -8,7 +8,7 @@
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
-#include "platform/ui/SetasEntreControles.h"
+#include "platform/ui/EnterProximoControle.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -148,7 +148,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
         setTabOrder(ordem[i - 1], ordem[i]);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit3),
                        static_cast<QWidget*>(EvDBDateEdit1), static_cast<QWidget*>(DBEdit2)})
-        SetasEntreControles::instala(w);
+        EnterProximoControle::instalaNoControle(w, EnterProximoControle::Setas::Sim);
     DBEdit2->installEventFilter(this);
 
     connect(BitInsirir, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitInsirirClick);
