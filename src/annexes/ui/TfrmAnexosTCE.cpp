@@ -1,12 +1,13 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
 #include "annexes/AnexoTCE.h"
-#include "platform/ui/EditaDataNula.h"
-#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
+#include "core/ui/ComboEntidade.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaVinculo.h"
 #include "core/ui/Tfrmaguarde.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/EditaDataNula.h"
 #include "platform/ui/MedidorFonte.h"
 #include "platform/ui/PreviaRelatorio.h"
 
@@ -107,7 +108,7 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget* parent) : JanelaFilha(parent)
 
     RzGroupBox4 = new QGroupBox(QStringLiteral(" Selecione a Entidade(Opcional) "), this);
     RzGroupBox4->setObjectName(QStringLiteral("RzGroupBox4"));
-    cboEnt = new QComboBox(RzGroupBox4);
+    cboEnt = new ComboEntidade(RzGroupBox4);
     cboEnt->setObjectName(QStringLiteral("cboEnt"));
     cboEnt->setMinimumWidth(300);
     (new QHBoxLayout(RzGroupBox4))->addWidget(cboEnt);
@@ -199,16 +200,10 @@ void TfrmAnexosTCE::FormShow()
 
 void TfrmAnexosTCE::preencheEntidades()
 {
-    dm->CdsEntidade.fecha();
-    dm->CdsEntidade.abre();
-    const QSignalBlocker bloqueio(cboEnt);
-    cboEnt->clear();
-    cboEnt->addItem(SelecaoAnexos::itemEntidade(0, QStringLiteral("CONSOLIDADO")), 0);
-    for (dm->CdsEntidade.primeiro(); !dm->CdsEntidade.fim(); dm->CdsEntidade.proximo()) {
-        const auto codigo = static_cast<int>(dm->CdsEntidade.campo(QStringLiteral("empresa")).inteiro());
-        cboEnt->addItem(SelecaoAnexos::itemEntidade(codigo, dm->CdsEntidade.texto(QStringLiteral("nome"))), codigo);
+    {
+        const QSignalBlocker bloqueio(cboEnt);
+        cboEnt->preenche();
     }
-    cboEnt->setCurrentIndex(0);
     cboEntChange(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ComboEntidade;
 class EditaDataNula;
 class QComboBox;
 class QGroupBox;
@@ -37,7 +38,7 @@ public:
     EditaDataNula* evDataIni;
     EditaDataNula* evDataFim;
     QGroupBox* RzGroupBox4;
-    QComboBox* cboEnt;
+    ComboEntidade* cboEnt;
     QGroupBox* GVin;
     QLineEdit* VGRUPO;
     QLineEdit* VCODIGO;
