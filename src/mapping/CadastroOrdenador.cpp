@@ -1,10 +1,11 @@
 #include "mapping/CadastroOrdenador.h"
 
-#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
+#include "core/Funcoes.h"
 #include "core/TrataErros.h"
-#include "platform/db/ErroBanco.h"
 #include "mapping/PesquisaUnidadeOrc.h"
+#include "platform/app/Mensagem.h"
+#include "platform/db/ErroBanco.h"
 #include "platform/regional/Regional.h"
 
 #include <exception>
@@ -30,18 +31,6 @@ QString textoErro(const std::exception& e)
     if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
         return banco->mensagem();
     return QString::fromStdString(e.what());
-}
-
-// Brancos e caracteres de controle nas pontas, como o Trim da plataforma.
-QString apara(const QString& s)
-{
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i].unicode() <= 32)
-        ++i;
-    while (f > i && s[f - 1].unicode() <= 32)
-        --f;
-    return s.mid(i, f - i);
 }
 
 } // namespace
@@ -193,7 +182,7 @@ void CadastroOrdenador::cancela()
 
 void CadastroOrdenador::saiUnidade(const QString& texto)
 {
-    const QString codigo = apara(texto);
+    const QString codigo = Apara(texto);
     if (codigo.isEmpty())
         return;
     db::ConsultaSql& b = buffer();
@@ -224,18 +213,18 @@ void CadastroOrdenador::escolheUnidade(const std::optional<std::pair<QString, QS
 
 bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, const QString& data)
 {
-    if (apara(cpf).isEmpty()) {
+    if (Apara(cpf).isEmpty()) {
         mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemCpf, mensagem::Icone::Aviso);
         return false;
     }
-    if (apara(nome).isEmpty()) {
+    if (Apara(nome).isEmpty()) {
         mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemNome, mensagem::Icone::Aviso);
         return false;
     }
     // A data de envio é lida como data; vazia, as linhas ficam sem data.
     QDate envio;
-    if (!apara(data).isEmpty()) {
-        envio = regional::leData(apara(data));
+    if (!Apara(data).isEmpty()) {
+        envio = regional::leData(Apara(data));
         if (!envio.isValid()) {
             mensagem::mostra(msgordenador::kAtencao, msgordenador::kDataInvalida, mensagem::Icone::Aviso);
             return false;
