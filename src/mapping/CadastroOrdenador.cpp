@@ -3,9 +3,9 @@
 #include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
+#include "mapping/GravacaoMapeamento.h"
 #include "mapping/PesquisaUnidadeOrc.h"
 #include "platform/app/Mensagem.h"
-#include "platform/db/ErroBanco.h"
 #include "platform/regional/Regional.h"
 
 #include <exception>
@@ -25,13 +25,6 @@ const QString kSqlExcluiTodos = QStringLiteral("DELETE FROM VORER_ORDENADOR");
 
 const QString kSqlUnidade = QStringLiteral(
     "SELECT CODLO, NOME FROM TABUNIDADE WHERE PODER <> '99' AND CODLO = CAST(? AS VARCHAR(255))");
-
-QString textoErro(const std::exception& e)
-{
-    if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
-        return banco->mensagem();
-    return QString::fromStdString(e.what());
-}
 
 } // namespace
 
@@ -135,7 +128,7 @@ bool CadastroOrdenador::gravaNaTransacao(const db::GravacaoTabela& gravacao)
         } catch (const std::exception&) {
             // o erro que interessa ao usuário é o primeiro
         }
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
 }
@@ -146,7 +139,7 @@ bool CadastroOrdenador::salva()
     try {
         b.posta();
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     QStringList recusas;
@@ -163,7 +156,7 @@ bool CadastroOrdenador::salva()
     try {
         abreLista();
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     return recusas.isEmpty();
@@ -257,7 +250,7 @@ bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, 
             b.defineValor(QStringLiteral("DTPRESTACAO"), Valor(envio));
             b.posta();
         } catch (const std::exception& e) {
-            TrataErro(textoErro(e));
+            TrataErro(textoDoErro(e));
             return true;
         }
         if (!gravaNaTransacao(g))
