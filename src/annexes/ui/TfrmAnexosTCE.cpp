@@ -195,11 +195,6 @@ bool TfrmAnexosTCE::eventFilter(QObject* objeto, QEvent* evento)
 
 void TfrmAnexosTCE::FormShow()
 {
-    preencheEntidades();
-}
-
-void TfrmAnexosTCE::preencheEntidades()
-{
     {
         const QSignalBlocker bloqueio(cboEnt);
         cboEnt->preenche();

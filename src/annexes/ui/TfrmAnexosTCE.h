@@ -58,7 +58,6 @@ protected:
 
 private:
     void FormShow();
-    void preencheEntidades();
 
     SelecaoAnexos m_selecao;
     bool m_mostrada = false;
