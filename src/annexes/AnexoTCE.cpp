@@ -111,6 +111,20 @@ AnexoTCE::Coluna AnexoTCE::dinheiro(const QString& campo, const QString& titulo,
     return c;
 }
 
+std::vector<AnexoTCE::Coluna> AnexoTCE::comValoresEmpenho(std::vector<Coluna> colunas, double x, double largura,
+                                                          bool brancoSeZero)
+{
+    const double w = largura;
+    colunas.push_back(dinheiro(QStringLiteral("EMPENHADO"), QStringLiteral("Valor\nEmpenhado"), x, w, brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("ANULADO"), QStringLiteral("Valor\nAnulado"), x + w, w, brancoSeZero));
+    colunas.push_back(
+        dinheiro(QStringLiteral("LIQUIDADO"), QStringLiteral("Valor\nLiquidado"), x + 2 * w, w, brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("PAGO"), QStringLiteral("Valor\nPago"), x + 3 * w, w, brancoSeZero));
+    colunas.push_back(
+        dinheiro(QStringLiteral("APAGAR"), QStringLiteral("Saldo\nà Pagar"), x + 4 * w, w - 0.01, brancoSeZero));
+    return colunas;
+}
+
 Definicao AnexoTCE::moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,
                             const std::vector<Coluna>& colunas) const
 {

@@ -108,6 +108,10 @@ protected:
                         const QString& formato = {});
     static Coluna dinheiro(const QString& campo, const QString& titulo, double x, double largura,
                            bool brancoSeZero);
+    /// As colunas dadas seguidas das colunas de valores do empenho (EMPENHADO, ANULADO, LIQUIDADO, PAGO,
+    /// APAGAR), lado a lado a partir de x, cada uma com a largura dada e a última 0,01 mais estreita.
+    static std::vector<Coluna> comValoresEmpenho(std::vector<Coluna> colunas, double x, double largura,
+                                                 bool brancoSeZero);
 
     /// Página, margens e cabeçalho de página com os títulos das colunas.
     relatorio::Definicao moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,

@@ -42,11 +42,6 @@ void SelecaoAnexos::defineEntidade(int codigo, const QString& texto)
     m_textoEntidade = texto;
 }
 
-QString SelecaoAnexos::itemEntidade(int codigo, const QString& nome)
-{
-    return QStringLiteral("%1 - ").arg(codigo, 2, 10, QLatin1Char('0')) + nome;
-}
-
 QString SelecaoAnexos::CodEmp() const
 {
     return QStringLiteral("%1").arg(m_codigoEntidade, 2, 10, QLatin1Char('0'));

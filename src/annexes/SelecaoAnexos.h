@@ -32,8 +32,6 @@ public:
     QDate DtFim() const { return m_dtFim; }
     void definePeriodo(const QDate& inicio, const QDate& fim);
 
-    /// Item da lista de entidades: o código com pelo menos dois algarismos, " - " e o nome.
-    static QString itemEntidade(int codigo, const QString& nome);
     /// Entidade escolhida: o código (0 consolidado) guardado com o item e o texto do item.
     void defineEntidade(int codigo, const QString& texto);
     int codigoEntidade() const { return m_codigoEntidade; }

@@ -47,17 +47,15 @@ ComandoAnexo TFAnexoEmpenhos::comando(const SelecaoAnexos& selecao) const
 Definicao TFAnexoEmpenhos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
     const double w = 27.46;
-    const std::vector<Coluna> colunas{
-        texto({}, QStringLiteral("Unidade\nPorj.Ativ"), 0, 22),
-        texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 22, 70),
-        texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 92, 16),
-        texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 108, 17, QStringLiteral("dd/mm/yyyy")),
-        texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 125, 22),
-        dinheiro(QStringLiteral("EMPENHADO"), QStringLiteral("Valor\nEmpenhado"), 147, w, false),
-        dinheiro(QStringLiteral("ANULADO"), QStringLiteral("Valor\nAnulado"), 147 + w, w, false),
-        dinheiro(QStringLiteral("LIQUIDADO"), QStringLiteral("Valor\nLiquidado"), 147 + 2 * w, w, false),
-        dinheiro(QStringLiteral("PAGO"), QStringLiteral("Valor\nPago"), 147 + 3 * w, w, false),
-        dinheiro(QStringLiteral("APAGAR"), QStringLiteral("Saldo\nà Pagar"), 147 + 4 * w, w - 0.01, false)};
+    const std::vector<Coluna> colunas = comValoresEmpenho(
+        {
+            texto({}, QStringLiteral("Unidade\nPorj.Ativ"), 0, 22),
+            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 22, 70),
+            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 92, 16),
+            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 108, 17, QStringLiteral("dd/mm/yyyy")),
+            texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 125, 22)
+        },
+        147, w, false);
     Definicao def = moldura(selecao, cabecalho, colunas);
 
     Grupo& unidade = def.grupo(QStringLiteral("CODLO"));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annexes/AnexoTCE.h"
+#include "annexes/AnexoRazaoExtra.h"
 
 /// Anexo VI: contas extraorçamentárias no período, uma por linha, por entidade.
-class TFAnexoExtra : public AnexoTCE
+class TFAnexoExtra : public AnexoRazaoExtra
 {
 public:
     QString nome() const override { return QStringLiteral("Anexo VI"); }

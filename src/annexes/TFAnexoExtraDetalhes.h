@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annexes/AnexoTCE.h"
+#include "annexes/AnexoRazaoExtra.h"
 
 /// Anexo VII: razão das contas extraorçamentárias no período, por entidade e conta.
-class TFAnexoExtraDetalhes : public AnexoTCE
+class TFAnexoExtraDetalhes : public AnexoRazaoExtra
 {
 public:
     QString nome() const override { return QStringLiteral("Anexo VII"); }

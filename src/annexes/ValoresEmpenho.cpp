@@ -4,6 +4,13 @@ namespace valores_empenho {
 
 namespace {
 
+const QString kFromRestos = QStringLiteral(
+    "FROM CALCULA_APAGAR(?) R "
+    "INNER JOIN DESPES A ON A.PKEMP = R.PKEMP "
+    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+    "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+    "INNER JOIN TABUNIDADE D ON D.PODER = B.PODER AND D.ORGAO = B.ORGAO AND D.UNIDADE = B.UNIDADE "
+    "INNER JOIN TABPROJATIV E ON E.PROJATIV = B.PROJATIV ");
 const QString kAnulado = QStringLiteral(
     "COALESCE((SELECT -SUM(X.VADEM) FROM DESPES X "
     "WHERE X.PKEMPA = A.PKEMP AND X.VADEM < 0 AND EXTRACT(MONTH FROM X.DATAE) <= ?), 0)");
@@ -38,6 +45,19 @@ void colunas(ComandoAnexo& cmd, const QString& empenhado, int mes)
         .liga(QStringLiteral(" - ") + kAnulado, m)
         .liga(QStringLiteral(" - ") + kPagoProprio, m)
         .liga(QStringLiteral(" - ") + kPagoFilhos, m) << QStringLiteral(" AS NUMERIC(18,2)) AS APAGAR ");
+}
+
+ComandoAnexo comandoRestos(const QString& select, const QString& where, const QString& ordem,
+                           const SelecaoAnexos& selecao)
+{
+    ComandoAnexo cmd;
+    cmd << select;
+    colunas(cmd, QStringLiteral("R.VADEM"), selecao.mes());
+    cmd.liga(kFromRestos, selecao.DtFim());
+    cmd.liga(where, selecao.mes());
+    filtros(cmd, selecao);
+    cmd << ordem;
+    return cmd;
 }
 
 void filtros(ComandoAnexo& cmd, const SelecaoAnexos& selecao)

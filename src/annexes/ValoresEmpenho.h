@@ -13,4 +13,9 @@ void colunas(ComandoAnexo& cmd, const QString& empenhado, int mes);
 /// Filtros do vínculo (prefixos literais; grupo em branco não filtra) e da entidade (B.EMPRESA).
 void filtros(ComandoAnexo& cmd, const SelecaoAnexos& selecao);
 
+/// Os anexos de restos a pagar: `select` (colunas do empenho A, da ficha B e do credor C), os valores
+/// com o saldo R de CALCULA_APAGAR na data final, `where` com o mês ligado, os filtros e `ordem`.
+ComandoAnexo comandoRestos(const QString& select, const QString& where, const QString& ordem,
+                           const SelecaoAnexos& selecao);
+
 } // namespace valores_empenho

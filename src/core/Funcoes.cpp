@@ -4,21 +4,16 @@
 
 #include <algorithm>
 
-namespace {
-
-// Brancos e caracteres de controle nas pontas, como o Trim da plataforma.
-QString apara(const QString& s)
+QString Apara(const QString& S)
 {
     qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i].unicode() <= 32)
+    qsizetype f = S.size();
+    while (i < f && S[i].unicode() <= 32)
         ++i;
-    while (f > i && s[f - 1].unicode() <= 32)
+    while (f > i && S[f - 1].unicode() <= 32)
         --f;
-    return s.mid(i, f - i);
+    return S.mid(i, f - i);
 }
-
-} // namespace
 
 QString MaiusculasAZ(const QString& S)
 {
@@ -30,21 +25,27 @@ QString MaiusculasAZ(const QString& S)
     return r;
 }
 
-QString FiltroLike(const QString& Campo, const QString& Texto)
+QStringList PadroesFiltroLike(const QString& Texto)
 {
     const QStringList partes = Texto.split(u';');
-    QString r;
+    QStringList r;
     for (qsizetype i = 0; i < partes.size(); ++i) {
         // Só o último termo (depois do último ";") fica como foi digitado.
         const bool ultimo = i == partes.size() - 1;
-        QString termo = MaiusculasAZ(ultimo ? partes[i] : apara(partes[i]));
-        termo.replace(u'\'', QStringLiteral("''"));
-        termo = i == 0 ? termo + u'%' : u'%' + termo + u'%';
-        if (i > 0)
-            r += QStringLiteral(" AND ");
-        r += QStringLiteral(" (Upper(") + Campo + QStringLiteral(") like '") + termo + QStringLiteral("')");
+        const QString termo = MaiusculasAZ(ultimo ? partes[i] : Apara(partes[i]));
+        r << (i == 0 ? termo + u'%' : u'%' + termo + u'%');
     }
     return r;
+}
+
+QString FiltroLike(const QString& Campo, const QString& Texto)
+{
+    QStringList condicoes;
+    for (QString padrao : PadroesFiltroLike(Texto)) {
+        padrao.replace(u'\'', QStringLiteral("''"));
+        condicoes << QStringLiteral(" (Upper(") + Campo + QStringLiteral(") like '") + padrao + QStringLiteral("')");
+    }
+    return condicoes.join(QStringLiteral(" AND "));
 }
 
 QString ApenasNumeros(const QString& S)

@@ -1,10 +1,11 @@
 #include "mapping/CadastroOrdenador.h"
 
-#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
+#include "core/Funcoes.h"
 #include "core/TrataErros.h"
-#include "platform/db/ErroBanco.h"
+#include "mapping/GravacaoMapeamento.h"
 #include "mapping/PesquisaUnidadeOrc.h"
+#include "platform/app/Mensagem.h"
 #include "platform/regional/Regional.h"
 
 #include <exception>
@@ -24,25 +25,6 @@ const QString kSqlExcluiTodos = QStringLiteral("DELETE FROM VORER_ORDENADOR");
 
 const QString kSqlUnidade = QStringLiteral(
     "SELECT CODLO, NOME FROM TABUNIDADE WHERE PODER <> '99' AND CODLO = CAST(? AS VARCHAR(255))");
-
-QString textoErro(const std::exception& e)
-{
-    if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
-        return banco->mensagem();
-    return QString::fromStdString(e.what());
-}
-
-// Brancos e caracteres de controle nas pontas, como o Trim da plataforma.
-QString apara(const QString& s)
-{
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i].unicode() <= 32)
-        ++i;
-    while (f > i && s[f - 1].unicode() <= 32)
-        --f;
-    return s.mid(i, f - i);
-}
 
 } // namespace
 
@@ -146,7 +128,7 @@ bool CadastroOrdenador::gravaNaTransacao(const db::GravacaoTabela& gravacao)
         } catch (const std::exception&) {
             // o erro que interessa ao usuário é o primeiro
         }
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
 }
@@ -157,7 +139,7 @@ bool CadastroOrdenador::salva()
     try {
         b.posta();
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     QStringList recusas;
@@ -174,7 +156,7 @@ bool CadastroOrdenador::salva()
     try {
         abreLista();
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     return recusas.isEmpty();
@@ -193,7 +175,7 @@ void CadastroOrdenador::cancela()
 
 void CadastroOrdenador::saiUnidade(const QString& texto)
 {
-    const QString codigo = apara(texto);
+    const QString codigo = Apara(texto);
     if (codigo.isEmpty())
         return;
     db::ConsultaSql& b = buffer();
@@ -224,18 +206,18 @@ void CadastroOrdenador::escolheUnidade(const std::optional<std::pair<QString, QS
 
 bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, const QString& data)
 {
-    if (apara(cpf).isEmpty()) {
+    if (Apara(cpf).isEmpty()) {
         mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemCpf, mensagem::Icone::Aviso);
         return false;
     }
-    if (apara(nome).isEmpty()) {
+    if (Apara(nome).isEmpty()) {
         mensagem::mostra(msgordenador::kAtencao, msgordenador::kSemNome, mensagem::Icone::Aviso);
         return false;
     }
     // A data de envio é lida como data; vazia, as linhas ficam sem data.
     QDate envio;
-    if (!apara(data).isEmpty()) {
-        envio = regional::leData(apara(data));
+    if (!Apara(data).isEmpty()) {
+        envio = regional::leData(Apara(data));
         if (!envio.isValid()) {
             mensagem::mostra(msgordenador::kAtencao, msgordenador::kDataInvalida, mensagem::Icone::Aviso);
             return false;
@@ -268,7 +250,7 @@ bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, 
             b.defineValor(QStringLiteral("DTPRESTACAO"), Valor(envio));
             b.posta();
         } catch (const std::exception& e) {
-            TrataErro(textoErro(e));
+            TrataErro(textoDoErro(e));
             return true;
         }
         if (!gravaNaTransacao(g))

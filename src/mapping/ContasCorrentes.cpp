@@ -3,7 +3,7 @@
 #include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
 #include "core/TrataErros.h"
-#include "platform/db/ErroBanco.h"
+#include "mapping/GravacaoMapeamento.h"
 
 #include <exception>
 
@@ -15,13 +15,6 @@ const QString kSqlContas = QStringLiteral(
     "DESCON.EMPRESA, TABEMPRESA.NOME FROM DESCON "
     "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = DESCON.EMPRESA%1 ORDER BY DESCON.CONTA");
 const QString kCondicaoEntidade = QStringLiteral(" WHERE DESCON.EMPRESA = ?");
-
-QString textoErro(const std::exception& e)
-{
-    if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
-        return banco->mensagem();
-    return QString::fromStdString(e.what());
-}
 
 } // namespace
 
@@ -76,7 +69,7 @@ bool ContasCorrentes::alteraTodas(const std::optional<QDate>& data)
             cdsConta.posta();
         }
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     cdsConta.primeiro();
@@ -88,7 +81,7 @@ bool ContasCorrentes::salva()
     try {
         cdsConta.posta();
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     QStringList recusas;
@@ -102,7 +95,7 @@ bool ContasCorrentes::salva()
     try {
         recusadas = Transacao.salva(m_modulo.Conexao, cdsConta, g);
     } catch (const std::exception& e) {
-        TrataErro(textoErro(e));
+        TrataErro(textoDoErro(e));
         return false;
     }
     if (recusadas > 0) {

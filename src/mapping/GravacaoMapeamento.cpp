@@ -30,14 +30,14 @@ db::GravacaoTabela comRecusas(const db::GravacaoTabela& gravacao, QStringList& r
     return g;
 }
 
+} // namespace
+
 QString textoDoErro(const std::exception& e)
 {
     if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
         return banco->mensagem();
     return QString::fromStdString(e.what());
 }
-
-} // namespace
 
 bool gravaMapeamento(Dataset& dataset, const db::GravacaoTabela& gravacao)
 {

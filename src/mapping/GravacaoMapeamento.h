@@ -3,6 +3,11 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/db/AplicaAlteracoes.h"
 
+#include <exception>
+
+/// O texto de um erro para o `TrataErro`: a mensagem completa do Firebird, ou o `what()` dos demais.
+QString textoDoErro(const std::exception& e);
+
 /// O "salvar" das janelas de mapeamento: posta o registro em edição e grava todas as alterações
 /// pendentes na transação compartilhada, confirmando só quando nenhuma foi recusada. Um erro de
 /// postagem, as recusas (uma caixa por mensagem distinta) e os erros da base vão ao `TrataErro`; num

@@ -4,14 +4,9 @@
 #include "core/Funcoes.h"
 #include "mapping/TabelaTce.h"
 
-namespace {
+using tabelatce::semBrancosFinais;
 
-QString semBrancosFinais(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
+namespace {
 
 std::vector<Campo> camposSubelemento()
 {

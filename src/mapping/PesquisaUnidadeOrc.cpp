@@ -35,33 +35,6 @@ const QString kSqlUnidades = QStringLiteral(
 const QString kCondicaoCodigo = QStringLiteral(" AND T.CODLO = CAST(? AS VARCHAR(255))");
 const QString kCondicaoNome = QStringLiteral(" (Upper(T.NOME) like CAST(? AS VARCHAR(255)))");
 
-// Brancos e caracteres de controle nas pontas, como o Trim da plataforma.
-QString apara(const QString& s)
-{
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i].unicode() <= 32)
-        ++i;
-    while (f > i && s[f - 1].unicode() <= 32)
-        --f;
-    return s.mid(i, f - i);
-}
-
-// Os padrões de FiltroLike: o primeiro termo com "%" no fim, os seguintes entre "%", em maiúsculas de
-// "a" a "z"; cada termo terminado por ";" aparado, o último como digitado. Os padrões vão como
-// parâmetros, nunca no texto do comando.
-QStringList padroesFiltroLike(const QString& texto)
-{
-    const QStringList partes = texto.split(u';');
-    QStringList r;
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const bool ultimo = i == partes.size() - 1;
-        const QString termo = MaiusculasAZ(ultimo ? partes[i] : apara(partes[i]));
-        r << (i == 0 ? termo + u'%' : u'%' + termo + u'%');
-    }
-    return r;
-}
-
 } // namespace
 
 QString PesquisaUnidadeOrc::comando(Opcao opcao, const QString& texto, const QString& ano,
@@ -70,14 +43,14 @@ QString PesquisaUnidadeOrc::comando(Opcao opcao, const QString& texto, const QSt
     parametros.clear();
     QString condicao;
     std::vector<Valor> daCondicao;
-    const QString aparado = apara(texto);
+    const QString aparado = Apara(texto);
     if (!aparado.isEmpty()) {
         if (opcao == Opcao::Codigo) {
             condicao = kCondicaoCodigo;
             daCondicao.emplace_back(aparado);
         } else {
             const QStringList padroes =
-                padroesFiltroLike(opcao == Opcao::Contem ? QStringLiteral(";") + texto : texto);
+                PadroesFiltroLike(opcao == Opcao::Contem ? QStringLiteral(";") + texto : texto);
             QStringList partes;
             for (const QString& p : padroes) {
                 partes << kCondicaoNome;

@@ -7,6 +7,8 @@
 #include "platform/db/ErroBanco.h"
 #include "mapping/TabelaTce.h"
 
+using tabelatce::semBrancosFinais;
+
 namespace {
 
 const QString kSqlCatec = QStringLiteral(
@@ -20,13 +22,6 @@ const QString kSqlCatec = QStringLiteral(
 // Todas as categorias do par ELEMENTO e DESDOBRO recebem o código (nulo: sem código).
 const QString kSqlGravaCodigo =
     QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE ELEMENTO = ? AND DESDOBRO = ?");
-
-QString semBrancosFinais(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
 
 } // namespace
 

@@ -7,32 +7,14 @@
 #include "mapping/GravacaoMapeamento.h"
 #include "mapping/TabelaTce.h"
 
+using tabelatce::semBrancosFinais;
+using tabelatce::linhaDoCodigo;
+
 namespace {
 
 const QString kSqlFonte = QStringLiteral(
     "SELECT V.VINGRUPO, V.VINCODIGO, (V.VINGRUPO||' '||V.VINCODIGO) AS CODIGO, V.VINCODIGONOME AS DESCRICAO, "
     "V.VINCODIGO_TCE FROM VINCODIGO V ORDER BY V.VINGRUPO, V.VINCODIGO");
-
-QString semBrancosFinais(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
-
-// Linha da lista 01 com o código (só algarismos), ou -1.
-int linhaDoCodigo(const Dataset& lista, const QString& codigo)
-{
-    const int c = lista.indiceCampo(QStringLiteral("CODIGO"));
-    const QString algarismos = ApenasNumeros(codigo);
-    if (c < 0 || algarismos.isEmpty())
-        return -1;
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        if (semBrancosFinais(lista.valor(i, c).texto()) == algarismos)
-            return i;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -107,14 +89,14 @@ bool RelacionamentoFonte::codigoRuim(const QString& codigo) const
 {
     if (codigo.trimmed().isEmpty())
         return true;
-    return m_listaExiste && linhaDoCodigo(cdsXML_FONTE, codigo) < 0;
+    return m_listaExiste && linhaDoCodigo(cdsXML_FONTE, ApenasNumeros(codigo)) < 0;
 }
 
 std::optional<QString> RelacionamentoFonte::textoStatus() const
 {
     if (!m_listaExiste)
         return std::nullopt;
-    const int i = linhaDoCodigo(cdsXML_FONTE, cdsFonte.texto(QStringLiteral("VINCODIGO_TCE")));
+    const int i = linhaDoCodigo(cdsXML_FONTE, ApenasNumeros(cdsFonte.texto(QStringLiteral("VINCODIGO_TCE"))));
     if (i < 0)
         return QString();
     return QString(17, u' ') +

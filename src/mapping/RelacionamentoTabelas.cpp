@@ -10,6 +10,9 @@
 
 #include <QSet>
 
+using tabelatce::semBrancosFinais;
+using tabelatce::linhaDoCodigo;
+
 namespace {
 
 // Consultas das abas; "%1" recebe a condição de entidade (vazia ou com o código ligado).
@@ -73,27 +76,6 @@ const QString kContaDespesa = QStringLiteral(
 
 const QString kCondicaoReceita = QStringLiteral(" AND RECDIS.EMPRESA = ?");
 const QString kCondicaoDespesa = QStringLiteral(" AND DESDIS.EMPRESA = ?");
-
-QString semBrancosFinais(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.left(n);
-}
-
-// Linha da lista com o código (só algarismos), ou -1.
-int procuraCodigo(const Dataset& lista, const QString& algarismos)
-{
-    const int c = lista.indiceCampo(QStringLiteral("CODIGO"));
-    if (c < 0 || algarismos.isEmpty())
-        return -1;
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        if (semBrancosFinais(lista.valor(i, c).texto()) == algarismos)
-            return i;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -415,7 +397,7 @@ void RelacionamentoTabelas::cancela()
 
 bool RelacionamentoTabelas::codigoValido(const QString& codigo) const
 {
-    return procuraCodigo(listaDaAba(), ApenasNumeros(codigo)) >= 0;
+    return linhaDoCodigo(listaDaAba(), ApenasNumeros(codigo)) >= 0;
 }
 
 bool RelacionamentoTabelas::codigoRuim(int linha) const
@@ -434,7 +416,7 @@ std::optional<QString> RelacionamentoTabelas::textoStatus() const
     if (!tabelatce::existe(arquivoDaAba()))
         return std::nullopt;
     const Dataset& lista = listaDaAba();
-    const int i = procuraCodigo(lista, ApenasNumeros(dados().texto(QStringLiteral("COD_TCE"))));
+    const int i = linhaDoCodigo(lista, ApenasNumeros(dados().texto(QStringLiteral("COD_TCE"))));
     if (i < 0)
         return QString();
     return QString(17, u' ') + semBrancosFinais(lista.valor(i, lista.indiceCampo(QStringLiteral("CODIGO"))).texto()) +

@@ -101,13 +101,6 @@ std::span<const LinhaPadrao> linhasPadrao(const QString& lista)
     return {};
 }
 
-QString semBrancosFinais(QString s)
-{
-    while (s.endsWith(u' '))
-        s.chop(1);
-    return s;
-}
-
 } // namespace
 
 QString caminho(const QString& arquivo)
@@ -179,16 +172,29 @@ Dataset listaPadrao(const QString& lista)
     return d;
 }
 
-bool temCodigo(const Dataset& tabela, const QString& algarismos)
+QString semBrancosFinais(const QString& texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto[n - 1] == u' ')
+        --n;
+    return texto.left(n);
+}
+
+int linhaDoCodigo(const Dataset& tabela, const QString& algarismos)
 {
     const int codigo = tabela.indiceCampo(QStringLiteral("CODIGO"));
-    if (codigo < 0)
-        return false;
+    if (codigo < 0 || algarismos.isEmpty())
+        return -1;
     for (int linha = 0; linha < tabela.quantidade(); ++linha) {
         if (semBrancosFinais(tabela.valor(linha, codigo).texto()) == algarismos)
-            return true;
+            return linha;
     }
-    return false;
+    return -1;
+}
+
+bool temCodigo(const Dataset& tabela, const QString& algarismos)
+{
+    return linhaDoCodigo(tabela, algarismos) >= 0;
 }
 
 } // namespace tabelatce

@@ -39,8 +39,14 @@ Dataset listaPadrao(const QString& lista);
 /// Campos CODIGO e DESCRICAO (texto fixo de 256), sem linhas.
 std::vector<Campo> camposLista();
 
-/// Verdadeiro quando a tabela tem em CODIGO exatamente `algarismos` (o código mapeado só com os
-/// algarismos), sem contar brancos finais.
+/// O texto sem os brancos do fim (as colunas CHAR das listas vêm completadas com brancos).
+QString semBrancosFinais(const QString& texto);
+
+/// A linha (a partir de 0) em que a tabela tem em CODIGO exatamente `algarismos` (o código mapeado só
+/// com os algarismos), sem contar brancos finais; -1 sem ela, sem a coluna ou com `algarismos` vazio.
+int linhaDoCodigo(const Dataset& tabela, const QString& algarismos);
+
+/// Verdadeiro quando `linhaDoCodigo` acha a linha.
 bool temCodigo(const Dataset& tabela, const QString& algarismos);
 
 } // namespace tabelatce

@@ -139,7 +139,6 @@ TEST(SelecaoAnexos, EntidadePeloCodigoGuardadoNoItem)
         EXPECT_EQ(s.nomeEntidade(), c.nome);
         EXPECT_EQ(s.consolidado(), c.consolidado);
         EXPECT_EQ(s.textoEntidade(), c.texto);
-        EXPECT_EQ(SelecaoAnexos::itemEntidade(c.codigo, c.texto.mid(c.texto.indexOf(u'-') + 2)), c.texto);
     }
     EXPECT_TRUE(SelecaoAnexos().consolidado());
 }

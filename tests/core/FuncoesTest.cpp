@@ -25,6 +25,11 @@ TEST(Funcoes, FiltroLike)
         EXPECT_EQ(FiltroLike(QStringLiteral("NOME"), QString::fromUtf8(c.texto)),
                   QString::fromUtf8(c.condicao));
     }
+    // Os mesmos padrões, sem as aspas dobradas, para irem como parâmetros.
+    EXPECT_EQ(PadroesFiltroLike(QStringLiteral("x;o'; '")),
+              QStringList({QStringLiteral("X%"), QStringLiteral("%O'%"), QStringLiteral("% '%")}));
+    EXPECT_EQ(PadroesFiltroLike(QStringLiteral(" ab ; cd ")),
+              QStringList({QStringLiteral("AB%"), QStringLiteral("% CD %")}));
 }
 
 TEST(Funcoes, AuxiliaresDeTexto)
@@ -41,5 +46,8 @@ TEST(Funcoes, AuxiliaresDeTexto)
     EXPECT_EQ(ApenasNumeros(QStringLiteral("1.234-5/6")), QStringLiteral("123456"));
     EXPECT_EQ(ApenasNumeros(QStringLiteral("abc")), QString());
     EXPECT_EQ(RemovePontos(QStringLiteral("01.01.2013")), QStringLiteral("01012013"));
+    EXPECT_EQ(Apara(QStringLiteral(" \t a b \r\n")), QStringLiteral("a b"));
+    EXPECT_EQ(Apara(QStringLiteral("\x01x\x1f")), QStringLiteral("x"));
+    EXPECT_EQ(Apara(QString(3, u' ')), QString());
     EXPECT_EQ(MaiusculasAZ(QStringLiteral("ação é Já")), QStringLiteral("AçãO é Já"));
 }

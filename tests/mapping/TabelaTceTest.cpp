@@ -158,4 +158,12 @@ TEST_F(TabelaTceTest, CodigoSemBrancosFinais)
     EXPECT_TRUE(tabelatce::temCodigo(d, QStringLiteral("10000010")));
     EXPECT_FALSE(tabelatce::temCodigo(d, QStringLiteral("1000001")));
     EXPECT_FALSE(tabelatce::temCodigo(Dataset({{.nome = QStringLiteral("OUTRO")}}), QStringLiteral("1")));
+
+    // A linha do código, para a descrição ao lado; um código vazio não acha a linha de código em branco.
+    d.adicionaLinha({QStringLiteral("20000020"), QStringLiteral("y")});
+    d.adicionaLinha({QStringLiteral("        "), QStringLiteral("z")});
+    EXPECT_EQ(tabelatce::linhaDoCodigo(d, QStringLiteral("20000020")), 1);
+    EXPECT_EQ(tabelatce::linhaDoCodigo(d, QStringLiteral("2000002")), -1);
+    EXPECT_EQ(tabelatce::linhaDoCodigo(d, QString()), -1);
+    EXPECT_EQ(tabelatce::semBrancosFinais(QStringLiteral(" a b  ")), QStringLiteral(" a b"));
 }

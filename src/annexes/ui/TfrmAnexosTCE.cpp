@@ -1,12 +1,13 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
 #include "annexes/AnexoTCE.h"
-#include "annexes/ui/EditaDataCalendario.h"
-#include "platform/app/Mensagem.h"
 #include "core/BaseDados.h"
+#include "core/ui/ComboEntidade.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaVinculo.h"
 #include "core/ui/Tfrmaguarde.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/EditaDataNula.h"
 #include "platform/ui/MedidorFonte.h"
 #include "platform/ui/PreviaRelatorio.h"
 
@@ -96,9 +97,9 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget* parent) : JanelaFilha(parent)
 
     RzGroupBox1 = new QGroupBox(QStringLiteral(" Por Período "), this);
     RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    evDataIni = new EditaDataCalendario(RzGroupBox1);
+    evDataIni = new EditaDataNula(RzGroupBox1);
     evDataIni->setObjectName(QStringLiteral("evDataIni"));
-    evDataFim = new EditaDataCalendario(RzGroupBox1);
+    evDataFim = new EditaDataNula(RzGroupBox1);
     evDataFim->setObjectName(QStringLiteral("evDataFim"));
     auto* periodo = new QHBoxLayout(RzGroupBox1);
     periodo->addWidget(evDataIni);
@@ -107,7 +108,7 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget* parent) : JanelaFilha(parent)
 
     RzGroupBox4 = new QGroupBox(QStringLiteral(" Selecione a Entidade(Opcional) "), this);
     RzGroupBox4->setObjectName(QStringLiteral("RzGroupBox4"));
-    cboEnt = new QComboBox(RzGroupBox4);
+    cboEnt = new ComboEntidade(RzGroupBox4);
     cboEnt->setObjectName(QStringLiteral("cboEnt"));
     cboEnt->setMinimumWidth(300);
     (new QHBoxLayout(RzGroupBox4))->addWidget(cboEnt);
@@ -194,21 +195,10 @@ bool TfrmAnexosTCE::eventFilter(QObject* objeto, QEvent* evento)
 
 void TfrmAnexosTCE::FormShow()
 {
-    preencheEntidades();
-}
-
-void TfrmAnexosTCE::preencheEntidades()
-{
-    dm->CdsEntidade.fecha();
-    dm->CdsEntidade.abre();
-    const QSignalBlocker bloqueio(cboEnt);
-    cboEnt->clear();
-    cboEnt->addItem(SelecaoAnexos::itemEntidade(0, QStringLiteral("CONSOLIDADO")), 0);
-    for (dm->CdsEntidade.primeiro(); !dm->CdsEntidade.fim(); dm->CdsEntidade.proximo()) {
-        const auto codigo = static_cast<int>(dm->CdsEntidade.campo(QStringLiteral("empresa")).inteiro());
-        cboEnt->addItem(SelecaoAnexos::itemEntidade(codigo, dm->CdsEntidade.texto(QStringLiteral("nome"))), codigo);
+    {
+        const QSignalBlocker bloqueio(cboEnt);
+        cboEnt->preenche();
     }
-    cboEnt->setCurrentIndex(0);
     cboEntChange(0);
 }
 

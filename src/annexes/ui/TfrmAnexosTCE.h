@@ -6,7 +6,8 @@
 
 #include <functional>
 
-class EditaDataCalendario;
+class ComboEntidade;
+class EditaDataNula;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -34,10 +35,10 @@ public:
     QGroupBox* RzGroupBox2;
     QComboBox* CBMES;
     QGroupBox* RzGroupBox1;
-    EditaDataCalendario* evDataIni;
-    EditaDataCalendario* evDataFim;
+    EditaDataNula* evDataIni;
+    EditaDataNula* evDataFim;
     QGroupBox* RzGroupBox4;
-    QComboBox* cboEnt;
+    ComboEntidade* cboEnt;
     QGroupBox* GVin;
     QLineEdit* VGRUPO;
     QLineEdit* VCODIGO;
@@ -57,7 +58,6 @@ protected:
 
 private:
     void FormShow();
-    void preencheEntidades();
 
     SelecaoAnexos m_selecao;
     bool m_mostrada = false;

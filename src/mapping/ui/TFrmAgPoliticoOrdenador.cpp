@@ -7,8 +7,8 @@
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/EditaDataOpcional.h"
-#include "platform/ui/SetasEntreControles.h"
+#include "platform/ui/EditaDataNula.h"
+#include "platform/ui/EnterProximoControle.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -74,9 +74,9 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
     painel->setObjectName(QStringLiteral("pEdicao"));
     DBEdit1 = editLigado(painel, QStringLiteral("DBEdit1"), QStringLiteral("CODIGO"), 11);
     DBEdit3 = editLigado(painel, QStringLiteral("DBEdit3"), QStringLiteral("NOME"), 50);
-    EvDBDateEdit1 = new EditaDataOpcional(painel);
+    EvDBDateEdit1 = new EditaDataNula(painel);
     EvDBDateEdit1->setObjectName(QStringLiteral("EvDBDateEdit1"));
-    EvDBDateEdit1->edit()->setProperty("campo", QStringLiteral("DTPRESTACAO"));
+    EvDBDateEdit1->setProperty("campo", QStringLiteral("DTPRESTACAO"));
     DBEdit2 = editLigado(painel, QStringLiteral("DBEdit2"), QStringLiteral("UNIDADE"), 5);
     DBEdit2->setFixedWidth(70);
     btnPasta1 = botao(painel, QStringLiteral("btnPasta1"), QStringLiteral("..."));
@@ -143,12 +143,12 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(rodape);
 
-    QWidget* ordem[] = {DBEdit1, DBEdit3, EvDBDateEdit1->edit(), DBEdit2, btnPasta1, btnPasta2};
+    QWidget* ordem[] = {DBEdit1, DBEdit3, EvDBDateEdit1, DBEdit2, btnPasta1, btnPasta2};
     for (std::size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit3),
-                       static_cast<QWidget*>(EvDBDateEdit1->edit()), static_cast<QWidget*>(DBEdit2)})
-        SetasEntreControles::instala(w);
+                       static_cast<QWidget*>(EvDBDateEdit1), static_cast<QWidget*>(DBEdit2)})
+        EnterProximoControle::instalaNoControle(w, EnterProximoControle::Setas::Sim);
     DBEdit2->installEventFilter(this);
 
     connect(BitInsirir, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitInsirirClick);
@@ -173,11 +173,12 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
     connect(DBEdit1, &QLineEdit::textEdited, this, [this](const QString& t) { gravaCampo(QStringLiteral("CODIGO"), t); });
     connect(DBEdit3, &QLineEdit::textEdited, this, [this](const QString& t) { gravaCampo(QStringLiteral("NOME"), t); });
     connect(DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { gravaCampo(QStringLiteral("UNIDADE"), t); });
-    connect(EvDBDateEdit1, &EditaDataOpcional::editada, this, [this] {
-        const std::optional<QDate> d = EvDBDateEdit1->data();
-        if (!d || d->isValid())
+    const auto gravaDataDigitada = [this] {
+        if (const std::optional<QDate> d = EvDBDateEdit1->dataOpcional(); !d || d->isValid())
             gravaCampo(QStringLiteral("DTPRESTACAO"), d ? Valor(*d) : Valor());
-    });
+    };
+    connect(EvDBDateEdit1, &QLineEdit::textEdited, this, gravaDataDigitada);
+    connect(EvDBDateEdit1, &EditaDataNula::dataEscolhida, this, gravaDataDigitada);
 }
 
 TFrmAgPoliticoOrdenador::~TFrmAgPoliticoOrdenador()
@@ -259,7 +260,7 @@ bool TFrmAgPoliticoOrdenador::gravaData()
 {
     if (!cadastro.buffer().editando())
         return true;
-    const std::optional<QDate> d = EvDBDateEdit1->data();
+    const std::optional<QDate> d = EvDBDateEdit1->dataOpcional();
     if (d && !d->isValid()) {
         TrataErro(QStringLiteral("'%1' is not a valid date").arg(EvDBDateEdit1->texto()));
         return false;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class DatasetModel;
-class EditaDataOpcional;
+class EditaDataNula;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +29,7 @@ public:
     QPushButton* BitExcluirTodos;
     QLineEdit* DBEdit1;
     QLineEdit* DBEdit3;
-    EditaDataOpcional* EvDBDateEdit1;
+    EditaDataNula* EvDBDateEdit1;
     QLineEdit* DBEdit2;
     QPushButton* btnPasta1;
     QLabel* DBText1;

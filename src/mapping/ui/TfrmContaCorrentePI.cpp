@@ -6,7 +6,7 @@
 #include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
 #include "platform/ui/DatasetModel.h"
-#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/EditaDataNula.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QGroupBox>
@@ -77,7 +77,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(QWidget* parent)
 
     auto* painel = new QWidget(this);
     lblReferencia = new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"), painel);
-    EvDateEdit1 = new EditaDataOpcional(painel);
+    EvDateEdit1 = new EditaDataNula(painel);
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
     BitAlterar = botao(painel, QStringLiteral("BitAlterar"), QStringLiteral("Alterar Todas"));
     lblNota = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"
@@ -158,7 +158,7 @@ void TfrmContaCorrentePI::btnAplicarClick()
 
 void TfrmContaCorrentePI::BitAlterarClick()
 {
-    if (!contas.alteraTodas(EvDateEdit1->data())) {
+    if (!contas.alteraTodas(EvDateEdit1->dataOpcional())) {
         EvDateEdit1->setFocus();
         return;
     }

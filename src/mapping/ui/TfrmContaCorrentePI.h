@@ -6,7 +6,7 @@
 
 class ComboEntidade;
 class DatasetModel;
-class EditaDataOpcional;
+class EditaDataNula;
 class GradeDataset;
 class QGroupBox;
 class QLabel;
@@ -29,7 +29,7 @@ public:
     QPushButton* btnAplicar;
     GradeDataset* DBGrid1;
     QLabel* lblReferencia;
-    EditaDataOpcional* EvDateEdit1;
+    EditaDataNula* EvDateEdit1;
     QPushButton* BitAlterar;
     QLabel* lblNota;
     QToolButton* spHelp;

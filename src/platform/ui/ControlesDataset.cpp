@@ -57,7 +57,7 @@ void ControlesDataset::ligaData(EditaDataNula* edit, const QString& campo)
     connect(edit, &QLineEdit::editingFinished, this, [this, i] { grava(m_ligacoes[i]); });
     // Enquanto digita, só uma data completa (ou nenhuma) vai ao registro.
     connect(edit, &QLineEdit::textEdited, this, [this, i, edit] {
-        if (edit->vazia() || edit->data().isValid())
+        if (edit->valida())
             grava(m_ligacoes[i]);
     });
     connect(edit, &EditaDataNula::dataEscolhida, this, [this, i] { grava(m_ligacoes[i]); });

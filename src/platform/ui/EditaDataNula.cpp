@@ -29,6 +29,23 @@ bool EditaDataNula::vazia() const
     return true;
 }
 
+std::optional<QDate> EditaDataNula::dataOpcional() const
+{
+    if (vazia())
+        return std::nullopt;
+    return data();
+}
+
+bool EditaDataNula::valida() const
+{
+    return vazia() || data().isValid();
+}
+
+QString EditaDataNula::texto() const
+{
+    return vazia() ? QString() : text();
+}
+
 void EditaDataNula::defineData(const QDate& data)
 {
     if (data.isValid())

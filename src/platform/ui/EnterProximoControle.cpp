@@ -4,31 +4,67 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-EnterProximoControle::EnterProximoControle(QWidget* janela) : QObject(janela), m_janela(janela) {}
+namespace {
+
+// O foco vai ao controle seguinte (ou anterior) da cadeia que aceita foco pelo Tab, na mesma janela.
+void moveFoco(QWidget* atual, bool avanca)
+{
+    QWidget* janela = atual->window();
+    for (QWidget* p = avanca ? atual->nextInFocusChain() : atual->previousInFocusChain(); p && p != atual;
+         p = avanca ? p->nextInFocusChain() : p->previousInFocusChain()) {
+        if (p->window() == janela && p != janela && p->isEnabled() && p->isVisible() &&
+            (p->focusPolicy() & Qt::TabFocus) && !p->focusProxy()) {
+            p->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+EnterProximoControle::EnterProximoControle(QObject* dono, QWidget* janela, Setas setas)
+    : QObject(dono), m_janela(janela), m_setas(setas)
+{
+}
 
 void EnterProximoControle::instala(QWidget* janela)
 {
-    qApp->installEventFilter(new EnterProximoControle(janela));
+    qApp->installEventFilter(new EnterProximoControle(janela, janela, Setas::Nao));
+}
+
+void EnterProximoControle::instalaNoControle(QWidget* controle, Setas setas)
+{
+    static auto* soEnter = new EnterProximoControle(qApp, nullptr, Setas::Nao);
+    static auto* comSetas = new EnterProximoControle(qApp, nullptr, Setas::Sim);
+    controle->installEventFilter(setas == Setas::Sim ? comSetas : soEnter);
 }
 
 bool EnterProximoControle::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress)
         return false;
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Com Ctrl, Alt ou Shift as setas seguem para o controle (seleção de texto, atalhos).
+    const bool semModificador = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    bool avanca = true;
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (m_setas == Setas::Nao || !semModificador)
+            return false;
+        avanca = tecla->key() == Qt::Key_Down;
+        break;
+    default:
         return false;
-    auto* w = qobject_cast<QWidget*>(objeto);
-    if (!w || !w->isWidgetType() || w->window() != m_janela || w == m_janela)
-        return false;
-    // O foco vai ao próximo controle da cadeia que aceita foco pelo Tab.
-    QWidget* atual = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    for (QWidget* p = atual->nextInFocusChain(); p && p != atual; p = p->nextInFocusChain()) {
-        if (p->window() == m_janela && p->isEnabled() && p->isVisible() &&
-            (p->focusPolicy() & Qt::TabFocus) && !p->focusProxy()) {
-            p->setFocus(Qt::TabFocusReason);
-            break;
-        }
     }
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w)
+        return false;
+    if (m_janela && (w->window() != m_janela || w == m_janela))
+        return false;
+    moveFoco(QApplication::focusWidget() ? QApplication::focusWidget() : w, avanca);
     return true;
 }

@@ -1,9 +1,10 @@
 #include "annexes/ui/TfrmAnexosTCE.h"
 
-#include "annexes/ui/EditaDataCalendario.h"
+#include "core/ui/ComboEntidade.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "core/ui/Tfrmaguarde.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/ui/EditaDataNula.h"
 
 #include "TesteComModuloDados.h"
 

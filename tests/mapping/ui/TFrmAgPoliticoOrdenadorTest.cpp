@@ -2,7 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
-#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/EditaDataNula.h"
 
 #include "TesteComModuloDados.h"
 
@@ -114,13 +114,13 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, JanelaModosEOrdemDaLista)
     // Consulta: edições fechadas, botões todos habilitados.
     EXPECT_FALSE(j.emEdicao());
     for (QWidget* w : {static_cast<QWidget*>(j.DBEdit1), static_cast<QWidget*>(j.DBEdit3),
-                       static_cast<QWidget*>(j.EvDBDateEdit1->edit()), static_cast<QWidget*>(j.DBEdit2)})
+                       static_cast<QWidget*>(j.EvDBDateEdit1), static_cast<QWidget*>(j.DBEdit2)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     botoesHabilitados();
     j.BitInsirir->click();
     EXPECT_TRUE(j.emEdicao());
     for (QWidget* w : {static_cast<QWidget*>(j.DBEdit1), static_cast<QWidget*>(j.DBEdit3),
-                       static_cast<QWidget*>(j.EvDBDateEdit1->edit()), static_cast<QWidget*>(j.DBEdit2)})
+                       static_cast<QWidget*>(j.EvDBDateEdit1), static_cast<QWidget*>(j.DBEdit2)})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     botoesHabilitados();
     j.BitCancelar->click();
@@ -155,10 +155,10 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, InclusaoPeloTeclado)
     EXPECT_EQ(QApplication::focusWidget(), j.DBEdit3);
     QTest::keyClicks(j.DBEdit3, QStringLiteral("JOSÉ DA SILVA"));
     QTest::keyClick(j.DBEdit3, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1->edit());
-    QTest::keyClick(j.EvDBDateEdit1->edit(), Qt::Key_Home);
-    QTest::keyClicks(j.EvDBDateEdit1->edit(), QStringLiteral("05062013"));
-    QTest::keyClick(j.EvDBDateEdit1->edit(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1);
+    QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Home);
+    QTest::keyClicks(j.EvDBDateEdit1, QStringLiteral("05062013"));
+    QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), j.DBEdit2);
     QTest::keyClicks(j.DBEdit2, QStringLiteral("02003"));
     QTest::keyClick(j.DBEdit2, Qt::Key_Return);
@@ -252,7 +252,7 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, CopiaParaTodasPelosTextosDoPainel)
     j.BitInsirir->click();
     j.DBEdit1->setText(QStringLiteral("888"));
     j.DBEdit3->setText(QStringLiteral("MARTA"));
-    j.EvDBDateEdit1->edit()->setText(QStringLiteral("99/99/2013"));
+    j.EvDBDateEdit1->setText(QStringLiteral("99/99/2013"));
     msgs.resposta = mensagem::Sim;
     j.btnPasta2->click();
     ASSERT_EQ(msgs.caixas.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "core/ui/ComboEntidade.h"
-#include "platform/ui/EditaDataOpcional.h"
+#include "platform/ui/EditaDataNula.h"
 #include "platform/ui/GradeDataset.h"
 
 #include "TesteComModuloDados.h"
