@@ -73,8 +73,16 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
         if (acompanhamento.progresso)
             acompanhamento.progresso(i + 1, resultado.linhas);
     }
-    if (!lote.empty())
+    if (!lote.empty()) {
         grava(gravaNumero, lote, resultado, acompanhamento);
+    } else {
+        // Sem linha a numerar a gravação final não tem o que confirmar, mas a janela de espera aparece
+        // assim mesmo, como em toda gravação.
+        if (acompanhamento.inicioGravacao)
+            acompanhamento.inicioGravacao(0);
+        if (acompanhamento.fimGravacao)
+            acompanhamento.fimGravacao();
+    }
     return resultado;
 }
 

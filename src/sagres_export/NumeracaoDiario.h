@@ -41,7 +41,8 @@ public:
     };
 
     /// O que a janela mostra enquanto numera: o progresso por linha e a janela de espera de cada lote
-    /// (com legendaEspera()), que fecha também quando a gravação falha.
+    /// (com legendaEspera()), que fecha também quando a gravação falha; sem linha a numerar, a janela de
+    /// espera aparece uma vez, na gravação final que nada confirma.
     struct Acompanhamento
     {
         std::function<void(int posicao, int total)> progresso;

@@ -108,6 +108,11 @@ void QuadroGerador::aguarde(bool visivel, const QString& legenda)
     m_contexto.m_visao.mostraAguarde(visivel, legenda);
 }
 
+void QuadroGerador::mostraTitulo()
+{
+    m_contexto.m_visao.mostraTitulo(QString::fromUtf16(m_descritor.titulo));
+}
+
 void QuadroGerador::achado(const QString& id, const QString& erro, const QString& solucao)
 {
     m_contexto.m_log.ESCREVE_ERRO(m_descritor.seq, QString::fromUtf16(m_descritor.tipo), id, erro, solucao);

@@ -48,6 +48,8 @@ public:
     /// A janela de espera durante um trabalho antes da consulta principal, com a legenda dada: aberta
     /// por `true` e liberada por `false`.
     void aguarde(bool visivel, const QString& legenda = QString());
+    /// O título do arquivo de novo em lblStatus, depois de um trabalho antes da consulta principal.
+    void mostraTitulo();
     /// Linhas da consulta principal (0 quando ela não achou nada ou o arquivo foi pulado).
     int linhasLidas() const { return m_maximo; }
     EstadoStatus estado() const { return m_estado; }

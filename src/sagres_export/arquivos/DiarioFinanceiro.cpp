@@ -41,6 +41,7 @@ ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
     m_recusados =
         NumeracaoDiario(c.conexao(), m_linhasPorLote).numera(c.inicio(), c.fim(), acompanhamento).recusados;
     q.passagem().lancamentosSemNumero = !m_recusados.empty();
+    q.mostraTitulo();
 
     // Os lançamentos de encerramento (tipo "3") são numerados todo mês, mas só saem em dezembro.
     const auto& comando =

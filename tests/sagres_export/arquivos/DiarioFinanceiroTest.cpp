@@ -54,14 +54,17 @@ TEST_F(DiarioFinanceiroTest, AbrilDaDemonstracao)
     EXPECT_EQ(estados(), (std::vector<EstadoStatus>{EstadoStatus::Gerado, EstadoStatus::Gerado}));
     EXPECT_TRUE(achados().empty());
     EXPECT_EQ(semNumero(), 0);
-    EXPECT_EQ(visao.eventos, (QStringList{"33. DIARIOFINANCEIRO", "aguarde: Aguarde\rSalvando Registros...",
-                                          "fim aguarde", "34. LANCAMENTO CONTABIL"}));
+    // Depois da numeração o título volta para lblStatus.
+    const QStringList eventos{"33. DIARIOFINANCEIRO", "aguarde: Aguarde\rSalvando Registros...", "fim aguarde",
+                              "33. DIARIOFINANCEIRO", "34. LANCAMENTO CONTABIL"};
+    EXPECT_EQ(visao.eventos, eventos);
 
-    // A segunda execução não numera nada e escreve os mesmos números.
+    // A segunda execução não numera nada e escreve os mesmos números; a gravação final, sem nada a
+    // confirmar, mostra a janela de espera assim mesmo.
     executaDiario();
     EXPECT_EQ(conteudo(kDiario), esperado("DiarioFinanceiro_04.txt"));
     EXPECT_EQ(conteudo(kLancamentos), esperado("LancamentoContabil_04.txt"));
-    EXPECT_FALSE(visao.eventos.contains(QStringLiteral("fim aguarde")));
+    EXPECT_EQ(visao.eventos, eventos);
 }
 
 // Em dezembro o encerramento (tipo 3) entra nos dois arquivos.
