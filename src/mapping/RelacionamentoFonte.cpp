@@ -51,8 +51,7 @@ void RelacionamentoFonte::mostra()
 
 void RelacionamentoFonte::escolheCodigo(const Seletor& seletor)
 {
-    if (cdsFonte.vazio())
-        return;
+    // Com a grade vazia o seletor abre do mesmo jeito (ele grava a lista 01 que falta); nada é escrito.
     const IVisaoRelacionamento::PedidoLista pedido{
         QStringLiteral("01"), msgfonte::kTituloLista,
         cdsFonte.texto(QStringLiteral("CODIGO")) + QStringLiteral(" - ") + cdsFonte.texto(QStringLiteral("DESCRICAO")),
@@ -62,7 +61,7 @@ void RelacionamentoFonte::escolheCodigo(const Seletor& seletor)
         return;
     // O seletor grava a lista 01 com as linhas padrão quando ela falta.
     carregaLista();
-    if (resposta.codigo) {
+    if (resposta.codigo && !cdsFonte.vazio()) {
         cdsFonte.edita();
         cdsFonte.defineValor(QStringLiteral("VINCODIGO_TCE"), semBrancosFinais(*resposta.codigo));
         cdsFonte.posta();

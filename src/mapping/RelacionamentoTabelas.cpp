@@ -292,9 +292,8 @@ int RelacionamentoTabelas::contaSemCodigo(int entidade) const
 
 void RelacionamentoTabelas::escolheCodigo()
 {
+    // Com a grade vazia o seletor abre do mesmo jeito (ele grava a lista que falta); nada é escrito.
     db::ConsultaSql& ds = dados();
-    if (ds.vazio())
-        return;
     IVisaoRelacionamento::PedidoLista pedido;
     switch (m_aba) {
     case AbaRelacionamento::Orcamentaria:
@@ -321,7 +320,7 @@ void RelacionamentoTabelas::escolheCodigo()
     const IVisaoRelacionamento::RespostaLista resposta = m_visao.escolheNaLista(pedido);
     if (!resposta.ok)
         return;
-    if (resposta.codigo) {
+    if (resposta.codigo && !ds.vazio()) {
         ds.edita();
         ds.defineValor(QStringLiteral("COD_TCE"), semBrancosFinais(*resposta.codigo));
         ds.posta();

@@ -172,3 +172,24 @@ TEST_F(RelacionamentoFonteTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoes)
     EXPECT_EQ(ds.pendentes(), 0) << "\"&Voltar\" descarta sem perguntar";
     EXPECT_EQ(codigosNaBase(), (QStringList{"00", "19", "14", "<nulo>"}));
 }
+
+// Grade vazia: F2 abre o seletor do mesmo jeito (e ele grava a lista 01 que falta), mas nada é escrito.
+TEST_F(RelacionamentoFonteTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
+{
+    dm->Conexao.executa(QStringLiteral("DELETE FROM VINCODIGO"));
+    ASSERT_FALSE(tabelatce::existe(tabelatce::kFonteRecurso));
+    RelacionamentoFonte rel;
+    rel.mostra();
+    ASSERT_TRUE(rel.cdsFonte.vazio());
+    int pedidos = 0;
+    rel.escolheCodigo([&](const IVisaoRelacionamento::PedidoLista& p) {
+        ++pedidos;
+        PesquisaLista pesquisa;
+        pesquisa.pesquisa(p.lista, p.codigo, {});
+        return IVisaoRelacionamento::RespostaLista{true, QStringLiteral("12")};
+    });
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(rel.cdsFonte.vazio());
+    EXPECT_EQ(rel.cdsFonte.pendentes(), 0);
+    EXPECT_EQ(rel.cdsXML_FONTE.quantidade(), 23) << "a lista gravada pelo seletor é relida";
+}

@@ -419,3 +419,18 @@ TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
     EXPECT_EQ(rel.QRRECDIS.pendentes(), 1);
     EXPECT_TRUE(codigoNaBase("RECDIS", 9101).nulo());
 }
+
+// Grade vazia: F2 abre o seletor como sempre, mas nenhuma linha é criada nem escrita.
+TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
+{
+    RelacionamentoTabelas rel(AbaRelacionamento::DespesaExtra, visao);
+    rel.mostra();
+    rel.filtra(77); // nenhuma ficha desta entidade
+    ASSERT_TRUE(rel.QRDESDIS.vazio());
+    visao.resposta = {true, QStringLiteral("10001")};
+    rel.escolheCodigo();
+    ASSERT_EQ(visao.pedidos.size(), 1u);
+    EXPECT_EQ(visao.pedidos[0].lista, QStringLiteral("10"));
+    EXPECT_TRUE(rel.QRDESDIS.vazio());
+    EXPECT_EQ(rel.QRDESDIS.pendentes(), 0);
+}

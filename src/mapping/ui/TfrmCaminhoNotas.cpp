@@ -33,7 +33,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget* parent)
     setWindowTitle(kTitulo);
     resize(556, 165);
 
-    pTitulo = new QLabel(QStringLiteral("  ") + kTitulo, this);
+    pTitulo = new QLabel(kTitulo, this);
     pTitulo->setObjectName(QStringLiteral("pTitulo"));
     pTitulo->setStyleSheet(QStringLiteral(
         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005f5f, stop:1 #33a3a3);"

@@ -40,6 +40,7 @@ TEST_F(TfrmCaminhoNotasTest, MostraOCaminhoSalvoEGravaComoDigitado)
     TfrmCaminhoNotas j;
     j.show();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
+    EXPECT_EQ(j.pTitulo->text(), j.windowTitle()) << "a faixa de título mostra o título da janela";
     EXPECT_EQ(j.size(), QSize(556, 165));
     EXPECT_TRUE(j.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(j.windowFlags() & Qt::WindowMaximizeButtonHint);
