@@ -54,6 +54,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -206,6 +206,11 @@ TEST_F(JanelaAnexosTest, BotaoAnexosAbreAJanelaFilhaQueSomeAoSair)
     ASSERT_NE(filha, nullptr);
     EXPECT_EQ(frmAnexosTCE, filha);
     EXPECT_TRUE(filha->parentWidget()->isMaximized());
+    // Sem botões de sistema: nem fechar, nem minimizar, nem maximizar, nem o menu da janela.
+    const Qt::WindowFlags bandeiras = filha->parentWidget()->windowFlags();
+    for (const Qt::WindowType botao : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                       Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(bandeiras.testFlag(botao)) << botao;
     EXPECT_TRUE(principal.lblResolucao->isVisible());
     EXPECT_EQ(filha->cboEnt->count(), 3);
 
