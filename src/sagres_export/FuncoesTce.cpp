@@ -81,7 +81,18 @@ QString RemoveQuebraLinha(const QString& s)
 
 QString DataDDMMAAAA(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+    if (!d.isValid())
+        return QStringLiteral("30121899");
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("ddMMyyyy"));
+    // Os algarismos direto, sem passar pela formatação de datas do Qt.
+    int dia = 0, mes = 0, ano = 0;
+    d.getDate(&ano, &mes, &dia);
+    const char16_t t[8] = {char16_t(u'0' + dia / 10),         char16_t(u'0' + dia % 10),
+                           char16_t(u'0' + mes / 10),         char16_t(u'0' + mes % 10),
+                           char16_t(u'0' + ano / 1000),       char16_t(u'0' + ano / 100 % 10),
+                           char16_t(u'0' + ano / 10 % 10),    char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 8);
 }
 
 bool DataValida(const QDate& d)
