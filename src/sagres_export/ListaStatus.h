@@ -51,6 +51,8 @@ public:
     /// e preenchem os subitens. `pasta` é o texto da pasta de saída, terminado em "\". Sem linha incluída
     /// antes, os outros estados não fazem nada.
     void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO);
+    /// O mesmo com a contagem de linhas que quem gravou o arquivo já tem (o arquivo não é relido).
+    void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO, int linhas);
 
     /// Linha de um arquivo que a exportação ainda não gera (nenhum arquivo é escrito).
     void naoGerado(const QString& ARQ);

@@ -101,7 +101,8 @@ void QuadroGerador::conclui()
     m_contexto.arquivoConcluido();
     m_concluido = true;
     m_arquivo->fecha();
-    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+    // As linhas são os registros que o arquivo gravou (um CR LF por registro): o arquivo não é relido.
+    m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado, m_arquivo->linhas());
     m_contexto.m_visao.processaEventos();
     m_contexto.verificaCancelamento();
 }
