@@ -109,6 +109,10 @@ void Empenhos::prepara(QuadroGerador&)
         tabelatce::existe(tabelatce::kElemento) && tabelatce::carrega(m_elementos, tabelatce::kElemento);
     m_temSubelementos = tabelatce::existe(tabelatce::kSubElemento) &&
                         tabelatce::carrega(m_subelementos, tabelatce::kSubElemento);
+    m_indiceElementos = m_temElementos ? IndiceTexto(m_elementos, {QStringLiteral("ELEMENTO")}) : IndiceTexto();
+    m_indiceSubelementos = m_temSubelementos
+                               ? IndiceTexto(m_subelementos, {QStringLiteral("ELEMENTO"), QStringLiteral("SUB")})
+                               : IndiceTexto();
     m_licitacao = NumeroLicitacao();
 }
 
@@ -127,7 +131,7 @@ void Empenhos::linha(LinhaGerador& l)
     const QString historico = LimpaTexto(RemoveQuebraLinha(l.texto("PRODU")));
     const QString numeroLicitacao = m_licitacao.numero(l.texto("NUMLIC"));
 
-    if (m_temElementos && !m_elementos.localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
+    if (m_temElementos && !m_indiceElementos.contem({FormataCodigo(ELEMENTO, 2)}))
         l.achado(NEMPG,
                  QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                      QStringLiteral("] NÃO É VÁLIDO"),
@@ -142,10 +146,9 @@ void Empenhos::linha(LinhaGerador& l)
     const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
     QString subelemento = doTribunal.isEmpty() ? l.texto("DESDOBRO") : doTribunal;
     if (m_temSubelementos) {
-        const QStringList chave{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")};
         const QString sub = FormataCodigo(subelemento, 2);
-        if (!m_subelementos.localiza(chave, {ELEMENTO, sub})) {
-            if (!m_subelementos.localiza(chave, {ELEMENTO, QStringLiteral("99")}))
+        if (!m_indiceSubelementos.contem({ELEMENTO, sub})) {
+            if (!m_indiceSubelementos.contem({ELEMENTO, QStringLiteral("99")}))
                 l.achado(NEMPG,
                          QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                              QStringLiteral(" (") + sub + QStringLiteral(") ] NÃO É VÁLIDO"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/IndiceTexto.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/NumeroLicitacao.h"
 
@@ -20,5 +21,7 @@ private:
     // Da execução em curso: as tabelas do tribunal (uma que falta fica de fora) e o ano da licitação.
     Dataset m_elementos, m_subelementos;
     bool m_temElementos = false, m_temSubelementos = false;
+    // As buscas por linha vão a índices de texto montados uma vez (não varrem as tabelas).
+    IndiceTexto m_indiceElementos, m_indiceSubelementos;
     NumeroLicitacao m_licitacao;
 };
