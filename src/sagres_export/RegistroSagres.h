@@ -3,6 +3,7 @@
 #include "platform/base/Valor.h"
 #include "sagres_export/CampoSagres.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -30,10 +31,20 @@ public:
     /// std::invalid_argument quando o texto de um valor (V) não é número.
     QString linha() const;
 
+    /// Bytes da linha num arquivo: largura() + 2 (o CR LF).
+    int tamanhoBytes() const { return m_largura + 2; }
+    /// Grava em `destino` (tamanhoBytes() bytes) a linha já em Windows-1252, seguida de CR LF, numa só
+    /// passagem por campo: limpeza, acentos, maiúsculas e forma de código por tabela de 256 bytes; o que
+    /// o Windows-1252 não tem vira "?" e CR e LF dentro da linha viram brancos. Os mesmos bytes que
+    /// ArquivoSagres::bytes(linha()). Lança como linha().
+    void escreveBytes(char* destino) const;
+    QByteArray bytes() const;
+
     /// O texto de um campo pelo seu tipo e largura. Um valor nulo vale texto vazio, zero ou data vazia.
     static QString formaCampo(const CampoSagres& campo, const Valor& valor);
 
 private:
     std::span<const CampoSagres> m_leiaute;
     std::vector<std::optional<Valor>> m_valores;
+    int m_largura = 0;
 };
