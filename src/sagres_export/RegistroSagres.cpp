@@ -269,6 +269,33 @@ RegistroSagres& RegistroSagres::defineDaLinha(const Dataset& dados)
     return *this;
 }
 
+std::vector<int> RegistroSagres::colunasDe(std::span<const CampoSagres> leiaute, const Dataset& dados)
+{
+    std::vector<int> colunas(leiaute.size(), -1);
+    for (std::size_t i = 0; i < leiaute.size(); ++i) {
+        if (leiaute[i].tipo != TipoCampoSagres::Fixo)
+            colunas[i] = dados.indiceCampo(nomeQt(leiaute[i].nome));
+    }
+    return colunas;
+}
+
+RegistroSagres& RegistroSagres::defineDaLinha(const Dataset& dados, std::span<const int> colunas)
+{
+    const int linha = dados.registro() - 1; // -1: sem registros, os campos ficam nulos
+    const std::size_t n = std::min(colunas.size(), m_leiaute.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (colunas[i] >= 0)
+            m_valores[i] = linha < 0 ? Valor() : dados.valor(linha, colunas[i]);
+    }
+    return *this;
+}
+
+void RegistroSagres::limpa()
+{
+    for (auto& v : m_valores)
+        v.reset();
+}
+
 void RegistroSagres::escreveBytes(char* destino) const
 {
     char* p = destino;

@@ -26,6 +26,12 @@ public:
     RegistroSagres& define(std::string_view nome, const Valor& valor);
     /// Dá a todo campo cujo nome é coluna do dataset o valor dela no registro atual.
     RegistroSagres& defineDaLinha(const Dataset& dados);
+    /// O mesmo com as colunas já resolvidas (colunasDe, uma vez por consulta).
+    RegistroSagres& defineDaLinha(const Dataset& dados, std::span<const int> colunas);
+    /// A coluna do dataset de cada campo do leiaute, na ordem do leiaute (-1: fixo ou não é coluna).
+    static std::vector<int> colunasDe(std::span<const CampoSagres> leiaute, const Dataset& dados);
+    /// Todos os campos voltam a não ter valor (o registro serve à linha seguinte).
+    void limpa();
 
     /// A linha formada, sem o fim de linha. Lança std::logic_error quando falta o valor de um campo e
     /// std::invalid_argument quando o texto de um valor (V) não é número.

@@ -146,3 +146,24 @@ TEST(RegistroSagres, BytesDaLinhaIguaisAosDosAuxiliares)
     EXPECT_EQ(r.bytes(), QByteArray("000000" "ACAOX \xba  " " A\xe7\xe3o-x" "ACAOX " " A\xe7\xe3o" "A" "A"
                                     "01032013" "0000015,50" "9" "000000\r\n"));
 }
+
+TEST(RegistroSagres, ColunasResolvidasUmaVezPorConsulta)
+{
+    Dataset linhas({{.nome = QStringLiteral("valor")}, {.nome = QStringLiteral("Ent_Transf")}, {.nome = QStringLiteral("OUTRA")}});
+    linhas.adicionaLinha({QStringLiteral("1,5"), QStringLiteral("201"), QStringLiteral("x")});
+    linhas.adicionaLinha({QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("y")});
+    const std::vector<int> colunas = RegistroSagres::colunasDe(kTransferencia, linhas);
+    EXPECT_EQ(colunas, (std::vector<int>{-1, 1, -1, 0, -1}));
+
+    RegistroSagres r(kTransferencia);
+    QStringList saida;
+    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
+        r.limpa();
+        r.defineDaLinha(linhas, colunas);
+        EXPECT_THROW((void)r.bytes(), std::logic_error) << "TIPO não vem da linha anterior";
+        r.define("TIPO", QStringLiteral("8"));
+        saida << QString::fromLatin1(r.bytes());
+    }
+    EXPECT_EQ(saida, (QStringList{QStringLiteral("00000000020180000000000001,50000000\r\n"),
+                                  QStringLiteral("00000000000780000000000002,00000000\r\n")}));
+}
