@@ -78,6 +78,14 @@ TEST(FuncoesTce, LimpezaDeTexto)
     }
     EXPECT_EQ(RemoveAcentos(u8("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝŸ")),
               u8("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyYŸ"));
+    // Fora da tabela nada muda: os demais caracteres do Latin-1 e os de depois dele.
+    const QString comAcento = u8("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ");
+    QString outros;
+    for (char16_t u = 0; u < 0x300; ++u) {
+        if (!comAcento.contains(QChar(u)))
+            outros += QChar(u);
+    }
+    EXPECT_EQ(RemoveAcentos(outros), outros);
     EXPECT_EQ(SoNumeros(u8("1.234-5/6 ab²³١٢ ７")), u8("123456")) << "só os algarismos ASCII";
     EXPECT_EQ(RemoveQuebraLinha(u8("a\r\nb\rc\nd")), u8("abcd"));
 }
