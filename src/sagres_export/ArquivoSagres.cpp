@@ -29,7 +29,14 @@ void ArquivoSagres::escreve(const QString& linha)
 
 void ArquivoSagres::escreve(const RegistroSagres& registro)
 {
-    escreve(registro.linha());
+    // O registro grava os seus bytes direto no buffer reaproveitado de uma linha para outra.
+    const int tamanho = registro.tamanhoBytes();
+    if (m_buffer.size() < static_cast<std::size_t>(tamanho))
+        m_buffer.resize(static_cast<std::size_t>(tamanho));
+    registro.escreveBytes(m_buffer.data());
+    if (m_arquivo.write(m_buffer.data(), tamanho) != tamanho)
+        falha(QStringLiteral("gravar"));
+    ++m_linhas;
 }
 
 void ArquivoSagres::fecha()

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <vector>
+
 class RegistroSagres;
 
 /// Arquivo texto do SAGRES: na abertura o arquivo antigo é apagado e um vazio é criado; cada registro é
@@ -37,4 +39,5 @@ private:
     QString m_caminho;
     QFile m_arquivo;
     int m_linhas = 0;
+    std::vector<char> m_buffer; // bytes da última linha de registro
 };

@@ -2,6 +2,8 @@
 
 #include "core/Funcoes.h"
 
+#include <array>
+
 QString CompletaEspacos(int n, const QString& s)
 {
     if (n <= 0)
@@ -55,13 +57,21 @@ QString LimpaTexto(const QString& s)
 
 QString RemoveAcentos(const QString& s)
 {
-    static const QString de = QStringLiteral("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ");
-    static const QString para = QStringLiteral("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyY");
+    // Todas as letras da tabela estão no Latin-1: um vetor de 256 caracteres responde sem procurar.
+    static const std::array<char16_t, 256> tabela = [] {
+        std::array<char16_t, 256> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = static_cast<char16_t>(i);
+        const char16_t de[] = u"áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ";
+        const char16_t para[] = u"aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyY";
+        for (std::size_t i = 0; de[i] != 0; ++i)
+            t[de[i]] = para[i];
+        return t;
+    }();
     QString t = s;
     for (QChar& c : t) {
-        const qsizetype i = de.indexOf(c);
-        if (i >= 0)
-            c = para[i];
+        if (c.unicode() < tabela.size())
+            c = QChar(tabela[c.unicode()]);
     }
     return t;
 }
@@ -81,7 +91,18 @@ QString RemoveQuebraLinha(const QString& s)
 
 QString DataDDMMAAAA(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("30121899");
+    if (!d.isValid())
+        return QStringLiteral("30121899");
+    if (d.year() < 1 || d.year() > 9999)
+        return d.toString(QStringLiteral("ddMMyyyy"));
+    // Os algarismos direto, sem passar pela formatação de datas do Qt.
+    int dia = 0, mes = 0, ano = 0;
+    d.getDate(&ano, &mes, &dia);
+    const char16_t t[8] = {char16_t(u'0' + dia / 10),         char16_t(u'0' + dia % 10),
+                           char16_t(u'0' + mes / 10),         char16_t(u'0' + mes % 10),
+                           char16_t(u'0' + ano / 1000),       char16_t(u'0' + ano / 100 % 10),
+                           char16_t(u'0' + ano / 10 % 10),    char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 8);
 }
 
 bool DataValida(const QDate& d)

@@ -3,6 +3,7 @@
 #include "sagres_export/RegistroSagres.h"
 
 #include <type_traits>
+#include <vector>
 
 // O gerador vê o contexto da execução só para leitura; o que escreve é a passagem entre geradores.
 static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<QuadroGerador&>().contexto())>>);
@@ -31,10 +32,14 @@ void GeradorArquivo::executa(ContextoExecucao& contexto)
         Dataset linhas = quadro.consulta(consulta(quadro));
         if (!linhas.vazio()) {
             prepara(quadro);
+            // As colunas dos campos saem uma vez por consulta; o registro serve a todas as linhas.
+            RegistroSagres registro(m_descritor.leiaute);
+            const std::vector<int> colunas = RegistroSagres::colunasDe(m_descritor.leiaute, linhas);
+            ColunasPorNome porNome(linhas);
             for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
-                RegistroSagres registro(m_descritor.leiaute);
-                registro.defineDaLinha(linhas);
-                LinhaGerador atual(quadro, linhas, registro);
+                registro.limpa();
+                registro.defineDaLinha(linhas, colunas);
+                LinhaGerador atual(quadro, linhas, registro, &porNome);
                 linha(atual);
                 if (atual.escreve())
                     quadro.escreve(registro);

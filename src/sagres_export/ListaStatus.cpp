@@ -30,6 +30,13 @@ void ListaStatus::limpa()
 
 void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO)
 {
+    const bool conta = CONDICAO != EstadoStatus::SendoPreenchido && CONDICAO != EstadoStatus::NenhumaInformacao &&
+                       m_ilst >= 0;
+    ESCREVE_ESTATUS(pasta, ARQ, CONDICAO, conta ? CONTA_LINHAS(pasta + ARQ) : 0);
+}
+
+void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO, int linhas)
+{
     if (CONDICAO == EstadoStatus::SendoPreenchido) {
         m_linhas.push_back({ARQ, EstadoStatus::SendoPreenchido, {}});
         m_ilst = static_cast<int>(m_linhas.size()) - 1;
@@ -40,19 +47,13 @@ void ListaStatus::ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, Esta
     if (m_ilst < 0)
         return;
     LinhaStatus& linha = m_linhas[static_cast<std::size_t>(m_ilst)];
-    if (CONDICAO == EstadoStatus::NenhumaInformacao) {
+    if (CONDICAO == EstadoStatus::NenhumaInformacao || linhas == 0) {
         linha.estado = EstadoStatus::NenhumaInformacao;
     } else {
         const QString caminho = pasta + ARQ;
-        const int n = CONTA_LINHAS(caminho);
-        if (n == 0) {
-            linha.estado = EstadoStatus::NenhumaInformacao;
-        } else {
-            linha.subitens = {QString::number(n), regional::formataData(QDate::currentDate()), tamanho(caminho),
-                              caminho};
-            linha.estado =
-                CONDICAO == EstadoStatus::Gerado ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
-        }
+        linha.subitens = {QString::number(linhas), regional::formataData(QDate::currentDate()), tamanho(caminho),
+                          caminho};
+        linha.estado = CONDICAO == EstadoStatus::Gerado ? EstadoStatus::Gerado : EstadoStatus::DadosIncorretos;
     }
     if (m_visao)
         m_visao->statusAlterado(m_ilst);

@@ -51,6 +51,8 @@ public:
     /// e preenchem os subitens. `pasta` é o texto da pasta de saída, terminado em "\". Sem linha incluída
     /// antes, os outros estados não fazem nada.
     void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO);
+    /// O mesmo com a contagem de linhas que quem gravou o arquivo já tem (o arquivo não é relido).
+    void ESCREVE_ESTATUS(const QString& pasta, const QString& ARQ, EstadoStatus CONDICAO, int linhas);
     /// A linha incluída por último fica em DadosIncorretos ("0"), sem subitens: o arquivo foi recusado
     /// antes de ter linhas, ou não chegou ao fim (a execução parou num erro dentro dele) e foi apagado.
     /// Sem linha incluída antes, não faz nada.

@@ -148,10 +148,12 @@ void QuadroGerador::conclui()
 {
     m_contexto.arquivoConcluido();
     m_arquivo->fecha();
+    // As linhas são os registros que o arquivo gravou (um CR LF por registro): o arquivo não é relido.
     if (m_recusado)
         m_contexto.m_status.arquivoSemLinhas();
     else
-        m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado);
+        m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda, m_estado,
+                                            m_arquivo->linhas());
     m_concluido = true;
     m_contexto.m_visao.processaEventos();
     m_contexto.verificaCancelamento();

@@ -1,5 +1,7 @@
 #include "sagres_export/FuncoesTce.h"
 
+#include "platform/regional/Regional.h"
+
 #include "AmbienteTeste.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,14 @@ TEST(FuncoesTce, LimpezaDeTexto)
     }
     EXPECT_EQ(RemoveAcentos(u8("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝŸ")),
               u8("aaaaaaAAAAAAeeeeEEEEiiiiIIIIoooooOOOOOuuuuUUUUcCnNyyYŸ"));
+    // Fora da tabela nada muda: os demais caracteres do Latin-1 e os de depois dele.
+    const QString comAcento = u8("áâãàäåÁÂÃÀÄÅéêèëÉÊÈËíîìïÍÎÌÏóôõòöÓÔÕÒÖúûùüÚÛÙÜçÇñÑýÿÝ");
+    QString outros;
+    for (char16_t u = 0; u < 0x300; ++u) {
+        if (!comAcento.contains(QChar(u)))
+            outros += QChar(u);
+    }
+    EXPECT_EQ(RemoveAcentos(outros), outros);
     EXPECT_EQ(SoNumeros(u8("1.234-5/6 ab²³١٢ ７")), u8("123456")) << "só os algarismos ASCII";
     EXPECT_EQ(RemoveQuebraLinha(u8("a\r\nb\rc\nd")), u8("abcd"));
 }
@@ -114,5 +124,18 @@ TEST(FuncoesTce, FormataNumeroDeEmpenho)
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.nempg << " " << c.tipo);
         EXPECT_EQ(FORMATA_NEMPG(u8(c.nempg), u8(c.tipo)), u8(c.esperado));
+    }
+}
+
+// As datas saem algarismo por algarismo: o mesmo texto que o formato de datas do Qt dá, em anos de um a
+// quatro algarismos, e também fora deles.
+TEST(FuncoesTce, DatasSemAFormatacaoDoQt)
+{
+    for (const QDate d : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 10, 9), QDate(1899, 12, 30),
+                          QDate(2012, 2, 29), QDate(2013, 12, 31), QDate(9999, 12, 31), QDate(10000, 1, 2),
+                          QDate(-5, 3, 4)}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(DataDDMMAAAA(d), d.toString(QStringLiteral("ddMMyyyy")));
+        EXPECT_EQ(regional::formataData(d), d.toString(QStringLiteral("dd/MM/yyyy")));
     }
 }

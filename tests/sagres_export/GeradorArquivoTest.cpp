@@ -91,6 +91,8 @@ TEST_F(GeradorArquivoTest, LinhasAchadoEPassosDaDeclaracao)
     EXPECT_EQ(achados(), (std::vector<Achado>{{99, QStringLiteral("MINIMO"), QStringLiteral("2"),
                                                QStringLiteral("SEM NOME"), QStringLiteral("DE UM NOME")}}));
     EXPECT_EQ(estado(QStringLiteral("Minimo.txt")), EstadoStatus::DadosIncorretos);
+    ASSERT_EQ(status.linhas().size(), 1u);
+    EXPECT_EQ(status.linhas()[0].subitens.value(0), QStringLiteral("4")) << "as linhas que o quadro gravou";
     EXPECT_TRUE(exportacao().contexto().arquivoExportar());
     EXPECT_TRUE(visao.eventos.contains(QStringLiteral("M. MÍNIMO")));
 }

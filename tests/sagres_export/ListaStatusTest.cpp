@@ -182,3 +182,21 @@ TEST_F(ListaStatusTest, AbreOArquivoNoEditor)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), pasta + QStringLiteral("Pagamentos & \"Restos\".txt|1"));
 }
+
+// Quem gravou o arquivo dá a contagem: o arquivo não é relido (só o tamanho vem do disco).
+TEST_F(ListaStatusTest, ContagemDadaPorQuemGravou)
+{
+    ListaStatus lista;
+    const QString hoje = regional::formataData(QDate::currentDate());
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dado.txt"), EstadoStatus::SendoPreenchido);
+    escreve(pasta + QStringLiteral("Dado.txt"), QByteArray(2046, 'x') + "\r\n");
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Dado.txt"), EstadoStatus::DadosIncorretos, 7);
+    EXPECT_EQ(lista.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    EXPECT_EQ(lista.linhas()[0].subitens,
+              (QStringList{QStringLiteral("7"), hoje, QStringLiteral("2 Kb"), pasta + QStringLiteral("Dado.txt")}));
+
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Zero.txt"), EstadoStatus::SendoPreenchido);
+    lista.ESCREVE_ESTATUS(pasta, QStringLiteral("Zero.txt"), EstadoStatus::Gerado, 0);
+    EXPECT_EQ(lista.linhas()[1].estado, EstadoStatus::NenhumaInformacao);
+    EXPECT_TRUE(lista.linhas()[1].subitens.isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "sagres_export/RegistroSagres.h"
 
 #include "platform/dataset/Dataset.h"
+#include "sagres_export/ArquivoSagres.h"
 
 #include "AmbienteTeste.h"
 
@@ -95,4 +96,74 @@ TEST(RegistroSagres, ErrosDeUsoDoLeiaute)
     r.define("ENT_TRANSF", 1).define("VALOR", 1);
     EXPECT_THROW((void)r.linha(), std::logic_error) << "TIPO sem valor";
     EXPECT_THROW(RegistroSagres{kSemZerosNoFim}, std::logic_error);
+}
+
+// A linha em bytes (uma passagem por campo, por tabela) tem de dar exatamente o que os auxiliares de
+// texto dão campo a campo e a gravação converte depois: textos com tudo o que a limpeza trata.
+TEST(RegistroSagres, BytesDaLinhaIguaisAosDosAuxiliares)
+{
+    static constexpr CampoSagres kTodos[] = {sagres::zeros(),      sagres::A("T", 9),   sagres::ABruto("T", 7),
+                                             sagres::N("T", 6),    sagres::Z("T", 5),   sagres::A("T", 1),
+                                             sagres::N("T", 1),    sagres::D("DT"),     sagres::V("V", 10),
+                                             sagres::fixo("9"),    sagres::zeros()};
+    const QString textos[] = {
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral(" \t\r\n "),
+        QStringLiteral("  ação  "),
+        QStringLiteral("\t12.345-6 \n"),
+        QStringLiteral("1\n2 3\r4"),
+        QStringLiteral("a'b\"c\\d/e-f"),
+        QStringLiteral("'\"/\\ x"),
+        QStringLiteral("---"),
+        QStringLiteral("...."),
+        QStringLiteral("ÁÉÍÓÚáéíóúçÇñÑýÿÝªº"),
+        QStringLiteral("€ – “aspas” ‘x’"),
+        QStringLiteral("Ω\u0081\u0080\u009f"),
+        QStringLiteral("a\U0001F600b"),
+        QStringLiteral("texto bem mais longo que qualquer campo"),
+        QStringLiteral("ab c   \t  d\t"),
+        QStringLiteral("- 1 -"),
+        QStringLiteral("\x01" "x" "\x1f"),
+        QStringLiteral("x\n\n\n\n\n\n\n\n\ny"),
+    };
+    const Valor datas[] = {Valor(), QDate(2013, 1, 31), QDate(9, 12, 5), QDate(12345, 1, 2)};
+    const Valor valores[] = {Valor(), Decimal(-123456789, 2), 0.125, QStringLiteral("1.5"), Decimal(9999999999LL, 0)};
+    std::size_t caso = 0;
+    for (const QString& t : textos) {
+        for (const Valor& outro : {Valor(t), Valor(Decimal(-7050, 3)), Valor(2.5), Valor(qint64{42})}) {
+            RegistroSagres r(kTodos);
+            r.define("T", outro).define("DT", datas[caso % std::size(datas)]).define("V", valores[caso % std::size(valores)]);
+            ++caso;
+            SCOPED_TRACE(t.toStdString());
+            const QByteArray bytes = r.bytes();
+            EXPECT_EQ(bytes, ArquivoSagres::bytes(r.linha()));
+            EXPECT_EQ(bytes.size(), sagres::largura(kTodos) + 2);
+        }
+    }
+    RegistroSagres r(kTodos);
+    r.define("T", QStringLiteral(" Ação-x\nº ")).define("DT", QDate(2013, 3, 1)).define("V", Decimal(-1550, 2));
+    EXPECT_EQ(r.bytes(), QByteArray("000000" "ACAOX \xba  " " A\xe7\xe3o-x" "ACAOX " " A\xe7\xe3o" "A" "A"
+                                    "01032013" "0000015,50" "9" "000000\r\n"));
+}
+
+TEST(RegistroSagres, ColunasResolvidasUmaVezPorConsulta)
+{
+    Dataset linhas({{.nome = QStringLiteral("valor")}, {.nome = QStringLiteral("Ent_Transf")}, {.nome = QStringLiteral("OUTRA")}});
+    linhas.adicionaLinha({QStringLiteral("1,5"), QStringLiteral("201"), QStringLiteral("x")});
+    linhas.adicionaLinha({QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("y")});
+    const std::vector<int> colunas = RegistroSagres::colunasDe(kTransferencia, linhas);
+    EXPECT_EQ(colunas, (std::vector<int>{-1, 1, -1, 0, -1}));
+
+    RegistroSagres r(kTransferencia);
+    QStringList saida;
+    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
+        r.limpa();
+        r.defineDaLinha(linhas, colunas);
+        EXPECT_THROW((void)r.bytes(), std::logic_error) << "TIPO não vem da linha anterior";
+        r.define("TIPO", QStringLiteral("8"));
+        saida << QString::fromLatin1(r.bytes());
+    }
+    EXPECT_EQ(saida, (QStringList{QStringLiteral("00000000020180000000000001,50000000\r\n"),
+                                  QStringLiteral("00000000000780000000000002,00000000\r\n")}));
 }

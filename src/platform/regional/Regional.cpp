@@ -185,7 +185,18 @@ QString formataDataMascara(const QDate& data, const QString& mascara)
 
 QString formataData(const QDate& data)
 {
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!data.isValid())
+        return {};
+    if (data.year() < 1 || data.year() > 9999)
+        return data.toString(QStringLiteral("dd/MM/yyyy"));
+    // Os algarismos direto, sem a formatação de datas do Qt.
+    int dia = 0, mes = 0, ano = 0;
+    data.getDate(&ano, &mes, &dia);
+    const char16_t t[10] = {char16_t(u'0' + dia / 10),      char16_t(u'0' + dia % 10),      u'/',
+                            char16_t(u'0' + mes / 10),      char16_t(u'0' + mes % 10),      u'/',
+                            char16_t(u'0' + ano / 1000),    char16_t(u'0' + ano / 100 % 10),
+                            char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
 }
 
 QDate leData(const QString& texto)

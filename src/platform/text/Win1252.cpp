@@ -24,6 +24,11 @@ int byteDe(char16_t u)
 
 } // namespace
 
+int byteForaDoLatin1(char16_t u)
+{
+    return byteDe(u);
+}
+
 QString decodifica(const QByteArray& bytes)
 {
     QString saida(bytes.size(), Qt::Uninitialized);
@@ -39,11 +44,8 @@ QByteArray codifica(const QString& texto, char substituto)
 {
     QByteArray saida(texto.size(), Qt::Uninitialized);
     char* p = saida.data();
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        const int b = u < 0x80 ? u : byteDe(u);
-        *p++ = b < 0 ? substituto : static_cast<char>(b);
-    }
+    for (QChar c : texto)
+        *p++ = codifica(c, substituto);
     return saida;
 }
 

@@ -12,6 +12,19 @@ QString decodifica(const QByteArray& bytes);
 /// Codifica em Windows-1252; um caractere sem representação vira `substituto`.
 QByteArray codifica(const QString& texto, char substituto = '?');
 
+/// O byte de um caractere fora do Latin-1 comum (faixa 80..9F do Windows-1252); sem representação dá -1.
+int byteForaDoLatin1(char16_t u);
+
+/// O byte Windows-1252 de um caractere; sem representação vira `substituto`.
+inline char codifica(QChar c, char substituto = '?')
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    const int b = byteForaDoLatin1(u);
+    return b < 0 ? substituto : static_cast<char>(b);
+}
+
 /// Verdadeiro quando o caractere tem representação em Windows-1252.
 bool representavel(QChar c);
 

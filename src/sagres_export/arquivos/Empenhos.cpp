@@ -105,6 +105,10 @@ void Empenhos::prepara(QuadroGerador& quadro)
 {
     m_elementos = quadro.tabelaTce(tabelatce::kElemento);
     m_subelementos = quadro.tabelaTce(tabelatce::kSubElemento);
+    m_indiceElementos = m_elementos ? IndiceTexto(*m_elementos, {QStringLiteral("ELEMENTO")}) : IndiceTexto();
+    m_indiceSubelementos =
+        m_subelementos ? IndiceTexto(*m_subelementos, {QStringLiteral("ELEMENTO"), QStringLiteral("SUB")})
+                       : IndiceTexto();
     m_licitacao = NumeroLicitacao();
 }
 
@@ -123,7 +127,7 @@ void Empenhos::linha(LinhaGerador& l)
     const QString historico = LimpaTexto(RemoveQuebraLinha(l.texto("PRODU")));
     const QString numeroLicitacao = m_licitacao.numero(l.texto("NUMLIC"));
 
-    if (m_elementos && !m_elementos->localiza({QStringLiteral("ELEMENTO")}, {FormataCodigo(ELEMENTO, 2)}))
+    if (m_elementos && !m_indiceElementos.contem({FormataCodigo(ELEMENTO, 2)}))
         l.achado(NEMPG,
                  QStringLiteral("ELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                      QStringLiteral("] NÃO É VÁLIDO"),
@@ -138,10 +142,9 @@ void Empenhos::linha(LinhaGerador& l)
     const QString doTribunal = DESDOBRO_TCE.mid(10, 2);
     QString subelemento = doTribunal.isEmpty() ? l.texto("DESDOBRO") : doTribunal;
     if (m_subelementos) {
-        const QStringList chave{QStringLiteral("ELEMENTO"), QStringLiteral("SUB")};
         const QString sub = FormataCodigo(subelemento, 2);
-        if (!m_subelementos->localiza(chave, {ELEMENTO, sub})) {
-            if (!m_subelementos->localiza(chave, {ELEMENTO, QStringLiteral("99")}))
+        if (!m_indiceSubelementos.contem({ELEMENTO, sub})) {
+            if (!m_indiceSubelementos.contem({ELEMENTO, QStringLiteral("99")}))
                 l.achado(NEMPG,
                          QStringLiteral("SUBELEMENTO INFORMADO NO EMPENHO - [") + ELEMENTO +
                              QStringLiteral(" (") + sub + QStringLiteral(") ] NÃO É VÁLIDO"),
