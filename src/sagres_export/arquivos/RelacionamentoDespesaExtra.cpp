@@ -4,25 +4,13 @@
 #include "sagres_export/RegrasArquivos8a14.h"
 #include "sagres_export/SqlArquivos8a14.h"
 
-namespace {
-
-constexpr CampoSagres kLeiaute[] = {
-    sagres::zeros(),
-    sagres::Z("BALCO_TCE", 25),
-    sagres::N("COD_TCE", 8),
-    sagres::zeros(),
-};
-static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 45);
-
-} // namespace
-
 RelacionamentoDespesaExtra::RelacionamentoDespesaExtra()
     : RelacionamentoExtra(
           {.arquivo = "RelacionamentoDespesaExtra.txt",
            .titulo = u"11. RELACIONAMENTO DESPESA EXTRA",
            .seq = 10,
            .tipo = u"RELACIONAMENTO DESPESA EXTRA",
-           .leiaute = kLeiaute},
+           .leiaute = kLeiauteRelacionamentoExtra},
           {.semRelacionamento = sql8a14::kSemRelacionamentoDespesaExtra,
            .apelidoRecusa = u"DESDIS",
            .assunto = kAssuntoDespesaExtra,

@@ -8,6 +8,16 @@
 
 #include <optional>
 
+/// O registro dos arquivos 10 e 11: a conta do tribunal e o código relacionado.
+inline constexpr CampoSagres kLeiauteRelacionamentoExtra[] = {
+    sagres::zeros(),
+    sagres::Z("BALCO_TCE", 25),
+    sagres::N("COD_TCE", 8),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kLeiauteRelacionamentoExtra) &&
+              sagres::largura(kLeiauteRelacionamentoExtra) == 45);
+
 /// Os passos comuns dos arquivos 10 e 11 (relacionamento extraorçamentário de receita e de despesa): a
 /// recusa com ficha exportada sem código do tribunal, a consulta, e a verificação de cada linha contra a
 /// lista do tribunal. Cada arquivo dá as suas constantes; a chave do achado da linha sem conta pode mudar.

@@ -5,25 +5,13 @@
 #include "sagres_export/RegrasArquivos8a14.h"
 #include "sagres_export/SqlArquivos8a14.h"
 
-namespace {
-
-constexpr CampoSagres kLeiaute[] = {
-    sagres::zeros(),
-    sagres::Z("BALCO_TCE", 25),
-    sagres::N("COD_TCE", 8),
-    sagres::zeros(),
-};
-static_assert(sagres::valido(kLeiaute) && sagres::largura(kLeiaute) == 45);
-
-} // namespace
-
 RelacionamentoReceitaExtra::RelacionamentoReceitaExtra()
     : RelacionamentoExtra(
           {.arquivo = "RelacionamentoReceitaExtra.txt",
            .titulo = u"10. RELACIONAMENTO RECEITA EXTRA",
            .seq = 9,
            .tipo = u"RELACIONAMENTO RECEITA EXTRA",
-           .leiaute = kLeiaute},
+           .leiaute = kLeiauteRelacionamentoExtra},
           {.semRelacionamento = sql8a14::kSemRelacionamentoReceitaExtra,
            .apelidoRecusa = u"RECDIS",
            .assunto = kAssuntoReceitaExtra,
