@@ -1,20 +1,14 @@
 #pragma once
 
 #include "mapping/PesquisaLista.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaLista.h"
 
 class DatasetModel;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
 
 /// Seletor das listas do tribunal ("LISTA"). Quem chama define `LISTA`, o título `pNome`, a faixa
 /// `lblStatus` e, se quiser, o filtro de código `edCodigo`; mostra-o por MostraModalFundo e, com o
 /// resultado 1 e a lista não vazia, lê CODIGO do registro atual de `cdsDados()`.
-class TFLista : public QDialog
+class TFLista : public JanelaLista
 {
     Q_OBJECT
 public:
@@ -22,25 +16,14 @@ public:
 
     QString LISTA;
 
-    QLabel* pNome;
-    QLineEdit* edCodigo;
-    QLineEdit* edPesquisa;
-    QPushButton* BitPesquisar;
-    QTableView* DBGrid1;
-    QLabel* lblStatus;
-    QToolButton* spHelp;
-    QPushButton* btnOK;
-    QPushButton* btncancelar;
-
-    Dataset& cdsDados() { return m_pesquisa.cdsDados(); }
+    Dataset& cdsDados() override { return m_pesquisa.cdsDados(); }
 
 public slots:
-    void BitPesquisarClick();
-    void spHelpClick();
+    void BitPesquisarClick() override;
+    void spHelpClick() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     PesquisaLista m_pesquisa;

@@ -1,26 +1,17 @@
 #include "mapping/ui/TFListaCATEC.h"
 
-#include "platform/app/Mensagem.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
+#include "platform/app/Mensagem.h"
 #include "platform/ui/DatasetModel.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-
-const QString kFaixaTeal = QStringLiteral(
-    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005f5f, stop:1 #33a3a3); padding: 4px;");
 
 // O título "Desdobro" em negrito.
 class ModeloSubelementos : public DatasetModel
@@ -39,92 +30,23 @@ public:
     }
 };
 
-QPushButton* botao(const QString& texto, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setAutoDefault(false); // Enter nas caixas de pesquisa pesquisa, não fecha a janela
-    return b;
-}
-
 } // namespace
 
-TFListaCATEC::TFListaCATEC(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFListaCATEC::TFListaCATEC(QWidget* parent) : JanelaLista(parent, QSize(643, 448))
 {
-    setWindowTitle(QStringLiteral("LISTA"));
-    resize(643, 448);
-
-    pNome = new QLabel(this);
-    pNome->setObjectName(QStringLiteral("pNome"));
-    pNome->setStyleSheet(kFaixaTeal + QStringLiteral("color: white; font-weight: bold;"));
-
-    edCodigo = new QLineEdit(this);
-    edCodigo->setObjectName(QStringLiteral("edCodigo"));
-    edPesquisa = new QLineEdit(this);
-    edPesquisa->setObjectName(QStringLiteral("edPesquisa"));
-    BitPesquisar = botao(QStringLiteral("Pesquisa"), this);
-    BitPesquisar->setObjectName(QStringLiteral("BitPesquisar"));
-    auto* pesquisa = new QHBoxLayout;
-    pesquisa->addWidget(new QLabel(QStringLiteral("Código:"), this));
-    pesquisa->addWidget(edCodigo, 1);
-    pesquisa->addWidget(new QLabel(QStringLiteral("Descrição:"), this));
-    pesquisa->addWidget(edPesquisa, 3);
-    pesquisa->addWidget(BitPesquisar);
     setTabOrder(edPesquisa, edCodigo);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setStyleSheet(
-        QStringLiteral("QTableView { selection-background-color: rgb(255,182,108); selection-color: black; }"));
+    DBGrid1->setStyleSheet(QStringLiteral(
+        "QTableView { selection-background-color: rgb(255,182,108); selection-color: black; }"));
     m_modelo = new ModeloSubelementos(cdsDados(), this);
     m_modelo->defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
-    DBGrid1->setModel(m_modelo);
-    DBGrid1->installEventFilter(this);
+    ligaModelo(m_modelo);
+    // Seta para baixo também no código vai à grade.
     edCodigo->installEventFilter(this);
-    edPesquisa->installEventFilter(this);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setStyleSheet(kFaixaTeal + QStringLiteral("color: yellow; font-weight: bold;"));
-
-    spHelp = new QToolButton(this);
-    spHelp->setObjectName(QStringLiteral("spHelp"));
-    spHelp->setText(QStringLiteral("?"));
-    spHelp->setAutoRaise(true);
-    btnOK = botao(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btncancelar = botao(QStringLiteral("&Voltar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(spHelp);
-    rodape->addStretch();
-    rodape->addWidget(btnOK);
-    rodape->addWidget(btncancelar);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pNome);
-    layout->addLayout(pesquisa);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(lblStatus);
-    layout->addLayout(rodape);
-
-    connect(BitPesquisar, &QPushButton::clicked, this, &TFListaCATEC::BitPesquisarClick);
-    connect(edCodigo, &QLineEdit::returnPressed, this, &TFListaCATEC::BitPesquisarClick);
-    connect(edPesquisa, &QLineEdit::returnPressed, this, &TFListaCATEC::BitPesquisarClick);
     connect(edCodigo, &QLineEdit::textChanged, this, &TFListaCATEC::BitPesquisarClick);
-    connect(spHelp, &QToolButton::clicked, this, &TFListaCATEC::spHelpClick);
-    connect(btnOK, &QPushButton::clicked, this, [this] { done(1); });
-    connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QTableView::doubleClicked, btnOK, &QPushButton::click);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFListaCATEC::DBGrid1TitleClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
-        if (atual.isValid())
-            cdsDados().vaiPara(atual.row() + 1);
-    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFListaCATEC::DBGrid1TitleClick);
 }
 
 TFListaCATEC::~TFListaCATEC()
@@ -169,20 +91,4 @@ void TFListaCATEC::showEvent(QShowEvent* evento)
     m_pesquisa.abre(ELEMENTO, DESDOBRO);
     mostraLinhas();
     edPesquisa->setFocus();
-}
-
-bool TFListaCATEC::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if ((objeto == edPesquisa || objeto == edCodigo) && tecla == Qt::Key_Down) {
-            DBGrid1->setFocus();
-            return true;
-        }
-        if (objeto == DBGrid1 && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
-            btnOK->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }

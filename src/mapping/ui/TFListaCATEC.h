@@ -1,20 +1,14 @@
 #pragma once
 
 #include "mapping/PesquisaCatec.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaLista.h"
 
 class DatasetModel;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class QToolButton;
 
 /// Seletor dos subelementos do tribunal de um elemento ("LISTA"). Quem chama define `ELEMENTO`,
 /// `DESDOBRO`, o título `pNome` e a faixa `lblStatus`; com o resultado 1 e a lista não vazia, lê SUB e
 /// DESCRICAO do registro atual de `cdsDados()`.
-class TFListaCATEC : public QDialog
+class TFListaCATEC : public JanelaLista
 {
     Q_OBJECT
 public:
@@ -24,26 +18,15 @@ public:
     QString ELEMENTO;
     QString DESDOBRO;
 
-    QLabel* pNome;
-    QLineEdit* edCodigo;
-    QLineEdit* edPesquisa;
-    QPushButton* BitPesquisar;
-    QTableView* DBGrid1;
-    QLabel* lblStatus;
-    QToolButton* spHelp;
-    QPushButton* btnOK;
-    QPushButton* btncancelar;
-
-    Dataset& cdsDados() { return m_pesquisa.cdsDados(); }
+    Dataset& cdsDados() override { return m_pesquisa.cdsDados(); }
 
 public slots:
-    void BitPesquisarClick();
-    void spHelpClick();
+    void BitPesquisarClick() override;
+    void spHelpClick() override;
     void DBGrid1TitleClick(int coluna);
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostraLinhas();

@@ -1,62 +1,49 @@
 #include "mapping/ui/TFSagreEntidade.h"
 
 #include "core/TrataErros.h"
-#include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TFSagreEntidade* FSagreEntidade = nullptr;
 
 TFSagreEntidade::TFSagreEntidade(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : JanelaMapeamento(parent,
+                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FSagreEntidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Entidades Contábeis (TOLV - SAGRES)"));
     resize(617, 318);
 
-    auto* titulo = new QLabel(QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SAGRES"), this);
-    titulo->setStyleSheet(QStringLiteral("background: #008080; color: white; font-weight: bold; padding: 4px;"));
+    auto* titulo =
+        faixaTitulo(QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SAGRES"));
 
-    DBGrid1 = new GradeDataset(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade();
     m_modelo = new ModeloMapeamento(m_logica.cdsEntidade, this);
     m_modelo->defineColunas({QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP")});
     m_modelo->defineEditaveis({QStringLiteral("CODAUDESP")});
     m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP")});
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
-    m_modelo->defineRegraCorSelecao([](int, const QString&) { return std::optional<QColor>(QColor(247, 222, 156)); });
+    m_modelo->defineRegraCorSelecao(
+        [](int, const QString&) { return std::optional<QColor>(QColor(247, 222, 156)); });
     DBGrid1->defineModelo(m_modelo);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    spHelp = new QToolButton(this);
-    spHelp->setObjectName(QStringLiteral("spHelp"));
-    spHelp->setText(QStringLiteral("?"));
-    spHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAutoDefault(false);
-    btncancelar = new QPushButton(QStringLiteral("&Voltar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    btncancelar->setAutoDefault(false);
+    spHelp = botaoAjuda();
+    btnOK = botaoRodape(QStringLiteral("&OK"), QStringLiteral("btnOK"));
+    btncancelar = botaoRodape(QStringLiteral("&Voltar"), QStringLiteral("btncancelar"));
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(spHelp);
     rodape->addStretch();
     rodape->addWidget(btnOK);
     rodape->addWidget(btncancelar);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(rodape);
+    monta(titulo, DBGrid1, rodape);
 
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
     connect(btnOK, &QPushButton::clicked, this, &TFSagreEntidade::btnOKClick);
@@ -69,15 +56,6 @@ TFSagreEntidade::~TFSagreEntidade()
     // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
     delete DBGrid1;
     delete m_modelo;
-}
-
-void TFSagreEntidade::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
-    estilopesquisa::centraNaTela(this);
-    FormShow();
 }
 
 void TFSagreEntidade::FormShow()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "mapping/SagresEntidade.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaMapeamento.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -10,7 +9,7 @@ class QPushButton;
 class QToolButton;
 
 /// "Relacionamento das Entidades Contábeis (TOLV - SAGRES)": o código SAGRES de cada entidade.
-class TFSagreEntidade : public QDialog
+class TFSagreEntidade : public JanelaMapeamento
 {
     Q_OBJECT
 public:
@@ -26,12 +25,9 @@ public:
     QPushButton* btncancelar;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
     void spHelpClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     SagresEntidade m_logica;

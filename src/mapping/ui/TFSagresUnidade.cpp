@@ -1,59 +1,50 @@
 #include "mapping/ui/TFSagresUnidade.h"
 
 #include "core/TrataErros.h"
-#include "core/ui/EstiloPesquisa.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 TFSagresUnidade* FSagresUnidade = nullptr;
 
 TFSagresUnidade::TFSagresUnidade(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : JanelaMapeamento(parent,
+                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FSagresUnidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)"));
     resize(823, 421);
 
-    auto* titulo = new QLabel(QStringLiteral("  Relacionamento das Unidades Orçamentárias [Númeração Livre]"), this);
-    titulo->setStyleSheet(QStringLiteral("background: #008080; color: white; font-weight: bold; padding: 4px;"));
+    auto* titulo =
+        faixaTitulo(QStringLiteral("  Relacionamento das Unidades Orçamentárias [Númeração Livre]"));
 
-    DBGrid1 = new GradeDataset(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade();
     m_modelo = new ModeloMapeamento(m_logica.cdsUnidade, this);
-    m_modelo->defineColunas(
-        {QStringLiteral("CODLO"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
+    m_modelo->defineColunas({QStringLiteral("CODLO"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP"),
+                             QStringLiteral("CODTCE")});
     // CODLO só se lê: os registros da contabilidade apontam para a unidade por ele.
-    m_modelo->defineEditaveis({QStringLiteral("NOME"), QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
+    m_modelo->defineEditaveis(
+        {QStringLiteral("NOME"), QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
     m_modelo->defineItens(QStringLiteral("CODTCE"), SagresUnidade::naturezas());
     m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP")}, true);
     m_modelo->defineTitulosDestacados({QStringLiteral("CODTCE")});
     m_modelo->defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
-    m_modelo->defineRegraCorSelecao([](int, const QString&) { return std::optional<QColor>(QColor(255, 182, 108)); });
+    m_modelo->defineRegraCorSelecao(
+        [](int, const QString&) { return std::optional<QColor>(QColor(255, 182, 108)); });
     DBGrid1->defineModelo(m_modelo);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAutoDefault(false);
-    btncancelar = new QPushButton(QStringLiteral("&Voltar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    btncancelar->setAutoDefault(false);
+    btnOK = botaoRodape(QStringLiteral("&OK"), QStringLiteral("btnOK"));
+    btncancelar = botaoRodape(QStringLiteral("&Voltar"), QStringLiteral("btncancelar"));
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
     rodape->addWidget(btnOK);
     rodape->addWidget(btncancelar);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(rodape);
+    monta(titulo, DBGrid1, rodape);
 
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
     connect(btnOK, &QPushButton::clicked, this, &TFSagresUnidade::btnOKClick);
@@ -65,15 +56,6 @@ TFSagresUnidade::~TFSagresUnidade()
     // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
     delete DBGrid1;
     delete m_modelo;
-}
-
-void TFSagresUnidade::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
-    estilopesquisa::centraNaTela(this);
-    FormShow();
 }
 
 void TFSagresUnidade::FormShow()

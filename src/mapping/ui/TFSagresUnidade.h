@@ -1,8 +1,7 @@
 #pragma once
 
 #include "mapping/SagresUnidade.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaMapeamento.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -10,7 +9,7 @@ class QPushButton;
 
 /// "Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)": número SAGRES e natureza jurídica das
 /// unidades orçamentárias usadas no exercício.
-class TFSagresUnidade : public QDialog
+class TFSagresUnidade : public JanelaMapeamento
 {
     Q_OBJECT
 public:
@@ -24,11 +23,8 @@ public:
     QPushButton* btncancelar;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     SagresUnidade m_logica;

@@ -1,7 +1,6 @@
 #include "mapping/ui/TFrmRelacionarCATEC.h"
 
 #include "core/TrataErros.h"
-#include "core/ui/EstiloPesquisa.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "mapping/ui/TFListaCATEC.h"
@@ -13,25 +12,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 TFrmRelacionarCATEC* FrmRelacionarCATEC = nullptr;
 
-TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : QDialog(parent)
+TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : JanelaMapeamento(parent)
 {
     setObjectName(QStringLiteral("FrmRelacionarCATEC"));
     setWindowTitle(QStringLiteral("Relacionamento das Categorias Econômicas - SAGRES"));
     resize(963, 494);
 
-    auto* titulo = new QLabel(QStringLiteral("   Relação de Categorias Econômicas Utilizadas"), this);
-    titulo->setStyleSheet(QStringLiteral("background: #008080; color: white; font-weight: bold; padding: 4px;"));
+    auto* titulo = faixaTitulo(QStringLiteral("   Relação de Categorias Econômicas Utilizadas"));
 
-    DBGrid1 = new GradeDataset(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade();
     m_modelo = new ModeloMapeamento(m_logica.cdsCATEC, this);
     m_modelo->defineColunas({QStringLiteral("CATEC"), QStringLiteral("ELEMENTO"), QStringLiteral("DESDOBRO"),
-                             QStringLiteral("NOME"), QStringLiteral("COD_TCE"), QStringLiteral("NDESDO_TCE")});
+                             QStringLiteral("NOME"), QStringLiteral("COD_TCE"),
+                             QStringLiteral("NDESDO_TCE")});
     m_modelo->defineEditaveis({QStringLiteral("COD_TCE")});
     m_modelo->defineMascara(QStringLiteral("COD_TCE"), msgcatec::kMascara);
     m_modelo->defineTitulosDestacados({QStringLiteral("COD_TCE"), QStringLiteral("NDESDO_TCE")}, true);
@@ -52,12 +48,8 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : QDialog(parent)
     QFont negrito = dica->font();
     negrito.setBold(true);
     dica->setFont(negrito);
-    btnOK = new QPushButton(QStringLiteral("&Salvar"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAutoDefault(false);
-    btncancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    btncancelar->setAutoDefault(false);
+    btnOK = botaoRodape(QStringLiteral("&Salvar"), QStringLiteral("btnOK"));
+    btncancelar = botaoRodape(QStringLiteral("Cancelar"), QStringLiteral("btncancelar"));
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(dica);
     rodape->addWidget(new QLabel(QStringLiteral("Setas de Direção = Navegação"), this));
@@ -65,10 +57,7 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : QDialog(parent)
     rodape->addWidget(btnOK);
     rodape->addWidget(btncancelar);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(rodape);
+    monta(titulo, DBGrid1, rodape);
 
     connect(DBGrid1, &GradeDataset::teclaPressionada, this, [this](int tecla) { DBGrid1KeyDown(tecla); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFrmRelacionarCATEC::DBGrid1DblClick);
@@ -89,15 +78,6 @@ TFrmRelacionarCATEC::~TFrmRelacionarCATEC()
     // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
     delete DBGrid1;
     delete m_modelo;
-}
-
-void TFrmRelacionarCATEC::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
-    estilopesquisa::centraNaTela(this);
-    FormShow();
 }
 
 void TFrmRelacionarCATEC::FormShow()

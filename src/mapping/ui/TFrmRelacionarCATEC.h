@@ -1,8 +1,7 @@
 #pragma once
 
 #include "mapping/RelacionamentoCatec.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaMapeamento.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -12,7 +11,7 @@ class QPushButton;
 
 /// "Relacionamento das Categorias Econômicas - SAGRES": o subelemento do tribunal de cada categoria
 /// econômica que os empenhos usam.
-class TFrmRelacionarCATEC : public QDialog
+class TFrmRelacionarCATEC : public JanelaMapeamento
 {
     Q_OBJECT
 public:
@@ -28,14 +27,11 @@ public:
     QPushButton* btncancelar;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void DBGrid1KeyDown(int tecla);
     void DBGrid1DblClick();
     void LimparaCategoriaTCE1Click();
     void btnOKClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 
 private:
     RelacionamentoCatec m_logica;

@@ -1,7 +1,6 @@
 #include "mapping/ui/TFrmRelacionarFonte.h"
 
 #include "core/TrataErros.h"
-#include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/ModeloMapeamento.h"
@@ -14,31 +13,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TFrmRelacionarFonte* FrmRelacionarFonte = nullptr;
 
-namespace {
-
-const QString kTeal = QStringLiteral("background: #008080; color: white; font-weight: bold; padding: 4px;");
-
-} // namespace
-
-TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : QDialog(parent)
+TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : JanelaMapeamento(parent)
 {
     setObjectName(QStringLiteral("FrmRelacionarFonte"));
     setWindowTitle(QStringLiteral("Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES"));
     resize(614, 399);
 
-    auto* titulo = new QLabel(QStringLiteral("   Relação de Vinculos de Aplicação"), this);
-    titulo->setStyleSheet(kTeal);
+    auto* titulo = faixaTitulo(QStringLiteral("   Relação de Vinculos de Aplicação"));
 
-    DBGrid1 = new GradeDataset(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = novaGrade();
     m_modelo = new ModeloMapeamento(m_logica.cdsFonte, this);
-    m_modelo->defineColunas({QStringLiteral("VINCODIGO_TCE"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")});
+    m_modelo->defineColunas(
+        {QStringLiteral("VINCODIGO_TCE"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")});
     m_modelo->defineEditaveis({QStringLiteral("VINCODIGO_TCE")});
     m_modelo->defineTitulosDestacados({QStringLiteral("VINCODIGO_TCE")});
     m_modelo->defineCoresAlternadas(QColor(218, 218, 197), QColor(249, 249, 247));
@@ -52,21 +42,14 @@ TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : QDialog(parent)
     lblTitulo2 = new QLabel(this);
     lblTitulo2->setObjectName(QStringLiteral("lblTitulo2"));
     auto* situacao = new QWidget(this);
-    situacao->setStyleSheet(kTeal);
+    situacao->setStyleSheet(estiloFaixa());
     auto* linhaSituacao = new QHBoxLayout(situacao);
     linhaSituacao->addWidget(rotulo);
     linhaSituacao->addWidget(lblTitulo2, 1);
 
-    spHelp = new QToolButton(this);
-    spHelp->setObjectName(QStringLiteral("spHelp"));
-    spHelp->setText(QStringLiteral("?"));
-    spHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    btnOK = new QPushButton(QStringLiteral("&Salvar"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAutoDefault(false);
-    btncancelar = new QPushButton(QStringLiteral("&Voltar"), this);
-    btncancelar->setObjectName(QStringLiteral("btncancelar"));
-    btncancelar->setAutoDefault(false);
+    spHelp = botaoAjuda();
+    btnOK = botaoRodape(QStringLiteral("&Salvar"), QStringLiteral("btnOK"));
+    btncancelar = botaoRodape(QStringLiteral("&Voltar"), QStringLiteral("btncancelar"));
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(spHelp);
     rodape->addWidget(new QLabel(QStringLiteral("F2 - para Localizar Vinculo"), this));
@@ -75,11 +58,7 @@ TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : QDialog(parent)
     rodape->addWidget(btnOK);
     rodape->addWidget(btncancelar);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(situacao);
-    layout->addLayout(rodape);
+    monta(titulo, DBGrid1, rodape, situacao);
 
     connect(DBGrid1, &GradeDataset::teclaPressionada, this, [this](int tecla) { DBGrid1KeyDown(tecla); });
     connect(DBGrid1, &GradeDataset::celulaMudou, this, &TFrmRelacionarFonte::DBGrid1CellClick);
@@ -95,15 +74,6 @@ TFrmRelacionarFonte::~TFrmRelacionarFonte()
     // A grade e o modelo saem antes dos dados que mostram: o QDialog ainda repinta ao se esconder.
     delete DBGrid1;
     delete m_modelo;
-}
-
-void TFrmRelacionarFonte::showEvent(QShowEvent* evento)
-{
-    QDialog::showEvent(evento);
-    if (evento->spontaneous())
-        return;
-    estilopesquisa::centraNaTela(this);
-    FormShow();
 }
 
 void TFrmRelacionarFonte::FormShow()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "mapping/RelacionamentoFonte.h"
-
-#include <QDialog>
+#include "mapping/ui/JanelaMapeamento.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -12,7 +11,7 @@ class QToolButton;
 
 /// "Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES": a fonte de recurso do tribunal
 /// (lista 01) de cada vínculo de aplicação.
-class TFrmRelacionarFonte : public QDialog
+class TFrmRelacionarFonte : public JanelaMapeamento
 {
     Q_OBJECT
 public:
@@ -29,7 +28,7 @@ public:
     QPushButton* btncancelar;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void DBGrid1CellClick();
     void DBGrid1KeyDown(int tecla);
     void btnOKClick();
@@ -38,7 +37,6 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/dataset/Dataset.h"
-#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/arquivos/RelacionamentoExtra.h"
 
 #include <QString>
 
@@ -10,20 +9,18 @@
 /// Arquivo 10 (RelacionamentoReceitaExtra.txt): a conta do tribunal de cada ficha extraorçamentária de
 /// receita exportada com o código do tribunal relacionado, os mesmos em todo mês. Com uma ficha exportada
 /// sem código do tribunal, o arquivo é recusado.
-class RelacionamentoReceitaExtra : public GeradorArquivo
+class RelacionamentoReceitaExtra : public RelacionamentoExtra
 {
 public:
     RelacionamentoReceitaExtra();
 
 protected:
-    bool recusa(QuadroGerador& quadro) override;
-    ConsultaSql consulta(QuadroGerador& quadro) override;
     void prepara(QuadroGerador& quadro) override;
-    void linha(LinhaGerador& l) override;
     void conclui(QuadroGerador& quadro) override;
+    /// A chave do achado da conta é a primeira ficha sem conta do tribunal, buscada uma vez.
+    QString chaveSemConta(LinhaGerador& l) override;
 
 private:
-    // Da execução em curso: a lista 09 (quando existe) e a chave do achado da conta, buscada uma vez.
-    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
+    // Da execução em curso: a chave do achado da conta, buscada uma vez.
     std::optional<QString> m_fichaSemConta;
 };

@@ -1,0 +1,53 @@
+#include "sagres_export/arquivos/RelacionamentoExtra.h"
+
+#include "mapping/TabelaTce.h"
+#include "sagres_export/FuncoesTce.h"
+#include "sagres_export/VerificacaoRelacionamento.h"
+
+RelacionamentoExtra::RelacionamentoExtra(const DescritorArquivo& descritor, const Constantes& constantes)
+    : GeradorArquivo(descritor), m_constantes(constantes)
+{}
+
+bool RelacionamentoExtra::recusa(QuadroGerador& q)
+{
+    return RecusaSemRelacionamento(
+        q, {m_constantes.semRelacionamento.monta(q.contexto().entidade(m_constantes.apelidoRecusa)), {}},
+        m_constantes.assunto, m_constantes.solucao);
+}
+
+ConsultaSql RelacionamentoExtra::consulta(QuadroGerador& q)
+{
+    return {m_constantes.consulta.monta(q.contexto().entidade(u"B")), {}};
+}
+
+void RelacionamentoExtra::prepara(QuadroGerador& q)
+{
+    m_lista = q.tabelaTce(m_constantes.lista);
+}
+
+void RelacionamentoExtra::linha(LinhaGerador& l)
+{
+    if (l.texto("EXP_TCE") != u"S") {
+        l.naoEscreve();
+        return;
+    }
+    // A chave dos achados do código é a conta do tribunal da linha (vazia quando ela não tem conta).
+    const QString BALCO_TCE = l.texto("BALCO_TCE").trimmed();
+    const QString COD_TCE = l.texto("COD_TCE");
+    if (BALCO_TCE.isEmpty())
+        l.achado(chaveSemConta(l), QStringLiteral("CODIGO DA CONTA CONTABIL INVALIDO"), m_constantes.solucao);
+    if (COD_TCE.isEmpty())
+        l.achado(BALCO_TCE, m_constantes.codigoInvalido, m_constantes.solucao);
+    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
+        l.achado(BALCO_TCE, m_constantes.relacionadoInvalido, m_constantes.solucao);
+}
+
+QString RelacionamentoExtra::chaveSemConta(LinhaGerador&)
+{
+    return QString();
+}
+
+void RelacionamentoExtra::conclui(QuadroGerador&)
+{
+    m_lista.reset();
+}
