@@ -1,5 +1,6 @@
 #include "db/Conexao.h"
 
+#include "db/ComandosCrus.h"
 #include "db/FbInterno.h"
 
 #include <ibase.h>
@@ -427,6 +428,7 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
 
 Dataset Comando::abre()
 {
+    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros);
     const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
@@ -476,6 +478,7 @@ Dataset Comando::abre()
 
 qint64 Comando::executa()
 {
+    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros);
     const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
