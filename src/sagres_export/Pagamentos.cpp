@@ -6,6 +6,13 @@
 #include "sagres_export/FuncoesTce.h"
 #include "sagres_export/QuadroGerador.h"
 #include "sagres_export/RegistroSagres.h"
+#include "text/Win1252.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -33,38 +40,121 @@ const QString kCaixa = QStringLiteral("111119900");
 const QString kColunas = QStringLiteral(
     "SELECT DISTINCT T.CODAUDESP AS UNIDADE, A.NEMPG, A.NUMSUB, A.DTLAN, "
     "CASE WHEN E.BALCO_TCE LIKE '111110100%' THEN '111119900' ELSE E.BALCO_TCE END AS BALCO_TCE, "
-    "A.CONTA, G.VINCODIGO_TCE, ");
+    "A.CONTA, G.VINCODIGO_TCE, A.CHEQN, ");
 
-// O desconto leva o cheque de um rateio (qualquer um) do mesmo empenho e liquidação na mesma unidade.
-const QString kChequeDoDesconto =
-    QStringLiteral("(SELECT FIRST 1 A2.CHEQN FROM RATEIO_PAGAMENTO A2 "
-                   "INNER JOIN DESPES B2 ON B2.PKEMP = A2.PKEMP "
-                   "INNER JOIN DESDIS C2 ON C2.FICHA = B2.FICHA "
-                   "WHERE SUBSTRING(C2.CODLO FROM 2 FOR 5) = SUBSTRING(C.CODLO FROM 2 FOR 5) "
-                   "AND A2.NEMPG = A.NEMPG AND A2.NUMSUB = A.NUMSUB) AS CHEQN ");
-
+// Os rateios do mês: os cheques com o seu número e os descontos com os caracteres 2 a 6 do CODLO da
+// ficha (LOTE), pelos quais o cheque do desconto é achado depois, na memória.
 QString sqlPagamentos(const QString& filtro)
 {
     const QString onde =
         QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
-    return kColunas + QStringLiteral("A.CHEQN ") + Pagamentos::juncoes() + onde +
-           QStringLiteral("(A.CHEQN <> 'DESCONTO')") + filtro + QStringLiteral(" UNION ") + kColunas +
-           kChequeDoDesconto + Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") +
-           filtro + QStringLiteral(" ORDER BY 1, 2, 3");
+    return kColunas + QStringLiteral("0 AS DESCONTO, CAST(NULL AS VARCHAR(8)) AS LOTE ") + Pagamentos::juncoes() +
+           onde + QStringLiteral("(A.CHEQN <> 'DESCONTO')") + filtro + QStringLiteral(" UNION ALL ") + kColunas +
+           QStringLiteral("1 AS DESCONTO, SUBSTRING(C.CODLO FROM 2 FOR 5) AS LOTE ") + Pagamentos::juncoes() +
+           onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") + filtro;
 }
 
-// Total do mês de todos os rateios positivos do empenho e liquidação na unidade (descontos inclusive).
-QString sqlValor(const QString& filtro)
+// Total do mês de todos os rateios positivos por unidade, empenho e liquidação (descontos inclusive).
+QString sqlTotais(const QString& filtro)
 {
-    return QStringLiteral("SELECT DISTINCT COALESCE(SUM(A.VALOR), 0) AS VALOR ") + Pagamentos::juncoes() +
+    return QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, A.NEMPG, A.NUMSUB, SUM(A.VALOR) AS VALOR ") +
+           Pagamentos::juncoes() +
            QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)") + filtro +
-           QStringLiteral(" AND T.CODAUDESP = ? AND A.NEMPG = ? AND A.NUMSUB = ?");
+           QStringLiteral(" GROUP BY T.CODAUDESP, A.NEMPG, A.NUMSUB");
 }
+
+// O cheque de cada desconto: o do primeiro rateio (pela ordem do ID), de qualquer data, do mesmo empenho e
+// liquidação entre as fichas de mesmo LOTE (pode ser o próprio desconto). Só os números de empenho e
+// liquidação com desconto no mês entram no agrupamento.
+const QString kSqlCheques = QStringLiteral(
+    "SELECT P.LOTE, P.NEMPG, P.NUMSUB, R.CHEQN FROM ("
+    "SELECT SUBSTRING(C2.CODLO FROM 2 FOR 5) AS LOTE, A2.NEMPG, A2.NUMSUB, MIN(A2.ID) AS ID "
+    "FROM (SELECT DISTINCT D.NEMPG, D.NUMSUB FROM RATEIO_PAGAMENTO D "
+    "WHERE D.DTLAN BETWEEN ? AND ? AND D.CHEQN = 'DESCONTO') K "
+    "INNER JOIN RATEIO_PAGAMENTO A2 ON A2.NEMPG = K.NEMPG AND A2.NUMSUB = K.NUMSUB "
+    "INNER JOIN DESPES B2 ON B2.PKEMP = A2.PKEMP "
+    "INNER JOIN DESDIS C2 ON C2.FICHA = B2.FICHA "
+    "GROUP BY 1, 2, 3) P "
+    "INNER JOIN RATEIO_PAGAMENTO R ON R.ID = P.ID");
 
 bool maiorQueZero(const QString& valor)
 {
     const QString algarismos = SoNumeros(valor);
     return algarismos.count(u'0') < algarismos.size();
+}
+
+// Um texto como o banco o compara: os bytes Windows-1252 sem os brancos do fim.
+QByteArray textoComparado(const Valor& v)
+{
+    QByteArray b = win1252::codifica(v.texto());
+    while (b.endsWith(' '))
+        b.chop(1);
+    return b;
+}
+
+// Chaves das buscas na memória; nula quando uma das partes é nula (no banco, nada é igual a nulo).
+std::optional<QByteArray> chaveTotal(const Valor& unidade, const Valor& nempg, const Valor& numsub)
+{
+    if (unidade.nulo() || nempg.nulo() || numsub.nulo())
+        return std::nullopt;
+    return QByteArray::number(unidade.inteiro()) + ';' + QByteArray::number(numsub.inteiro()) + ';' +
+           textoComparado(nempg);
+}
+
+std::optional<QByteArray> chaveCheque(const Valor& lote, const Valor& nempg, const Valor& numsub)
+{
+    if (lote.nulo() || nempg.nulo() || numsub.nulo())
+        return std::nullopt;
+    const QByteArray l = textoComparado(lote);
+    return QByteArray::number(numsub.inteiro()) + ';' + QByteArray::number(l.size()) + ';' + l +
+           textoComparado(nempg);
+}
+
+// As colunas de uma linha do arquivo na ordem da consulta original (unidade, empenho, liquidação, data,
+// BALCO_TCE, conta, vínculo, cheque), comparadas como o banco: nulo primeiro, textos sem os brancos do fim.
+struct LinhaPagamento
+{
+    int registro = 0; // no dataset, de 1 em diante
+    Valor cheque;
+    bool nulos[8] = {};
+    qint64 unidade = 0, numsub = 0;
+    QDate data;
+    QByteArray textos[5]; // empenho, BALCO_TCE, conta, vínculo, cheque
+};
+
+template <class T> int ordem(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int compara(const LinhaPagamento& a, const LinhaPagamento& b)
+{
+    for (int c = 0; c < 8; ++c) {
+        if (a.nulos[c] != b.nulos[c])
+            return a.nulos[c] ? -1 : 1;
+        if (a.nulos[c])
+            continue;
+        int r = 0;
+        switch (c) {
+        case 0:
+            r = ordem(a.unidade, b.unidade);
+            break;
+        case 1:
+            r = ordem(a.textos[0], b.textos[0]);
+            break;
+        case 2:
+            r = ordem(a.numsub, b.numsub);
+            break;
+        case 3:
+            r = ordem(a.data, b.data);
+            break;
+        default:
+            r = ordem(a.textos[c - 3], b.textos[c - 3]);
+        }
+        if (r != 0)
+            return r;
+    }
+    return 0;
 }
 
 } // namespace
@@ -96,13 +186,81 @@ void Pagamentos::gera(QuadroGerador& q)
     if (linhas.vazio())
         return;
 
-    db::Comando cdsVALOR(exp.dm().Conexao, sqlValor(exp.FILTRO_EMPRESA));
-    for (linhas.primeiro(); !linhas.fim(); linhas.proximo()) {
+    // Os totais e os cheques dos descontos, lidos uma vez e achados pela chave.
+    QHash<QByteArray, Decimal> totais;
+    {
+        const Dataset t = exp.dm().Conexao.consulta(sqlTotais(exp.FILTRO_EMPRESA), {inicio, fim});
+        const int u = t.exigeCampo(QStringLiteral("UNIDADE")), e = t.exigeCampo(QStringLiteral("NEMPG")),
+                  n = t.exigeCampo(QStringLiteral("NUMSUB")), v = t.exigeCampo(QStringLiteral("VALOR"));
+        for (int i = 0; i < t.quantidade(); ++i) {
+            if (const auto chave = chaveTotal(t.valor(i, u), t.valor(i, e), t.valor(i, n)))
+                totais.insert(*chave, t.valor(i, v).decimal());
+        }
+    }
+    const int cDesconto = linhas.exigeCampo(QStringLiteral("DESCONTO"));
+    QHash<QByteArray, Valor> cheques;
+    bool haDesconto = false;
+    for (int i = 0; i < linhas.quantidade() && !haDesconto; ++i)
+        haDesconto = linhas.valor(i, cDesconto).inteiro() == 1;
+    if (haDesconto) {
+        const Dataset c = exp.dm().Conexao.consulta(kSqlCheques, {inicio, fim});
+        const int l = c.exigeCampo(QStringLiteral("LOTE")), e = c.exigeCampo(QStringLiteral("NEMPG")),
+                  n = c.exigeCampo(QStringLiteral("NUMSUB")), h = c.exigeCampo(QStringLiteral("CHEQN"));
+        for (int i = 0; i < c.quantidade(); ++i) {
+            if (const auto chave = chaveCheque(c.valor(i, l), c.valor(i, e), c.valor(i, n)))
+                cheques.insert(*chave, c.valor(i, h));
+        }
+    }
+
+    // As linhas com o cheque de cada desconto, na ordem e sem as repetidas, como a união da consulta
+    // original as dava (DISTINCT sobre as oito colunas, ordem por todas elas).
+    const int cols[8] = {linhas.exigeCampo(QStringLiteral("UNIDADE")),   linhas.exigeCampo(QStringLiteral("NEMPG")),
+                         linhas.exigeCampo(QStringLiteral("NUMSUB")),    linhas.exigeCampo(QStringLiteral("DTLAN")),
+                         linhas.exigeCampo(QStringLiteral("BALCO_TCE")), linhas.exigeCampo(QStringLiteral("CONTA")),
+                         linhas.exigeCampo(QStringLiteral("VINCODIGO_TCE")),
+                         linhas.exigeCampo(QStringLiteral("CHEQN"))};
+    const int cLote = linhas.exigeCampo(QStringLiteral("LOTE"));
+    std::vector<LinhaPagamento> ordenadas(static_cast<std::size_t>(linhas.quantidade()));
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        LinhaPagamento& p = ordenadas[static_cast<std::size_t>(i)];
+        p.registro = i + 1;
+        p.cheque = linhas.valor(i, cols[7]);
+        if (linhas.valor(i, cDesconto).inteiro() == 1) {
+            const auto chave = chaveCheque(linhas.valor(i, cLote), linhas.valor(i, cols[1]), linhas.valor(i, cols[2]));
+            const auto achado = chave ? cheques.constFind(*chave) : cheques.cend();
+            p.cheque = achado != cheques.cend() ? *achado : Valor();
+        }
+        for (int c = 0; c < 8; ++c) {
+            const Valor& v = c == 7 ? p.cheque : linhas.valor(i, cols[c]);
+            p.nulos[c] = v.nulo();
+            if (v.nulo())
+                continue;
+            if (c == 0)
+                p.unidade = v.inteiro();
+            else if (c == 2)
+                p.numsub = v.inteiro();
+            else if (c == 3)
+                p.data = v.data();
+            else
+                p.textos[c == 1 ? 0 : c - 3] = textoComparado(v);
+        }
+    }
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const LinhaPagamento& a, const LinhaPagamento& b) { return compara(a, b) < 0; });
+
+    for (std::size_t i = 0; i < ordenadas.size(); ++i) {
+        const LinhaPagamento& p = ordenadas[i];
+        // Uma linha igual à anterior já foi escrita (ou pulada) com ela.
+        if (i > 0 && compara(ordenadas[i - 1], p) == 0) {
+            q.avanca();
+            continue;
+        }
+        linhas.vaiPara(p.registro);
         const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
         // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
-        cdsVALOR.defineTodos({inicio, fim, linhas.campo(QStringLiteral("UNIDADE")), NEMPG,
-                              linhas.campo(QStringLiteral("NUMSUB"))});
-        const Decimal valor = cdsVALOR.abre().campo(QStringLiteral("VALOR")).decimal();
+        const auto chave = chaveTotal(linhas.campo(QStringLiteral("UNIDADE")), linhas.campo(QStringLiteral("NEMPG")),
+                                      linhas.campo(QStringLiteral("NUMSUB")));
+        const Decimal valor = chave ? totais.value(*chave, Decimal()) : Decimal();
         if (maiorQueZero(Tdm::Arredonda2(valor, 2))) {
             const QString VINCODIGO_TCE = linhas.texto(QStringLiteral("VINCODIGO_TCE"));
             if (SoNumeros(VINCODIGO_TCE).trimmed().isEmpty())
@@ -118,6 +276,7 @@ void Pagamentos::gera(QuadroGerador& q)
                 .define("CONTA", linhas.texto(QStringLiteral("BALCO_TCE")) == kCaixa
                                      ? QStringLiteral("000000000000")
                                      : linhas.texto(QStringLiteral("CONTA")).trimmed())
+                .define("CHEQN", p.cheque)
                 .define("FONTE", VINCODIGO_TCE.isEmpty() ? QStringLiteral("99") : VINCODIGO_TCE);
             q.escreve(r);
         }
