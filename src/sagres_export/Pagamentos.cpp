@@ -48,8 +48,9 @@ QString sqlPagamentos(const QString& filtro)
 {
     const QString onde =
         QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
-    return kColunas + QStringLiteral("0 AS DESCONTO, CAST(NULL AS VARCHAR(8)) AS LOTE ") + Pagamentos::juncoes() +
-           onde + QStringLiteral("(A.CHEQN <> 'DESCONTO')") + filtro + QStringLiteral(" UNION ALL ") + kColunas +
+    return kColunas + QStringLiteral("0 AS DESCONTO, CAST(NULL AS VARCHAR(8)) AS LOTE ") +
+           Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN <> 'DESCONTO')") + filtro +
+           QStringLiteral(" UNION ALL ") + kColunas +
            QStringLiteral("1 AS DESCONTO, SUBSTRING(C.CODLO FROM 2 FOR 5) AS LOTE ") + Pagamentos::juncoes() +
            onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") + filtro;
 }
@@ -66,16 +67,16 @@ QString sqlTotais(const QString& filtro)
 // O cheque de cada desconto: o do primeiro rateio (pela ordem do ID), de qualquer data, do mesmo empenho e
 // liquidação entre as fichas de mesmo LOTE (pode ser o próprio desconto). Só os números de empenho e
 // liquidação com desconto no mês entram no agrupamento.
-const QString kSqlCheques = QStringLiteral(
-    "SELECT P.LOTE, P.NEMPG, P.NUMSUB, R.CHEQN FROM ("
-    "SELECT SUBSTRING(C2.CODLO FROM 2 FOR 5) AS LOTE, A2.NEMPG, A2.NUMSUB, MIN(A2.ID) AS ID "
-    "FROM (SELECT DISTINCT D.NEMPG, D.NUMSUB FROM RATEIO_PAGAMENTO D "
-    "WHERE D.DTLAN BETWEEN ? AND ? AND D.CHEQN = 'DESCONTO') K "
-    "INNER JOIN RATEIO_PAGAMENTO A2 ON A2.NEMPG = K.NEMPG AND A2.NUMSUB = K.NUMSUB "
-    "INNER JOIN DESPES B2 ON B2.PKEMP = A2.PKEMP "
-    "INNER JOIN DESDIS C2 ON C2.FICHA = B2.FICHA "
-    "GROUP BY 1, 2, 3) P "
-    "INNER JOIN RATEIO_PAGAMENTO R ON R.ID = P.ID");
+const QString kSqlCheques =
+    QStringLiteral("SELECT P.LOTE, P.NEMPG, P.NUMSUB, R.CHEQN FROM ("
+                   "SELECT SUBSTRING(C2.CODLO FROM 2 FOR 5) AS LOTE, A2.NEMPG, A2.NUMSUB, MIN(A2.ID) AS ID "
+                   "FROM (SELECT DISTINCT D.NEMPG, D.NUMSUB FROM RATEIO_PAGAMENTO D "
+                   "WHERE D.DTLAN BETWEEN ? AND ? AND D.CHEQN = 'DESCONTO') K "
+                   "INNER JOIN RATEIO_PAGAMENTO A2 ON A2.NEMPG = K.NEMPG AND A2.NUMSUB = K.NUMSUB "
+                   "INNER JOIN DESPES B2 ON B2.PKEMP = A2.PKEMP "
+                   "INNER JOIN DESDIS C2 ON C2.FICHA = B2.FICHA "
+                   "GROUP BY 1, 2, 3) P "
+                   "INNER JOIN RATEIO_PAGAMENTO R ON R.ID = P.ID");
 
 bool maiorQueZero(const QString& valor)
 {
@@ -214,11 +215,11 @@ void Pagamentos::gera(QuadroGerador& q)
 
     // As linhas com o cheque de cada desconto, na ordem e sem as repetidas, como a união da consulta
     // original as dava (DISTINCT sobre as oito colunas, ordem por todas elas).
-    const int cols[8] = {linhas.exigeCampo(QStringLiteral("UNIDADE")),   linhas.exigeCampo(QStringLiteral("NEMPG")),
-                         linhas.exigeCampo(QStringLiteral("NUMSUB")),    linhas.exigeCampo(QStringLiteral("DTLAN")),
-                         linhas.exigeCampo(QStringLiteral("BALCO_TCE")), linhas.exigeCampo(QStringLiteral("CONTA")),
-                         linhas.exigeCampo(QStringLiteral("VINCODIGO_TCE")),
-                         linhas.exigeCampo(QStringLiteral("CHEQN"))};
+    const int cols[8] = {
+        linhas.exigeCampo(QStringLiteral("UNIDADE")),       linhas.exigeCampo(QStringLiteral("NEMPG")),
+        linhas.exigeCampo(QStringLiteral("NUMSUB")),        linhas.exigeCampo(QStringLiteral("DTLAN")),
+        linhas.exigeCampo(QStringLiteral("BALCO_TCE")),     linhas.exigeCampo(QStringLiteral("CONTA")),
+        linhas.exigeCampo(QStringLiteral("VINCODIGO_TCE")), linhas.exigeCampo(QStringLiteral("CHEQN"))};
     const int cLote = linhas.exigeCampo(QStringLiteral("LOTE"));
     std::vector<LinhaPagamento> ordenadas(static_cast<std::size_t>(linhas.quantidade()));
     for (int i = 0; i < linhas.quantidade(); ++i) {
@@ -226,7 +227,8 @@ void Pagamentos::gera(QuadroGerador& q)
         p.registro = i + 1;
         p.cheque = linhas.valor(i, cols[7]);
         if (linhas.valor(i, cDesconto).inteiro() == 1) {
-            const auto chave = chaveCheque(linhas.valor(i, cLote), linhas.valor(i, cols[1]), linhas.valor(i, cols[2]));
+            const auto chave =
+                chaveCheque(linhas.valor(i, cLote), linhas.valor(i, cols[1]), linhas.valor(i, cols[2]));
             const auto achado = chave ? cheques.constFind(*chave) : cheques.cend();
             p.cheque = achado != cheques.cend() ? *achado : Valor();
         }
@@ -258,8 +260,9 @@ void Pagamentos::gera(QuadroGerador& q)
         linhas.vaiPara(p.registro);
         const QString NEMPG = linhas.texto(QStringLiteral("NEMPG"));
         // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
-        const auto chave = chaveTotal(linhas.campo(QStringLiteral("UNIDADE")), linhas.campo(QStringLiteral("NEMPG")),
-                                      linhas.campo(QStringLiteral("NUMSUB")));
+        const auto chave =
+            chaveTotal(linhas.campo(QStringLiteral("UNIDADE")), linhas.campo(QStringLiteral("NEMPG")),
+                       linhas.campo(QStringLiteral("NUMSUB")));
         const Decimal valor = chave ? totais.value(*chave, Decimal()) : Decimal();
         if (maiorQueZero(Tdm::Arredonda2(valor, 2))) {
             const QString VINCODIGO_TCE = linhas.texto(QStringLiteral("VINCODIGO_TCE"));

@@ -12,7 +12,7 @@
 // repete); depois mede pares (exportação, cliente cru) e mostra as medianas, a razão, as linhas, o pico de
 // memória da exportação e, ao fim, o fator de crescimento do tamanho ao dobro.
 //
-// uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um]
+// uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
 //   empenhos_no_mes  empenhos no mês exportado (padrão 25000; até 100000)
 //   --pares N        pares medidos por tamanho (padrão 5)
 //   --mes M          mês exportado (padrão 3)
@@ -22,7 +22,7 @@
 
 #include "app/PastaPrograma.h"
 #include "core/BaseDados.h"
-#include "db/ComandosCrus.h"
+#include "db/ClienteCru.h"
 #include "db/ConsultaSql.h"
 #include "db/ScriptSql.h"
 #include "sagres_export/EntradaExportacao.h"
@@ -55,7 +55,7 @@ struct Opcoes
     int mes = 3;
     int outros = 25;
     bool soUm = false;
-    bool filho = false; // execução de um tamanho só, chamada pelo próprio programa
+    bool filho = false;    // execução de um tamanho só, chamada pelo próprio programa
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
 
@@ -64,10 +64,15 @@ struct VisaoMuda : VisaoExportacaoNula
 {
     QElapsedTimer relogio;
     QString atual;
+    bool comecou = false;
     std::vector<std::pair<QString, qint64>> tempos;
     void mostraTitulo(const QString& t) override
     {
-        tempos.emplace_back(atual.isEmpty() ? QStringLiteral("(verificações e preparo)") : atual, relogio.elapsed());
+        const QString antes = !comecou          ? QStringLiteral("(verificações e preparo)")
+                              : atual.isEmpty() ? QStringLiteral("(fechamento)")
+                                                : atual;
+        tempos.emplace_back(antes, relogio.elapsed());
+        comecou = true;
         atual = t;
         relogio.restart();
     }
@@ -87,8 +92,8 @@ QStringList scripts(const QString& pasta)
 // Copia as linhas-modelo de uma tabela: cada coluna vai como está, salvo as que têm expressão própria
 // (S é a linha-modelo, N a cópia), gravadas cópia a cópia e, em cada uma, na ordem dada (a das chaves,
 // como o sistema de contabilidade as grava). Sem `cruzaCopias`, copia uma vez só.
-void copia(db::Conexao& c, const QString& tabela, const QMap<QString, QString>& expressoes, const QString& filtro,
-           const QString& ordem = {}, bool cruzaCopias = true)
+void copia(db::Conexao& c, const QString& tabela, const QMap<QString, QString>& expressoes,
+           const QString& filtro, const QString& ordem = {}, bool cruzaCopias = true)
 {
     const Dataset cols = c.consulta(
         QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
@@ -117,7 +122,8 @@ void montaMunicipio(db::Conexao& c, int noMes, int porOutroMes, int mes)
            {QStringLiteral("CODAUDESP"), QStringLiteral("20301")}},
           QStringLiteral("S.EMPRESA = 1"), {}, false);
     copia(c, QStringLiteral("DESDIS"),
-          {{QStringLiteral("FICHA"), QStringLiteral("S.FICHA + 100")}, {QStringLiteral("EMPRESA"), QStringLiteral("3")}},
+          {{QStringLiteral("FICHA"), QStringLiteral("S.FICHA + 100")},
+           {QStringLiteral("EMPRESA"), QStringLiteral("3")}},
           QStringLiteral("S.FICHA IN (1, 2, 3, 6, 7)"), {}, false);
 
     c.executa(QStringLiteral("CREATE TABLE BENCH_COPIA (K INTEGER NOT NULL, MES INTEGER NOT NULL)"));
@@ -147,7 +153,8 @@ void montaMunicipio(db::Conexao& c, int noMes, int porOutroMes, int mes)
            {QStringLiteral("FICHA"), ficha(QStringLiteral("FICHA"))}},
           QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP"));
     copia(c, QStringLiteral("DESSUB"),
-          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))}, {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))}},
+          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))}},
           QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.NUMSUB"));
     copia(c, QStringLiteral("NOTA"),
           {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
@@ -241,8 +248,9 @@ int mede(const Opcoes& o)
     const QString fontes = QStringLiteral(SCRIPTS_DB);
     const QString base = dados + QStringLiteral("ARQ2013/TOLV2013.FDB");
     const auto cred = db::Credenciais::doAmbiente();
-    db::script::criaBanco(base, scripts(fontes + QStringLiteral("/accounting")) + scripts(fontes + QStringLiteral("/demo")),
-                          cred);
+    db::script::criaBanco(
+        base, scripts(fontes + QStringLiteral("/accounting")) + scripts(fontes + QStringLiteral("/demo")),
+        cred);
     db::script::criaBanco(plenko + QStringLiteral("TCE_PCASP.FDB"),
                           {fontes + QStringLiteral("/referencia/tce_pcasp.sql")}, cred);
     for (const QString& f : QDir(fontes + QStringLiteral("/tabelas_tce")).entryList(QDir::Files))
@@ -257,21 +265,22 @@ int mede(const Opcoes& o)
         QElapsedTimer t;
         t.start();
         montaMunicipio(c, noMes, porOutroMes, o.mes);
-        const Dataset n = c.consulta(
-            QStringLiteral("SELECT (SELECT COUNT(*) FROM DESPES) E, "
-                           "(SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = ?) M, "
-                           "(SELECT COUNT(*) FROM RATEIO_PAGAMENTO) R FROM RDB$DATABASE"),
-            {qint64{o.mes}});
+        const Dataset n =
+            c.consulta(QStringLiteral("SELECT (SELECT COUNT(*) FROM DESPES) E, "
+                                      "(SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = ?) M, "
+                                      "(SELECT COUNT(*) FROM RATEIO_PAGAMENTO) R FROM RDB$DATABASE"),
+                       {qint64{o.mes}});
         saida << "empenhos na base: " << n.campo(QStringLiteral("E")).inteiro() << ", no mês "
-              << n.campo(QStringLiteral("M")).inteiro() << "; rateios: " << n.campo(QStringLiteral("R")).inteiro()
-              << " (montagem " << QString::number(static_cast<double>(t.elapsed()) / 1000.0, 'f', 1) << " s)"
-              << Qt::endl;
+              << n.campo(QStringLiteral("M")).inteiro()
+              << "; rateios: " << n.campo(QStringLiteral("R")).inteiro() << " (montagem "
+              << QString::number(static_cast<double>(t.elapsed()) / 1000.0, 'f', 1) << " s)" << Qt::endl;
     }
 
     pasta::definePrograma(raiz + QStringLiteral("prog"));
     QFile ini(raiz + QStringLiteral("prog/tolv.ini"));
     ini.open(QIODevice::WriteOnly);
-    ini.write(win1252::codifica(QStringLiteral("[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%1\r\n").arg(dados)));
+    ini.write(
+        win1252::codifica(QStringLiteral("[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%1\r\n").arg(dados)));
     ini.close();
 
     Tdm::cria();
@@ -291,6 +300,7 @@ int mede(const Opcoes& o)
         LogErros log;
         visao.tempos.clear();
         visao.atual.clear();
+        visao.comecou = false;
         visao.relogio.start();
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
@@ -336,7 +346,8 @@ int mede(const Opcoes& o)
         tCru.push_back(tc);
         razoes.push_back(tc > 0 ? te / tc : 0);
         saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
-              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3) << Qt::endl;
+              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
+              << Qt::endl;
     }
     saida << "arquivos de 100 ms ou mais (último par):" << Qt::endl;
     for (const auto& [titulo, ms] : visao.tempos) {
@@ -346,8 +357,8 @@ int mede(const Opcoes& o)
     const double me = mediana(tExp), mc = mediana(tCru), mr = mediana(razoes);
     saida << "linhas escritas: " << escritas << "; linhas lidas pelo cliente cru: " << totais.linhas << " em "
           << totais.execucoes << " execuções" << Qt::endl;
-    saida << "medianas de " << o.pares << " pares: exportação " << QString::number(me, 'f', 3) << " s, cliente cru "
-          << QString::number(mc, 'f', 3) << " s, razão " << QString::number(mr, 'f', 3)
+    saida << "medianas de " << o.pares << " pares: exportação " << QString::number(me, 'f', 3)
+          << " s, cliente cru " << QString::number(mc, 'f', 3) << " s, razão " << QString::number(mr, 'f', 3)
           << "; pico de memória da exportação " << QString::number(pico, 'f', 0) << " MB"
           << (zera ? "" : " (pico do processo inteiro: o sistema não deixou zerá-lo)") << Qt::endl;
     saida << "RESUMO " << me << ' ' << mc << ' ' << mr << ' ' << pico << Qt::endl;
@@ -381,7 +392,8 @@ int main(int argc, char** argv)
         else if (a.toInt() > 0)
             o.empenhos = a.toInt();
         else {
-            saida << "uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um]"
+            saida << "uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] "
+                     "[--guarda PASTA]"
                   << Qt::endl;
             return 2;
         }
@@ -395,9 +407,10 @@ int main(int argc, char** argv)
         saida << "== " << n << " empenhos no mês " << o.mes << " ==" << Qt::endl;
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList argumentos{QString::number(n),          QStringLiteral("--filho"), QStringLiteral("--pares"),
-                               QString::number(o.pares),    QStringLiteral("--mes"),   QString::number(o.mes),
-                               QStringLiteral("--outros"),  QString::number(o.outros)};
+        QStringList argumentos{QString::number(n),         QStringLiteral("--filho"),
+                               QStringLiteral("--pares"),  QString::number(o.pares),
+                               QStringLiteral("--mes"),    QString::number(o.mes),
+                               QStringLiteral("--outros"), QString::number(o.outros)};
         if (!o.copiaArquivos.isEmpty())
             argumentos << QStringLiteral("--guarda") << o.copiaArquivos;
         p.start(app.applicationFilePath(), argumentos);
@@ -427,8 +440,8 @@ int main(int argc, char** argv)
         const QList<double>& a = resumos[0].second;
         const QList<double>& b = resumos[1].second;
         saida << "crescimento de " << resumos[0].first << " para " << resumos[1].first
-              << " empenhos: exportação " << QString::number(a[0] > 0 ? b[0] / a[0] : 0, 'f', 2) << "x, cliente cru "
-              << QString::number(a[1] > 0 ? b[1] / a[1] : 0, 'f', 2) << "x" << Qt::endl;
+              << " empenhos: exportação " << QString::number(a[0] > 0 ? b[0] / a[0] : 0, 'f', 2)
+              << "x, cliente cru " << QString::number(a[1] > 0 ? b[1] / a[1] : 0, 'f', 2) << "x" << Qt::endl;
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "db/Conexao.h"
 
-#include "db/ComandosCrus.h"
 #include "db/FbInterno.h"
+#include "db/RegistroComandos.h"
 
 #include <ibase.h>
 

@@ -1,57 +1,15 @@
-#include "db/ComandosCrus.h"
+#include "db/ClienteCru.h"
 
-#include "db/Conexao.h"
 #include "db/FbInterno.h"
 
 #include <ibase.h>
 
 #include <cstring>
 #include <map>
-#include <mutex>
 
 namespace db {
 
 using namespace Firebird;
-
-// ---------------------------------------------------------------------------------------------
-// Registro
-
-namespace registro {
-
-std::atomic<bool> g_ligado{false};
-
-namespace {
-
-std::mutex g_trava;
-std::vector<ExecucaoRegistrada> g_execucoes;
-
-} // namespace
-
-void liga()
-{
-    const std::lock_guard<std::mutex> trava(g_trava);
-    g_execucoes.clear();
-    g_ligado = true;
-}
-
-std::vector<ExecucaoRegistrada> desliga()
-{
-    const std::lock_guard<std::mutex> trava(g_trava);
-    g_ligado = false;
-    return std::exchange(g_execucoes, {});
-}
-
-void anota(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros)
-{
-    const std::lock_guard<std::mutex> trava(g_trava);
-    if (g_ligado)
-        g_execucoes.push_back({conexao.banco(), sql, parametros});
-}
-
-} // namespace registro
-
-// ---------------------------------------------------------------------------------------------
-// Cliente cru
 
 namespace {
 
@@ -161,8 +119,8 @@ struct ClienteCru::Estado
             dpb->insertString(&st, isc_dpb_lc_ctype, charset.toLatin1().constData());
             IProvider* prov = fb::master()->getDispatcher();
             try {
-                b.att = prov->attachDatabase(&st, fb::localizacao(local).constData(), dpb->getBufferLength(&st),
-                                             dpb->getBuffer(&st));
+                b.att = prov->attachDatabase(&st, fb::localizacao(local).constData(),
+                                             dpb->getBufferLength(&st), dpb->getBuffer(&st));
             } catch (...) {
                 prov->release();
                 dpb->dispose();
@@ -264,8 +222,9 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                 else if (std::holds_alternative<QString>(d))
                     textos[i] = fb::paraBanco(std::get<QString>(d));
                 tipos[i] = tipoDe(v, p.tiposOriginais[i], textos[i]);
-                assinatura += QByteArray::number(tipos[i].tipo) + ',' + QByteArray::number(tipos[i].tamanho) + ',' +
-                              QByteArray::number(tipos[i].escala) + ',' + QByteArray::number(tipos[i].charset) + ';';
+                assinatura += QByteArray::number(tipos[i].tipo) + ',' + QByteArray::number(tipos[i].tamanho) +
+                              ',' + QByteArray::number(tipos[i].escala) + ',' +
+                              QByteArray::number(tipos[i].charset) + ';';
             }
             IMessageMetadata*& meta = p.mensagens[assinatura];
             if (!meta) {
