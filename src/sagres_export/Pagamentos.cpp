@@ -69,11 +69,13 @@ QString sqlTotais(const QString& filtro)
 // liquidação com desconto no mês entram no agrupamento.
 const QString kSqlCheques =
     QStringLiteral("SELECT P.LOTE, P.NEMPG, P.NUMSUB, R.CHEQN FROM ("
-                   "SELECT SUBSTRING(C2.CODLO FROM 2 FOR 5) AS LOTE, A2.NEMPG, A2.NUMSUB, MIN(A2.ID) AS ID "
+                   "SELECT SUBSTRING(C2.CODLO FROM 2 FOR 5) AS LOTE, X.NEMPG, X.NUMSUB, MIN(X.ID) AS ID FROM ("
+                   "SELECT A2.PKEMP, A2.NEMPG, A2.NUMSUB, MIN(A2.ID) AS ID "
                    "FROM (SELECT DISTINCT D.NEMPG, D.NUMSUB FROM RATEIO_PAGAMENTO D "
                    "WHERE D.DTLAN BETWEEN ? AND ? AND D.CHEQN = 'DESCONTO') K "
                    "INNER JOIN RATEIO_PAGAMENTO A2 ON A2.NEMPG = K.NEMPG AND A2.NUMSUB = K.NUMSUB "
-                   "INNER JOIN DESPES B2 ON B2.PKEMP = A2.PKEMP "
+                   "GROUP BY A2.PKEMP, A2.NEMPG, A2.NUMSUB) X "
+                   "INNER JOIN DESPES B2 ON B2.PKEMP = X.PKEMP "
                    "INNER JOIN DESDIS C2 ON C2.FICHA = B2.FICHA "
                    "GROUP BY 1, 2, 3) P "
                    "INNER JOIN RATEIO_PAGAMENTO R ON R.ID = P.ID");

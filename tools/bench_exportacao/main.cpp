@@ -354,6 +354,29 @@ int mede(const Opcoes& o)
         if (ms >= 100)
             saida << "  " << titulo << ": " << ms << " ms" << Qt::endl;
     }
+    // Os comandos mais demorados no cliente cru (uma rodada, cada execução medida à parte).
+    {
+        db::ClienteCru cru(cred);
+        QMap<QString, std::pair<double, int>> porComando;
+        for (const db::ExecucaoRegistrada& ex : comandos) {
+            QElapsedTimer t;
+            t.start();
+            cru.roda({ex});
+            auto& [segundos, vezes] = porComando[ex.sql];
+            segundos += static_cast<double>(t.nsecsElapsed()) / 1e9;
+            ++vezes;
+        }
+        std::vector<std::pair<double, QString>> ordem;
+        for (auto it = porComando.cbegin(); it != porComando.cend(); ++it)
+            ordem.emplace_back(it.value().first, it.key());
+        std::sort(ordem.rbegin(), ordem.rend());
+        saida << "comandos mais demorados no cliente cru:" << Qt::endl;
+        for (std::size_t i = 0; i < std::min<std::size_t>(ordem.size(), 6); ++i) {
+            saida << "  " << QString::number(ordem[i].first, 'f', 3) << " s ("
+                  << porComando[ordem[i].second].second << "x) " << ordem[i].second.simplified().left(150)
+                  << Qt::endl;
+        }
+    }
     const double me = mediana(tExp), mc = mediana(tCru), mr = mediana(razoes);
     saida << "linhas escritas: " << escritas << "; linhas lidas pelo cliente cru: " << totais.linhas << " em "
           << totais.execucoes << " execuções" << Qt::endl;
