@@ -65,7 +65,8 @@ TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
 }
 
 // O cliente cru repete as execuções com os valores ligados (datas, decimais, textos, nulos, texto num
-// parâmetro inteiro), lê todas as linhas e executa os comandos; um erro do banco vira ErroBanco.
+// parâmetro inteiro), lê todas as linhas, executa os comandos e confirma ao fim; um erro do banco vira
+// ErroBanco e desfaz a rodada.
 TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
 {
     const QString base = arquivo;
@@ -94,6 +95,12 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
         QStringLiteral("ação"))
         << "o cliente confirma a sua transação ao fim";
 
+    // Um erro desfaz a rodada inteira.
     db::ClienteCru cru;
-    EXPECT_THROW(cru.roda({{base, QStringLiteral("SELECT NADA FROM T"), {}}}), db::ErroBanco);
+    EXPECT_THROW(cru.roda({{base, QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = 5"), {}},
+                           {base, QStringLiteral("SELECT NADA FROM T"), {}}}),
+                 db::ErroBanco);
+    EXPECT_EQ(
+        c.consulta(QStringLiteral("SELECT NOME FROM T WHERE ID = 5")).campo(QStringLiteral("NOME")).texto(),
+        QStringLiteral("Conceição 5"));
 }

@@ -128,11 +128,45 @@ struct ClienteCru::Estado
             }
             prov->release();
             dpb->dispose();
+        }
+        if (!b.tr) {
             static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                                 isc_tpb_rec_version, isc_tpb_wait};
             b.tr = b.att->startTransaction(&st, sizeof tpb, tpb);
         }
         return b;
+    }
+
+    // Confirma as transações da rodada.
+    void confirma()
+    {
+        for (auto& [local, b] : bases) {
+            if (!b.tr)
+                continue;
+            try {
+                fb::Status st;
+                b.tr->commit(&st);
+                b.tr = nullptr;
+            } catch (const FbException& e) {
+                fb::lanca(e, QStringLiteral("confirmando transação"));
+            }
+        }
+    }
+
+    // Desfaz as transações abertas (depois de um erro, ou ao fechar).
+    void desfaz() noexcept
+    {
+        for (auto& [local, b] : bases) {
+            if (!b.tr)
+                continue;
+            try {
+                fb::Status st;
+                b.tr->rollback(&st);
+            } catch (const FbException&) {
+                b.tr->release();
+            }
+            b.tr = nullptr;
+        }
     }
 
     Preparado& prepara(fb::Status& st, Base& b, const QString& sql)
@@ -155,16 +189,9 @@ struct ClienteCru::Estado
 
     void fecha() noexcept
     {
+        desfaz();
         for (auto& [local, b] : bases) {
             b.comandos.clear();
-            try {
-                fb::Status st;
-                if (b.tr)
-                    b.tr->commit(&st);
-            } catch (const FbException&) {
-                b.tr->release();
-            }
-            b.tr = nullptr;
             try {
                 fb::Status st;
                 if (b.att)
@@ -195,118 +222,126 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
     std::vector<QByteArray> textos;
     std::vector<TipoEntrada> tipos;
     std::vector<unsigned char> bufEntrada;
-    for (const ExecucaoRegistrada& ex : execucoes) {
-        try {
-            fb::Status st;
-            Base& b = m_estado->base(st, ex.banco);
-            Preparado& p = m_estado->prepara(st, b, ex.sql);
-            const std::size_t n = p.tiposOriginais.size();
-            if (ex.parametros.size() > n)
-                throw ErroBanco(QStringLiteral("Parâmetros demais para o comando (%1 de %2).")
-                                    .arg(ex.parametros.size())
-                                    .arg(n));
+    try {
+        for (const ExecucaoRegistrada& ex : execucoes) {
+            try {
+                fb::Status st;
+                Base& b = m_estado->base(st, ex.banco);
+                Preparado& p = m_estado->prepara(st, b, ex.sql);
+                const std::size_t n = p.tiposOriginais.size();
+                if (ex.parametros.size() > n)
+                    throw ErroBanco(QStringLiteral("Parâmetros demais para o comando (%1 de %2).")
+                                        .arg(ex.parametros.size())
+                                        .arg(n));
 
-            // Mensagem de entrada: os metadados se repetem por assinatura dos tipos.
-            textos.assign(n, {});
-            tipos.assign(n, {});
-            QByteArray assinatura;
-            for (std::size_t i = 0; i < n; ++i) {
-                const Valor& v = i < ex.parametros.size() ? ex.parametros[i] : kNulo;
-                if (v.nulo()) {
-                    assinatura += "n;";
-                    continue;
-                }
-                const auto& d = v.dado();
-                if (std::holds_alternative<QByteArray>(d))
-                    textos[i] = std::get<QByteArray>(d);
-                else if (std::holds_alternative<QString>(d))
-                    textos[i] = fb::paraBanco(std::get<QString>(d));
-                tipos[i] = tipoDe(v, p.tiposOriginais[i], textos[i]);
-                assinatura += QByteArray::number(tipos[i].tipo) + ',' + QByteArray::number(tipos[i].tamanho) +
-                              ',' + QByteArray::number(tipos[i].escala) + ',' +
-                              QByteArray::number(tipos[i].charset) + ';';
-            }
-            IMessageMetadata*& meta = p.mensagens[assinatura];
-            if (!meta) {
-                IMetadataBuilder* mb = p.entrada->getBuilder(&st);
-                try {
-                    for (std::size_t i = 0; i < n; ++i) {
-                        const TipoEntrada& t = tipos[i];
-                        if (t.tipo == 0)
-                            continue;
-                        const auto k = static_cast<unsigned>(i);
-                        mb->setType(&st, k, t.tipo + 1);
-                        mb->setLength(&st, k, t.tamanho);
-                        if (t.tipo == SQL_INT64 || t.tipo == SQL_DOUBLE)
-                            mb->setScale(&st, k, t.escala);
-                        if (t.charset >= 0)
-                            mb->setCharSet(&st, k, static_cast<unsigned>(t.charset));
+                // Mensagem de entrada: os metadados se repetem por assinatura dos tipos.
+                textos.assign(n, {});
+                tipos.assign(n, {});
+                QByteArray assinatura;
+                for (std::size_t i = 0; i < n; ++i) {
+                    const Valor& v = i < ex.parametros.size() ? ex.parametros[i] : kNulo;
+                    if (v.nulo()) {
+                        assinatura += "n;";
+                        continue;
                     }
-                    meta = mb->getMetadata(&st);
-                    mb->release();
-                } catch (...) {
-                    mb->release();
-                    throw;
+                    const auto& d = v.dado();
+                    if (std::holds_alternative<QByteArray>(d))
+                        textos[i] = std::get<QByteArray>(d);
+                    else if (std::holds_alternative<QString>(d))
+                        textos[i] = fb::paraBanco(std::get<QString>(d));
+                    tipos[i] = tipoDe(v, p.tiposOriginais[i], textos[i]);
+                    assinatura += QByteArray::number(tipos[i].tipo) + ',' +
+                                  QByteArray::number(tipos[i].tamanho) + ',' +
+                                  QByteArray::number(tipos[i].escala) + ',' +
+                                  QByteArray::number(tipos[i].charset) + ';';
                 }
-            }
-            bufEntrada.assign(meta->getMessageLength(&st), 0);
-            unsigned char* base = bufEntrada.data();
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto k = static_cast<unsigned>(i);
-                const Valor& v = i < ex.parametros.size() ? ex.parametros[i] : kNulo;
-                escreve<short>(base + meta->getNullOffset(&st, k), v.nulo() ? -1 : 0);
-                if (v.nulo())
-                    continue;
-                unsigned char* q = base + meta->getOffset(&st, k);
-                const auto& d = v.dado();
-                switch (tipos[i].tipo) {
-                case SQL_BOOLEAN:
-                    *q = v.logico() ? 1 : 0;
-                    break;
-                case SQL_INT64:
-                    escreve<ISC_INT64>(q, std::holds_alternative<Decimal>(d) ? std::get<Decimal>(d).inteiro()
-                                                                             : std::get<qint64>(d));
-                    break;
-                case SQL_DOUBLE:
-                    escreve(q, std::get<double>(d));
-                    break;
-                case SQL_TYPE_DATE:
-                    escreve(q, dataPara(std::get<QDate>(d)));
-                    break;
-                case SQL_TYPE_TIME:
-                    escreve(q, horaPara(std::get<QTime>(d)));
-                    break;
-                case SQL_TIMESTAMP: {
-                    const QDateTime& dt = std::get<QDateTime>(d);
-                    escreve(q, ISC_TIMESTAMP{dataPara(dt.date()), horaPara(dt.time())});
-                    break;
+                IMessageMetadata*& meta = p.mensagens[assinatura];
+                if (!meta) {
+                    IMetadataBuilder* mb = p.entrada->getBuilder(&st);
+                    try {
+                        for (std::size_t i = 0; i < n; ++i) {
+                            const TipoEntrada& t = tipos[i];
+                            if (t.tipo == 0)
+                                continue;
+                            const auto k = static_cast<unsigned>(i);
+                            mb->setType(&st, k, t.tipo + 1);
+                            mb->setLength(&st, k, t.tamanho);
+                            if (t.tipo == SQL_INT64 || t.tipo == SQL_DOUBLE)
+                                mb->setScale(&st, k, t.escala);
+                            if (t.charset >= 0)
+                                mb->setCharSet(&st, k, static_cast<unsigned>(t.charset));
+                        }
+                        meta = mb->getMetadata(&st);
+                        mb->release();
+                    } catch (...) {
+                        mb->release();
+                        throw;
+                    }
                 }
-                default:
-                    escreve<unsigned short>(q, static_cast<unsigned short>(textos[i].size()));
-                    std::memcpy(q + 2, textos[i].constData(), static_cast<std::size_t>(textos[i].size()));
+                bufEntrada.assign(meta->getMessageLength(&st), 0);
+                unsigned char* base = bufEntrada.data();
+                for (std::size_t i = 0; i < n; ++i) {
+                    const auto k = static_cast<unsigned>(i);
+                    const Valor& v = i < ex.parametros.size() ? ex.parametros[i] : kNulo;
+                    escreve<short>(base + meta->getNullOffset(&st, k), v.nulo() ? -1 : 0);
+                    if (v.nulo())
+                        continue;
+                    unsigned char* q = base + meta->getOffset(&st, k);
+                    const auto& d = v.dado();
+                    switch (tipos[i].tipo) {
+                    case SQL_BOOLEAN:
+                        *q = v.logico() ? 1 : 0;
+                        break;
+                    case SQL_INT64:
+                        escreve<ISC_INT64>(q, std::holds_alternative<Decimal>(d)
+                                                  ? std::get<Decimal>(d).inteiro()
+                                                  : std::get<qint64>(d));
+                        break;
+                    case SQL_DOUBLE:
+                        escreve(q, std::get<double>(d));
+                        break;
+                    case SQL_TYPE_DATE:
+                        escreve(q, dataPara(std::get<QDate>(d)));
+                        break;
+                    case SQL_TYPE_TIME:
+                        escreve(q, horaPara(std::get<QTime>(d)));
+                        break;
+                    case SQL_TIMESTAMP: {
+                        const QDateTime& dt = std::get<QDateTime>(d);
+                        escreve(q, ISC_TIMESTAMP{dataPara(dt.date()), horaPara(dt.time())});
+                        break;
+                    }
+                    default:
+                        escreve<unsigned short>(q, static_cast<unsigned short>(textos[i].size()));
+                        std::memcpy(q + 2, textos[i].constData(), static_cast<std::size_t>(textos[i].size()));
+                    }
                 }
-            }
 
-            // Execução: todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
-            if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
-                IResultSet* rs = p.stmt->openCursor(&st, b.tr, meta, base, p.saida, 0);
-                try {
-                    while (rs->fetchNext(&st, p.bufSaida.data()) == IStatus::RESULT_OK)
-                        ++totais.linhas;
-                    rs->close(&st);
-                } catch (...) {
-                    rs->release();
-                    throw;
+                // Execução: todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
+                if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+                    IResultSet* rs = p.stmt->openCursor(&st, b.tr, meta, base, p.saida, 0);
+                    try {
+                        while (rs->fetchNext(&st, p.bufSaida.data()) == IStatus::RESULT_OK)
+                            ++totais.linhas;
+                        rs->close(&st);
+                    } catch (...) {
+                        rs->release();
+                        throw;
+                    }
+                } else {
+                    const bool comSaida = p.saida->getCount(&st) > 0;
+                    p.stmt->execute(&st, b.tr, meta, base, comSaida ? p.saida : nullptr,
+                                    comSaida ? p.bufSaida.data() : nullptr);
                 }
-            } else {
-                const bool comSaida = p.saida->getCount(&st) > 0;
-                p.stmt->execute(&st, b.tr, meta, base, comSaida ? p.saida : nullptr,
-                                comSaida ? p.bufSaida.data() : nullptr);
+                ++totais.execucoes;
+            } catch (const FbException& e) {
+                fb::lanca(e, ex.sql);
             }
-            ++totais.execucoes;
-        } catch (const FbException& e) {
-            fb::lanca(e, ex.sql);
         }
+        m_estado->confirma();
+    } catch (...) {
+        m_estado->desfaz();
+        throw;
     }
     return totais;
 }

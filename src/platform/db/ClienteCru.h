@@ -15,7 +15,7 @@ namespace db {
 
 /// Cliente mínimo: roda execuções registradas com cada SQL preparado uma vez por base, os valores
 /// ligados, todas as linhas lidas para um buffer e nenhuma decodificada. Uma transação read committed
-/// por base para toda a rodada, confirmada ao fim.
+/// por base em cada rodada: confirmada ao fim, desfeita no primeiro erro.
 class ClienteCru
 {
 public:
