@@ -64,15 +64,16 @@ struct VisaoMuda : VisaoExportacaoNula
 {
     QElapsedTimer relogio;
     QString atual;
-    bool comecou = false;
+    bool comecou = false; // já houve o título de um arquivo
     std::vector<std::pair<QString, qint64>> tempos;
     void mostraTitulo(const QString& t) override
     {
-        const QString antes = !comecou          ? QStringLiteral("(verificações e preparo)")
-                              : atual.isEmpty() ? QStringLiteral("(fechamento)")
-                                                : atual;
+        // Sem título: antes do primeiro arquivo, as verificações e o preparo; depois, o fechamento.
+        const QString antes = !atual.isEmpty() ? atual
+                              : comecou        ? QStringLiteral("(fechamento)")
+                                               : QStringLiteral("(verificações e preparo)");
         tempos.emplace_back(antes, relogio.elapsed());
-        comecou = true;
+        comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
     }
