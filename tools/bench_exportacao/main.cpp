@@ -1,11 +1,28 @@
-// Mede uma exportação de janeiro sobre um município grande: a base de demonstração tem as cadeias de
-// empenho (dotação, empenho, liquidação, nota, pagamento, rateio) duplicadas N vezes. Mostra o tempo
-// total da execução e quanto dele se passou dentro do banco (consultas e leitura das linhas).
+// Mede a exportação de um mês sobre um município grande, lado a lado com um cliente cru que roda os mesmos
+// comandos na mesma base.
 //
-// uso: bench_exportacao [duplicacoes]   (padrão 12: 6 empenhos viram 24.576)
+// A base é a de demonstração com as cadeias da despesa (empenho, liquidação, nota, ordem de pagamento,
+// rateios, retenções) copiadas muitas vezes: cada cópia tem as suas chaves e os seus números (empenho,
+// nota, ordem, cheque, rateio), as datas de um mês do ano e, uma em cada três, as fichas e os pagamentos de
+// uma terceira entidade. O mês exportado recebe o número de empenhos pedido; cada um dos outros meses, uma
+// parte dele.
+//
+// Para cada tamanho (o pedido e o dobro), numa execução própria do programa: monta a base; roda uma
+// exportação de aquecimento com o registro de comandos ligado (são esses os comandos que o cliente cru
+// repete); depois mede pares (exportação, cliente cru) e mostra as medianas, a razão, as linhas, o pico de
+// memória da exportação e, ao fim, o fator de crescimento do tamanho ao dobro.
+//
+// uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
+//   empenhos_no_mes  empenhos no mês exportado (padrão 25000; até 100000)
+//   --pares N        pares medidos por tamanho (padrão 5)
+//   --mes M          mês exportado (padrão 3)
+//   --outros P       cada um dos outros meses recebe P % dos empenhos do mês (padrão 25)
+//   --so-um          mede só o tamanho pedido
+//   --guarda PASTA   guarda na pasta os arquivos escritos no aquecimento (para comparar versões)
 
 #include "core/BaseDados.h"
 #include "platform/app/PastaPrograma.h"
+#include "platform/db/ClienteCru.h"
 #include "platform/db/Comando.h"
 #include "platform/db/ConsultaSql.h"
 #include "platform/db/ScriptSql.h"
@@ -20,20 +37,44 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+QTextStream saida(stdout);
+
+struct Opcoes
+{
+    int empenhos = 25000;
+    int pares = 5;
+    int mes = 3;
+    int outros = 25;
+    bool soUm = false;
+    bool filho = false;    // execução de um tamanho só, chamada pelo próprio programa
+    QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
+};
 
 // Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte).
 struct VisaoMuda : VisaoExportacaoNula
 {
     QElapsedTimer relogio;
     QString atual;
+    bool comecou = false; // já houve o título de um arquivo
     std::vector<std::pair<QString, qint64>> tempos;
     void mostraTitulo(const QString& t) override
     {
-        tempos.emplace_back(atual.isEmpty() ? QStringLiteral("(verificações e preparo)") : atual, relogio.elapsed());
+        // Sem título: antes do primeiro arquivo, as verificações e o preparo; depois, o fechamento.
+        const QString antes = !atual.isEmpty() ? atual
+                              : comecou        ? QStringLiteral("(fechamento)")
+                                               : QStringLiteral("(verificações e preparo)");
+        tempos.emplace_back(antes, relogio.elapsed());
+        comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
     }
@@ -47,40 +88,156 @@ QStringList scripts(const QString& pasta)
     return r;
 }
 
-// Tabelas da cadeia da despesa e as colunas de chave que ganham o deslocamento de cada cópia.
-const char* const kTabelas[] = {"DESDIS", "DESPES", "DESSUB", "NOTA", "ORDPAG", "RATEIO_PAGAMENTO"};
-const QStringList kChaves = {QStringLiteral("FICHA"), QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"),
-                             QStringLiteral("ORDPG"), QStringLiteral("ID")};
+// ---------------------------------------------------------------------------------------------
+// Montagem do município
 
-void duplica(db::Conexao& c, int vezes)
+// Copia as linhas-modelo de uma tabela: cada coluna vai como está, salvo as que têm expressão própria
+// (S é a linha-modelo, N a cópia), gravadas cópia a cópia e, em cada uma, na ordem dada (a das chaves,
+// como o sistema de contabilidade as grava). Sem `cruzaCopias`, copia uma vez só.
+void copia(db::Conexao& c, const QString& tabela, const QMap<QString, QString>& expressoes,
+           const QString& filtro, const QString& ordem = {}, bool cruzaCopias = true)
 {
-    qint64 deslocamento = 100000;
-    for (int v = 0; v < vezes; ++v, deslocamento *= 2) {
-        for (const char* t : kTabelas) {
-            const Dataset cols = c.consulta(
-                QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                               "ORDER BY RDB$FIELD_POSITION"),
-                {QString::fromLatin1(t)});
-            QStringList nomes, valores;
-            for (int i = 0; i < cols.quantidade(); ++i) {
-                const QString n = cols.valor(i, 0).texto();
-                nomes << n;
-                valores << (kChaves.contains(n) ? n + QStringLiteral(" + ") + QString::number(deslocamento) : n);
-            }
-            c.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1")
-                          .arg(QString::fromLatin1(t), nomes.join(u','), valores.join(u',')));
-        }
+    const Dataset cols = c.consulta(
+        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                       "ORDER BY RDB$FIELD_POSITION"),
+        {tabela});
+    QStringList nomes, valores;
+    for (int i = 0; i < cols.quantidade(); ++i) {
+        const QString n = cols.valor(i, 0).texto();
+        nomes << n;
+        valores << expressoes.value(n, QStringLiteral("S.") + n);
     }
+    c.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 S %4 WHERE %5%6")
+                  .arg(tabela, nomes.join(u','), valores.join(u','),
+                       cruzaCopias ? QStringLiteral("CROSS JOIN BENCH_COPIA N") : QString(), filtro,
+                       cruzaCopias ? QStringLiteral(" ORDER BY N.K, ") + ordem : QString()));
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// As cadeias da despesa da demonstração (empenhos 1 a 6, ordens 1 a 5, rateios 1 a 5 e 8001), copiadas
+// `noMes` vezes no mês exportado e `porOutroMes` vezes em cada um dos outros meses, em ordem de data.
+void montaMunicipio(db::Conexao& c, int noMes, int porOutroMes, int mes)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream saida(stdout);
-    const int vezes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 12;
+    // Terceira entidade, com cópias das fichas da Prefeitura (mais 100).
+    copia(c, QStringLiteral("TABEMPRESA"),
+          {{QStringLiteral("EMPRESA"), QStringLiteral("3")},
+           {QStringLiteral("NOME"), QStringLiteral("'INSTITUTO DE PREVIDÊNCIA DE SÃO JOÃO DO CARIRI'")},
+           {QStringLiteral("CODAUDESP"), QStringLiteral("20301")}},
+          QStringLiteral("S.EMPRESA = 1"), {}, false);
+    copia(c, QStringLiteral("DESDIS"),
+          {{QStringLiteral("FICHA"), QStringLiteral("S.FICHA + 100")},
+           {QStringLiteral("EMPRESA"), QStringLiteral("3")}},
+          QStringLiteral("S.FICHA IN (1, 2, 3, 6, 7)"), {}, false);
 
+    c.executa(QStringLiteral("CREATE TABLE BENCH_COPIA (K INTEGER NOT NULL, MES INTEGER NOT NULL)"));
+    c.executa(QStringLiteral("EXECUTE BLOCK (NMES INTEGER = ?, NOUTRO INTEGER = ?, MESX INTEGER = ?) AS "
+                             "DECLARE K INTEGER = 0; DECLARE M INTEGER = 1; DECLARE I INTEGER; "
+                             "BEGIN WHILE (M <= 12) DO BEGIN I = 0; "
+                             "WHILE (I < IIF(M = MESX, NMES, NOUTRO)) DO BEGIN "
+                             "INSERT INTO BENCH_COPIA (K, MES) VALUES (:K, :M); K = K + 1; I = I + 1; END "
+                             "M = M + 1; END END"),
+              {qint64{noMes}, qint64{porOutroMes}, qint64{mes}});
+
+    const QString B = QStringLiteral("(1000000 + N.K * 10)");
+    auto mais = [&](const QString& col) { return QStringLiteral("S.%1 + %2").arg(col, B); };
+    auto data = [](const QString& col) { return QStringLiteral("DATEADD(MONTH, N.MES - 1, S.%1)").arg(col); };
+    const QString nempg = QStringLiteral("LPAD(CAST(S.PKEMP + %1 AS VARCHAR(10)), 7, '0')").arg(B);
+    auto ficha = [](const QString& col) {
+        return QStringLiteral("IIF(MOD(N.K, 3) = 2 AND S.%1 IN (1, 2, 3, 6, 7), S.%1 + 100, S.%1)").arg(col);
+    };
+    const QString empresa = QStringLiteral("IIF(MOD(N.K, 3) = 2 AND S.EMPRESA = 1, 3, S.EMPRESA)");
+
+    copia(c, QStringLiteral("DESPES"),
+          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("PKEMPA"), mais(QStringLiteral("PKEMPA"))},
+           {QStringLiteral("NEMPG"), nempg},
+           {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))},
+           {QStringLiteral("DTLIQ"), data(QStringLiteral("DTLIQ"))},
+           {QStringLiteral("FICHA"), ficha(QStringLiteral("FICHA"))}},
+          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP"));
+    copia(c, QStringLiteral("DESSUB"),
+          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))}},
+          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.NUMSUB"));
+    copia(c, QStringLiteral("NOTA"),
+          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("NOTA"), QStringLiteral("CAST(S.PKEMP + %1 AS VARCHAR(20))").arg(B)},
+           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))}},
+          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.NUMSUB, S.NOTA"));
+    copia(c, QStringLiteral("ORDPAG"),
+          {{QStringLiteral("ORDPG"), mais(QStringLiteral("ORDPG"))},
+           {QStringLiteral("EMPRESA"), empresa},
+           {QStringLiteral("FICHA"), ficha(QStringLiteral("FICHA"))},
+           {QStringLiteral("DTPAG"), data(QStringLiteral("DTPAG"))},
+           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))},
+           {QStringLiteral("CHEQN"), QStringLiteral("CAST(S.ORDPG + %1 AS VARCHAR(15))").arg(B)}},
+          QStringLiteral("S.ORDPG <= 5"), QStringLiteral("S.ORDPG"));
+    copia(c, QStringLiteral("RATEIO_PAGAMENTO"),
+          {{QStringLiteral("ID"), QStringLiteral("IIF(S.ID = 8001, 6, S.ID) + %1").arg(B)},
+           {QStringLiteral("ORDPG"), mais(QStringLiteral("ORDPG"))},
+           {QStringLiteral("EMPRESA"), empresa},
+           {QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("NEMPG"), nempg},
+           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))},
+           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))},
+           {QStringLiteral("CHEQN"),
+            QStringLiteral("IIF(S.CHEQN = 'DESCONTO', S.CHEQN, CAST(S.ORDPG + %1 AS VARCHAR(15)))").arg(B)}},
+          QStringLiteral("(S.ID <= 5 OR S.ID = 8001)"), QStringLiteral("S.ID"));
+    copia(c, QStringLiteral("RECEIT"),
+          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
+           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))},
+           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))}},
+          QStringLiteral("S.PKEMP IS NOT NULL AND S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.FICHA"));
+    c.executa(QStringLiteral("DROP TABLE BENCH_COPIA"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memória
+
+// Zera o pico de memória residente do processo (VmHWM); falso quando o sistema não deixa.
+bool zeraPicoMemoria()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// Pico de memória residente do processo, em MB (VmHWM; sem ele, ru_maxrss não está disponível aqui).
+double picoMemoriaMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+qint64 linhasEscritas(const QString& pasta)
+{
+    qint64 n = 0;
+    for (const QString& f : QDir(pasta).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile a(pasta + f);
+        if (a.open(QIODevice::ReadOnly))
+            n += a.readAll().count("\r\n");
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Um tamanho
+
+int mede(const Opcoes& o)
+{
     QTemporaryDir dir;
     const QString raiz = dir.path() + u'/';
     const QString dados = raiz + QStringLiteral("TOLV_8/CIDADES/BENCH/");
@@ -93,39 +250,46 @@ int main(int argc, char** argv)
     const QString fontes = QStringLiteral(SCRIPTS_DB);
     const QString base = dados + QStringLiteral("ARQ2013/TOLV2013.FDB");
     const auto cred = db::Credenciais::doAmbiente();
-    db::script::criaBanco(base, scripts(fontes + QStringLiteral("/accounting")) + scripts(fontes + QStringLiteral("/demo")),
-                          cred);
+    db::script::criaBanco(
+        base, scripts(fontes + QStringLiteral("/accounting")) + scripts(fontes + QStringLiteral("/demo")),
+        cred);
     db::script::criaBanco(plenko + QStringLiteral("TCE_PCASP.FDB"),
                           {fontes + QStringLiteral("/referencia/tce_pcasp.sql")}, cred);
     for (const QString& f : QDir(fontes + QStringLiteral("/tabelas_tce")).entryList(QDir::Files))
         QFile::copy(fontes + QStringLiteral("/tabelas_tce/") + f, plenko + f);
+
+    // Seis empenhos por cópia da cadeia (um deles é uma anulação).
+    const int noMes = (o.empenhos + 5) / 6;
+    const int porOutroMes = static_cast<int>(std::lround(noMes * o.outros / 100.0));
     {
         db::Conexao c;
         c.defineBanco(base);
         QElapsedTimer t;
         t.start();
-        duplica(c, vezes);
-        const Dataset n = c.consulta(QStringLiteral("SELECT COUNT(*) N FROM DESPES"));
-        saida << "empenhos na base: " << n.campo(QStringLiteral("N")).inteiro() << " (montagem "
-              << static_cast<double>(t.elapsed()) / 1000.0 << " s)" << Qt::endl;
+        montaMunicipio(c, noMes, porOutroMes, o.mes);
+        const Dataset n =
+            c.consulta(QStringLiteral("SELECT (SELECT COUNT(*) FROM DESPES) E, "
+                                      "(SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = ?) M, "
+                                      "(SELECT COUNT(*) FROM RATEIO_PAGAMENTO) R FROM RDB$DATABASE"),
+                       {qint64{o.mes}});
+        saida << "empenhos na base: " << n.campo(QStringLiteral("E")).inteiro() << ", no mês "
+              << n.campo(QStringLiteral("M")).inteiro()
+              << "; rateios: " << n.campo(QStringLiteral("R")).inteiro() << " (montagem "
+              << QString::number(static_cast<double>(t.elapsed()) / 1000.0, 'f', 1) << " s)" << Qt::endl;
     }
 
     pasta::definePrograma(raiz + QStringLiteral("prog"));
     QFile ini(raiz + QStringLiteral("prog/tolv.ini"));
     ini.open(QIODevice::WriteOnly);
-    ini.write(win1252::codifica(QStringLiteral("[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%1\r\n").arg(dados)));
+    ini.write(
+        win1252::codifica(QStringLiteral("[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%1\r\n").arg(dados)));
     ini.close();
 
     Tdm::cria();
     ExercicioSAGRES = QStringLiteral("2013");
-    ListaStatus status;
-    LogErros log;
-    VisaoMuda visao;
-    visao.relogio.start();
-    ExportacaoSagres exp(*dm, status, log, visao);
     EntradaExportacao e;
     e.ano = ExercicioSAGRES;
-    e.mes = 1;
+    e.mes = o.mes;
     e.nome = QStringLiteral("BENCH");
     e.cpf = QStringLiteral("12345678909");
     e.ato = QStringLiteral("2 - Decreto");
@@ -133,27 +297,177 @@ int main(int argc, char** argv)
     e.empresa = QStringLiteral("1");
     e.unidade = QStringLiteral("20101");
 
-    db::zeraTempoNoBanco();
-    QElapsedTimer t;
-    t.start();
-    exp.executa(e);
-    visao.mostraTitulo(QStringLiteral("(fim)"));
-    const double total = static_cast<double>(t.nsecsElapsed()) / 1e9;
-    const double banco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
+    VisaoMuda visao;
+    auto exporta = [&] {
+        ListaStatus status;
+        LogErros log;
+        visao.tempos.clear();
+        visao.atual.clear();
+        visao.comecou = false;
+        visao.relogio.start();
+        ExportacaoSagres exp(*dm, status, log, visao);
+        QElapsedTimer t;
+        t.start();
+        exp.executa(e);
+        const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        visao.mostraTitulo(QStringLiteral("(fim)"));
+        return s;
+    };
+
+    // Aquecimento: os comandos que a exportação roda, registrados pela camada de banco.
+    db::registro::liga();
+    const double aquecimento = exporta();
+    const std::vector<db::ExecucaoRegistrada> comandos = db::registro::desliga();
+    const qint64 escritas = linhasEscritas(e.caminho);
+    if (!o.copiaArquivos.isEmpty()) {
+        const QString destino = o.copiaArquivos + QStringLiteral("/%1/").arg(o.empenhos);
+        QDir().mkpath(destino);
+        for (const QString& f : QDir(e.caminho).entryList(QDir::Files)) {
+            QFile::remove(destino + f);
+            QFile::copy(e.caminho + f, destino + f);
+        }
+    }
+    saida << "aquecimento: " << QString::number(aquecimento, 'f', 2) << " s, " << comandos.size()
+          << " execuções de comandos registradas" << Qt::endl;
+
+    std::vector<double> tExp, tCru, razoes;
+    double pico = 0;
+    const bool zera = zeraPicoMemoria();
+    db::ClienteCru::Totais totais;
+    for (int i = 0; i < o.pares; ++i) {
+        zeraPicoMemoria();
+        const double te = exporta();
+        pico = std::max(pico, picoMemoriaMb());
+        QElapsedTimer t;
+        t.start();
+        {
+            db::ClienteCru cru(cred);
+            totais = cru.roda(comandos);
+        }
+        const double tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        tExp.push_back(te);
+        tCru.push_back(tc);
+        razoes.push_back(tc > 0 ? te / tc : 0);
+        saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
+              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
+              << Qt::endl;
+    }
+    saida << "arquivos de 100 ms ou mais (último par):" << Qt::endl;
     for (const auto& [titulo, ms] : visao.tempos) {
         if (ms >= 100)
-            saida << titulo << ": " << ms << " ms" << Qt::endl;
+            saida << "  " << titulo << ": " << ms << " ms" << Qt::endl;
     }
-    for (const LinhaStatus& l : status.linhas()) {
-        if (!l.subitens.isEmpty())
-            saida << l.legenda << ": " << l.subitens[0] << " linhas" << Qt::endl;
+    // Os comandos mais demorados no cliente cru (uma rodada, cada execução medida à parte).
+    {
+        db::ClienteCru cru(cred);
+        QMap<QString, std::pair<double, int>> porComando;
+        for (const db::ExecucaoRegistrada& ex : comandos) {
+            QElapsedTimer t;
+            t.start();
+            cru.roda({ex});
+            auto& [segundos, vezes] = porComando[ex.sql];
+            segundos += static_cast<double>(t.nsecsElapsed()) / 1e9;
+            ++vezes;
+        }
+        std::vector<std::pair<double, QString>> ordem;
+        for (auto it = porComando.cbegin(); it != porComando.cend(); ++it)
+            ordem.emplace_back(it.value().first, it.key());
+        std::sort(ordem.rbegin(), ordem.rend());
+        saida << "comandos mais demorados no cliente cru:" << Qt::endl;
+        for (std::size_t i = 0; i < std::min<std::size_t>(ordem.size(), 6); ++i) {
+            saida << "  " << QString::number(ordem[i].first, 'f', 3) << " s ("
+                  << porComando[ordem[i].second].second << "x) " << ordem[i].second.simplified().left(150)
+                  << Qt::endl;
+        }
     }
-    saida << QStringLiteral("exportação: %1 s, no banco: %2 s (%3 %)")
-                 .arg(total, 0, 'f', 2)
-                 .arg(banco, 0, 'f', 2)
-                 .arg(total > 0 ? 100.0 * banco / total : 0.0, 0, 'f', 0)
-          << Qt::endl;
+    const double me = mediana(tExp), mc = mediana(tCru), mr = mediana(razoes);
+    saida << "linhas escritas: " << escritas << "; linhas lidas pelo cliente cru: " << totais.linhas << " em "
+          << totais.execucoes << " execuções" << Qt::endl;
+    saida << "medianas de " << o.pares << " pares: exportação " << QString::number(me, 'f', 3)
+          << " s, cliente cru " << QString::number(mc, 'f', 3) << " s, razão " << QString::number(mr, 'f', 3)
+          << "; pico de memória da exportação " << QString::number(pico, 'f', 0) << " MB"
+          << (zera ? "" : " (pico do processo inteiro: o sistema não deixou zerá-lo)") << Qt::endl;
+    saida << "RESUMO " << me << ' ' << mc << ' ' << mr << ' ' << pico << Qt::endl;
     delete dm;
     dm = nullptr;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Opcoes o;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const int proximo = i + 1 < args.size() ? args[i + 1].toInt() : 0;
+        if (a == u"--pares")
+            o.pares = std::max(1, proximo), ++i;
+        else if (a == u"--mes")
+            o.mes = std::clamp(proximo, 1, 12), ++i;
+        else if (a == u"--outros")
+            o.outros = std::max(0, proximo), ++i;
+        else if (a == u"--so-um")
+            o.soUm = true;
+        else if (a == u"--filho")
+            o.filho = true;
+        else if (a == u"--guarda" && i + 1 < args.size())
+            o.copiaArquivos = QDir(args[++i]).absolutePath();
+        else if (a.toInt() > 0)
+            o.empenhos = a.toInt();
+        else {
+            saida << "uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] "
+                     "[--guarda PASTA]"
+                  << Qt::endl;
+            return 2;
+        }
+    }
+    if (o.filho)
+        return mede(o);
+
+    // Cada tamanho numa execução própria: base, cache e pico de memória não passam de um para o outro.
+    std::vector<std::pair<int, QList<double>>> resumos;
+    for (const int n : o.soUm ? std::vector<int>{o.empenhos} : std::vector<int>{o.empenhos, 2 * o.empenhos}) {
+        saida << "== " << n << " empenhos no mês " << o.mes << " ==" << Qt::endl;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList argumentos{QString::number(n),         QStringLiteral("--filho"),
+                               QStringLiteral("--pares"),  QString::number(o.pares),
+                               QStringLiteral("--mes"),    QString::number(o.mes),
+                               QStringLiteral("--outros"), QString::number(o.outros)};
+        if (!o.copiaArquivos.isEmpty())
+            argumentos << QStringLiteral("--guarda") << o.copiaArquivos;
+        p.start(app.applicationFilePath(), argumentos);
+        QList<double> resumo;
+        while (p.state() != QProcess::NotRunning || p.canReadLine()) {
+            if (!p.canReadLine() && !p.waitForReadyRead(1000))
+                continue;
+            while (p.canReadLine()) {
+                const QString l = QString::fromUtf8(p.readLine());
+                if (l.startsWith(QStringLiteral("RESUMO "))) {
+                    for (const QString& x : l.mid(7).split(u' ', Qt::SkipEmptyParts))
+                        resumo << x.toDouble();
+                } else {
+                    saida << l;
+                }
+            }
+            saida.flush();
+        }
+        p.waitForFinished(-1);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || resumo.size() < 4) {
+            saida << "a medição de " << n << " empenhos falhou" << Qt::endl;
+            return 1;
+        }
+        resumos.emplace_back(n, resumo);
+    }
+    if (resumos.size() == 2) {
+        const QList<double>& a = resumos[0].second;
+        const QList<double>& b = resumos[1].second;
+        saida << "crescimento de " << resumos[0].first << " para " << resumos[1].first
+              << " empenhos: exportação " << QString::number(a[0] > 0 ? b[0] / a[0] : 0, 'f', 2)
+              << "x, cliente cru " << QString::number(a[1] > 0 ? b[1] / a[1] : 0, 'f', 2) << "x" << Qt::endl;
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Comando.h"
 
 #include "platform/db/FbInterno.h"
+#include "platform/db/RegistroComandos.h"
 #include "platform/db/Transacao.h"
 
 #include <ibase.h>
@@ -405,6 +406,7 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
 // como ErroBanco com o texto do comando. `corpo` faz o que é só seu com o comando pronto.
 template <class F> auto Comando::roda(F corpo)
 {
+    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros);
     const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;

@@ -2,6 +2,8 @@
 
 #include "TesteDespesa.h"
 
+#include "platform/db/ScriptSql.h"
+
 namespace {
 
 const QString kArquivo = QStringLiteral("Pagamentos.txt");
@@ -85,4 +87,24 @@ TEST_F(PagamentosTest, EstornoDoMesLevaOTotalPositivoEAnulacaoFicaDeFora)
     EXPECT_EQ(l[1].mid(15, 50), QByteArray("0000401000000115032013"
                                            "0000000000100,00"
                                            "000000123456"));
+}
+
+// Um mês com vários empenhos, liquidações, cheques e descontos (pagamentos_mes.sql): cada linha leva o
+// total do mês da sua unidade, empenho e liquidação; o desconto toma o cheque do primeiro rateio do
+// mesmo empenho e liquidação entre as fichas de CODLO com os mesmos caracteres 2 a 6 (de outro mês, de
+// outra unidade ou o próprio desconto) e se junta à linha igual; as linhas vão por unidade, empenho e
+// liquidação e, dentro delas, pelas demais colunas.
+TEST_F(PagamentosTest, VariosEmpenhosComDescontosNoMes)
+{
+    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/pagamentos_mes.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
+    executa<Pagamentos>();
+    EXPECT_EQ(conteudo(kArquivo), esperado("Pagamentos_mes.txt"));
+    EXPECT_EQ(achadosEmTexto(),
+              QStringList{QStringLiteral(
+                  "17|PAGAMENTOS|EMPENHO: 000505|RELACIONAMENTO DOS VINCULOS DE APLICAÇÃO NÃO PREENCHIDOS|"
+                  "INFORME NESSE MÓDULO NO MENU \"RELACIONAMENTO DAS TABELAS\"> \"RELACIONAMENTO DOS "
+                  "VINCULOS DE APLICAÇÃO\"")});
+    EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
 }
