@@ -61,13 +61,19 @@ bool LogErros::ESCREVE_ERRO(int SEQ, const QString& TIPO, const QString& ID, con
 {
     const int tipo = m_tabela.exigeCampo(QStringLiteral("TIPO"));
     const int id = m_tabela.exigeCampo(QStringLiteral("ID"));
-    const QString tipoProcurado = chave(TIPO);
-    const QString idProcurado = chave(ID);
-    for (int linha = 0; linha < m_tabela.quantidade(); ++linha) {
-        if (chave(m_tabela.valor(linha, tipo).texto()).compare(tipoProcurado, Qt::CaseInsensitive) == 0 &&
-            chave(m_tabela.valor(linha, id).texto()).compare(idProcurado, Qt::CaseInsensitive) == 0)
-            return false;
+    auto chaveAchado = [](const QString& t, const QString& i) {
+        return chave(t).toCaseFolded() + QChar(0x1f) + chave(i).toCaseFolded();
+    };
+    if (m_chavesContadas != m_tabela.quantidade()) {
+        m_chaves.clear();
+        for (int linha = 0; linha < m_tabela.quantidade(); ++linha)
+            m_chaves.insert(chaveAchado(m_tabela.valor(linha, tipo).texto(), m_tabela.valor(linha, id).texto()));
+        m_chavesContadas = m_tabela.quantidade();
     }
+    if (m_chaves.contains(chaveAchado(TIPO, ID)))
+        return false;
+    m_chaves.insert(chaveAchado(TIPO, ID));
+    ++m_chavesContadas;
     // O painel abre ao incluir a linha, antes dos valores (como no AfterInsert da tabela).
     if (m_visao)
         m_visao->abrePainelLog(percentualPainel());

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/Dataset.h"
 
+#include <QSet>
 #include <QString>
 
 /// O que a janela mostra do log de erros.
@@ -55,6 +56,8 @@ private:
     void grava();
 
     Dataset m_tabela;
+    QSet<QString> m_chaves; // TIPO e ID dos achados já no log
+    int m_chavesContadas = -1;
     IVisaoLog* m_visao = nullptr;
     bool m_alterado = false;
 };

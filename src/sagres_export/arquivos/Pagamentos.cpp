@@ -1,7 +1,11 @@
 #include "sagres_export/arquivos/Pagamentos.h"
 
 #include "core/AuxiliaresModulo.h"
+#include "platform/db/Conexao.h"
+#include "platform/text/Win1252.h"
 #include "sagres_export/FuncoesTce.h"
+
+#include <optional>
 
 namespace {
 
@@ -49,12 +53,26 @@ QString sqlPagamentos(const QString& entidade)
            entidade + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
-// Total do mês de todos os rateios positivos do empenho e liquidação na unidade (descontos inclusive).
-QString sqlValor(const QString& entidade)
+// Total do mês de todos os rateios positivos por unidade, empenho e liquidação (descontos inclusive),
+// lido uma vez por arquivo e achado na memória pela chave de cada linha.
+QString sqlTotais(const QString& entidade)
 {
-    return QStringLiteral("SELECT DISTINCT COALESCE(SUM(A.VALOR), 0) AS VALOR ") + Pagamentos::juncoes() +
+    return QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, A.NEMPG, A.NUMSUB, SUM(A.VALOR) AS VALOR ") +
+           Pagamentos::juncoes() +
            QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)") + entidade +
-           QStringLiteral(" AND T.CODAUDESP = ? AND A.NEMPG = ? AND A.NUMSUB = ?");
+           QStringLiteral(" GROUP BY T.CODAUDESP, A.NEMPG, A.NUMSUB");
+}
+
+// A chave de um total como o banco compararia as colunas: nenhuma quando uma delas é nula (nada é igual
+// a nulo), o empenho pelos bytes Windows-1252 sem os brancos do fim.
+std::optional<QByteArray> chaveTotal(const Valor& unidade, const Valor& nempg, const Valor& numsub)
+{
+    if (unidade.nulo() || nempg.nulo() || numsub.nulo())
+        return std::nullopt;
+    QByteArray empenho = win1252::codifica(nempg.texto());
+    while (empenho.endsWith(' '))
+        empenho.chop(1);
+    return QByteArray::number(unidade.inteiro()) + ';' + QByteArray::number(numsub.inteiro()) + ';' + empenho;
 }
 
 bool maiorQueZero(const QString& valor)
@@ -95,7 +113,16 @@ ConsultaSql Pagamentos::consulta(QuadroGerador& q)
 
 void Pagamentos::prepara(QuadroGerador& q)
 {
-    m_valor.emplace(q.contexto().conexao(), sqlValor(q.contexto().passagem().entidadePagamentos));
+    const ContextoExecucao& c = q.contexto();
+    const Dataset t =
+        c.conexao().consulta(sqlTotais(c.passagem().entidadePagamentos), {c.inicio(), c.fim()});
+    const int u = t.exigeCampo(QStringLiteral("UNIDADE")), e = t.exigeCampo(QStringLiteral("NEMPG")),
+              n = t.exigeCampo(QStringLiteral("NUMSUB")), v = t.exigeCampo(QStringLiteral("VALOR"));
+    m_totais.clear();
+    for (int i = 0; i < t.quantidade(); ++i) {
+        if (const auto chave = chaveTotal(t.valor(i, u), t.valor(i, e), t.valor(i, n)))
+            m_totais.insert(*chave, t.valor(i, v).decimal());
+    }
 }
 
 void Pagamentos::linha(LinhaGerador& l)
@@ -103,8 +130,8 @@ void Pagamentos::linha(LinhaGerador& l)
     const ContextoExecucao& c = l.contexto();
     const QString NEMPG = l.texto("NEMPG");
     // Uma unidade sem código do tribunal não acha total: a linha não é escrita.
-    m_valor->defineTodos({c.inicio(), c.fim(), l.campo("UNIDADE"), NEMPG, l.campo("NUMSUB")});
-    const Decimal valor = m_valor->abre().campo(QStringLiteral("VALOR")).decimal();
+    const auto chave = chaveTotal(l.campo("UNIDADE"), l.campo("NEMPG"), l.campo("NUMSUB"));
+    const Decimal valor = chave ? m_totais.value(*chave, Decimal()) : Decimal();
     if (!maiorQueZero(Arredonda2(valor, 2))) {
         l.naoEscreve();
         return;
@@ -125,5 +152,5 @@ void Pagamentos::linha(LinhaGerador& l)
 
 void Pagamentos::conclui(QuadroGerador&)
 {
-    m_valor.reset();
+    m_totais.clear();
 }

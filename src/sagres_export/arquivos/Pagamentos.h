@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/db/Comando.h"
+#include "platform/base/Decimal.h"
 #include "sagres_export/GeradorArquivo.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
-
-#include <optional>
 
 /// Arquivo 18 (Pagamentos.txt): os pagamentos do mês pelos rateios, com o total do mês de cada empenho e
 /// liquidação na unidade. Deixa a sua condição de entidade para o arquivo 19.
@@ -25,5 +25,5 @@ protected:
     void conclui(QuadroGerador& quadro) override;
 
 private:
-    std::optional<db::Comando> m_valor; // o total do mês, na execução em curso
+    QHash<QByteArray, Decimal> m_totais; // o total do mês por unidade, empenho e liquidação
 };
