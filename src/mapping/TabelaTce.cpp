@@ -197,4 +197,18 @@ bool temCodigo(const Dataset& tabela, const QString& algarismos)
     return linhaDoCodigo(tabela, algarismos) >= 0;
 }
 
+QSet<QString> codigos(const Dataset& tabela)
+{
+    QSet<QString> c;
+    const int codigo = tabela.indiceCampo(QStringLiteral("CODIGO"));
+    if (codigo < 0)
+        return c;
+    for (int linha = 0; linha < tabela.quantidade(); ++linha) {
+        QString t = semBrancosFinais(tabela.valor(linha, codigo).texto());
+        if (!t.isEmpty())
+            c.insert(std::move(t));
+    }
+    return c;
+}
+
 } // namespace tabelatce

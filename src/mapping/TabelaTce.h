@@ -2,6 +2,7 @@
 
 #include "platform/dataset/Dataset.h"
 
+#include <QSet>
 #include <QString>
 
 /// As tabelas de parâmetros do tribunal: pacotes XML na pasta de tabelas auxiliares ("TD"). Três delas,
@@ -48,5 +49,9 @@ int linhaDoCodigo(const Dataset& tabela, const QString& algarismos);
 
 /// Verdadeiro quando `linhaDoCodigo` acha a linha.
 bool temCodigo(const Dataset& tabela, const QString& algarismos);
+
+/// Os códigos da tabela sem os brancos do fim (os vazios de fora), para conferir muitos códigos sem
+/// percorrer a tabela a cada um.
+QSet<QString> codigos(const Dataset& tabela);
 
 } // namespace tabelatce

@@ -22,7 +22,9 @@ ConsultaSql RelacionamentoExtra::consulta(QuadroGerador& q)
 
 void RelacionamentoExtra::prepara(QuadroGerador& q)
 {
-    m_lista = q.tabelaTce(m_constantes.lista);
+    m_lista.reset();
+    if (const std::optional<Dataset> lista = q.tabelaTce(m_constantes.lista))
+        m_lista = tabelatce::codigos(*lista);
 }
 
 void RelacionamentoExtra::linha(LinhaGerador& l)
@@ -38,7 +40,7 @@ void RelacionamentoExtra::linha(LinhaGerador& l)
         l.achado(chaveSemConta(l), QStringLiteral("CODIGO DA CONTA CONTABIL INVALIDO"), m_constantes.solucao);
     if (COD_TCE.isEmpty())
         l.achado(BALCO_TCE, m_constantes.codigoInvalido, m_constantes.solucao);
-    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
+    else if (m_lista && !m_lista->contains(SoNumeros(COD_TCE)))
         l.achado(BALCO_TCE, m_constantes.relacionadoInvalido, m_constantes.solucao);
 }
 

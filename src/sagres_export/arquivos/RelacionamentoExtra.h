@@ -4,6 +4,7 @@
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/TextoSql.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -52,5 +53,6 @@ protected:
 private:
     const Constantes m_constantes;
     // Da execução em curso: a lista do tribunal, quando existe.
-    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
+    /// Os códigos da lista do tribunal; sem a lista (ausente ou ilegível) a verificação fica desligada.
+    std::optional<QSet<QString>> m_lista;
 };

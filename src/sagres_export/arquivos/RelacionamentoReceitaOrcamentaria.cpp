@@ -51,7 +51,9 @@ ConsultaSql RelacionamentoReceitaOrcamentaria::consulta(QuadroGerador& q)
 void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador& q)
 {
     m_escritos.clear();
-    m_lista = q.tabelaTce(tabelatce::kReceitaOrc);
+    m_lista.reset();
+    if (const std::optional<Dataset> lista = q.tabelaTce(tabelatce::kReceitaOrc))
+        m_lista = tabelatce::codigos(*lista);
     m_nomes.reset();
     m_nomesDeducao.reset();
 }
@@ -101,7 +103,7 @@ void RelacionamentoReceitaOrcamentaria::linha(LinhaGerador& l)
     const QString COD_TCE = l.texto("COD_TCE");
     if (COD_TCE.isEmpty())
         l.achado(N6, QStringLiteral("CODIGO DA RECEITA INVALIDO"), kSolucao);
-    else if (m_lista && !tabelatce::temCodigo(*m_lista, SoNumeros(COD_TCE)))
+    else if (m_lista && !m_lista->contains(SoNumeros(COD_TCE)))
         l.achado(N6, QStringLiteral("CODIGO RELACIONADO DA RECEITA INVALIDO"), kSolucao);
 
     l.define("CODIGO", SoNumeros(N6))

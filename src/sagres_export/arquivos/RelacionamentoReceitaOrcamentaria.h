@@ -30,7 +30,8 @@ private:
     // Da execução em curso: os códigos já escritos, a lista 11 (quando existe) e os nomes, lidos uma vez
     // (os das deduções só quando um código de dedução aparece).
     QSet<QString> m_escritos;
-    std::optional<Dataset> m_lista; ///< sem a lista (ausente ou ilegível) a verificação fica desligada
+    /// Os códigos da lista do tribunal; sem a lista (ausente ou ilegível) a verificação fica desligada.
+    std::optional<QSet<QString>> m_lista;
     std::optional<QHash<QString, QString>> m_nomes;
     std::optional<std::vector<std::pair<QString, QString>>> m_nomesDeducao;
 };
