@@ -5,12 +5,17 @@
 // rateios, retenções) copiadas muitas vezes: cada cópia tem as suas chaves e os seus números (empenho,
 // nota, ordem, cheque, rateio), as datas de um mês do ano e, uma em cada três, as fichas e os pagamentos de
 // uma terceira entidade. O mês exportado recebe o número de empenhos pedido; cada um dos outros meses, uma
-// parte dele.
+// parte dele. No mês exportado, cada cópia leva ainda três cópias dos lançamentos do diário de abril da
+// demonstração (os três tipos, cada lançamento com várias linhas), com as suas chaves, para os arquivos 33
+// e 34 terem um mês grande.
 //
 // Para cada tamanho (o pedido e o dobro), numa execução própria do programa: monta a base; roda uma
 // exportação de aquecimento com o registro de comandos ligado (são esses os comandos que o cliente cru
 // repete); depois mede pares (exportação, cliente cru) e mostra as medianas, a razão, as linhas, o pico de
-// memória da exportação e, ao fim, o fator de crescimento do tamanho ao dobro.
+// memória da exportação e, ao fim, o fator de crescimento do tamanho ao dobro. Antes de cada exportação e
+// de cada rodada do cliente cru, fora da medição, as linhas do diário do mês voltam a ficar sem número:
+// cada exportação numera o mês inteiro, como a primeira geração do mês. O tempo do arquivo 33 sai em duas
+// partes: a numeração (do título do arquivo até ele ser mostrado de novo, depois de numerar) e a listagem.
 //
 // uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
 //   empenhos_no_mes  empenhos no mês exportado (padrão 25000; até 100000)
@@ -34,6 +39,7 @@
 #include "sagres_export/LogErros.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,20 +66,41 @@ struct Opcoes
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
 
-// Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte).
+// Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte). Um arquivo que mostra o
+// próprio título de novo (o 33, depois de numerar o diário) sai em duas partes: numeração e listagem.
 struct VisaoMuda : VisaoExportacaoNula
 {
     QElapsedTimer relogio;
     QString atual;
-    bool comecou = false; // já houve o título de um arquivo
+    bool comecou = false;  // já houve o título de um arquivo
+    bool repetido = false; // o arquivo atual já mostrou o título de novo
+    qint64 numeracaoMs = -1, listagemMs = -1;
     std::vector<std::pair<QString, qint64>> tempos;
+    void limpa()
+    {
+        tempos.clear();
+        atual.clear();
+        comecou = repetido = false;
+        numeracaoMs = listagemMs = -1;
+        relogio.start();
+    }
     void mostraTitulo(const QString& t) override
     {
+        const qint64 ms = relogio.elapsed();
         // Sem título: antes do primeiro arquivo, as verificações e o preparo; depois, o fechamento.
-        const QString antes = !atual.isEmpty() ? atual
-                              : comecou        ? QStringLiteral("(fechamento)")
-                                               : QStringLiteral("(verificações e preparo)");
-        tempos.emplace_back(antes, relogio.elapsed());
+        QString antes = !atual.isEmpty() ? atual
+                        : comecou        ? QStringLiteral("(fechamento)")
+                                         : QStringLiteral("(verificações e preparo)");
+        if (!atual.isEmpty() && t == atual) {
+            antes += QStringLiteral(" (numeração)");
+            numeracaoMs = ms;
+            repetido = true;
+        } else if (repetido) {
+            antes += QStringLiteral(" (listagem)");
+            listagemMs = ms;
+            repetido = false;
+        }
+        tempos.emplace_back(antes, ms);
         comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
@@ -187,6 +214,20 @@ void montaMunicipio(db::Conexao& c, int noMes, int porOutroMes, int mes)
            {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))},
            {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))}},
           QStringLiteral("S.PKEMP IS NOT NULL AND S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.FICHA"));
+
+    // O diário do mês exportado: os lançamentos de abril da demonstração (SEQUENCIA 501 a 516: tipos 1, 2
+    // e 3, de duas entidades, com uma linha sem conta), três vezes por cópia, com chaves e linhas próprias
+    // (SEQUENCIA de 10000000 em diante) e as datas trazidas para o mês.
+    c.executa(
+        QStringLiteral(
+            "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, EVENTO, CHAVE, BALCO, DISCRI, CREDI, DEBIT) "
+            "SELECT 10000000 + (N.K * 3 + R.R) * 20 + S.SEQUENCIA - 500, S.UG, "
+            "DATEADD(MONTH, N.MES - 4, S.DATAE), S.IE, S.EVENTO, S.CHAVE || '-' || N.K || '-' || R.R, "
+            "S.BALCO, S.DISCRI, S.CREDI, S.DEBIT "
+            "FROM CONDIA_TCE S CROSS JOIN BENCH_COPIA N CROSS JOIN (SELECT 0 R FROM RDB$DATABASE UNION ALL "
+            "SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE) R "
+            "WHERE S.SEQUENCIA BETWEEN 501 AND 516 AND N.MES = ? ORDER BY N.K, R.R, S.SEQUENCIA"),
+        {qint64{mes}});
     c.executa(QStringLiteral("DROP TABLE BENCH_COPIA"));
 }
 
@@ -261,6 +302,7 @@ int mede(const Opcoes& o)
     // Seis empenhos por cópia da cadeia (um deles é uma anulação).
     const int noMes = (o.empenhos + 5) / 6;
     const int porOutroMes = static_cast<int>(std::lround(noMes * o.outros / 100.0));
+    const QDate inicioMes(2013, o.mes, 1);
     {
         db::Conexao c;
         c.defineBanco(base);
@@ -276,6 +318,13 @@ int mede(const Opcoes& o)
               << n.campo(QStringLiteral("M")).inteiro()
               << "; rateios: " << n.campo(QStringLiteral("R")).inteiro() << " (montagem "
               << QString::number(static_cast<double>(t.elapsed()) / 1000.0, 'f', 1) << " s)" << Qt::endl;
+        const Dataset d = c.consulta(
+            QStringLiteral(
+                "SELECT COUNT(*) L, COUNT(BALCO) C FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE < ?"),
+            {Valor(inicioMes), Valor(inicioMes.addMonths(1))});
+        saida << "diário no mês: " << d.campo(QStringLiteral("L")).inteiro() << " linhas, "
+              << d.campo(QStringLiteral("C")).inteiro() << " com conta (as que a numeração numera)"
+              << Qt::endl;
     }
 
     pasta::definePrograma(raiz + QStringLiteral("prog"));
@@ -297,14 +346,20 @@ int mede(const Opcoes& o)
     e.empresa = QStringLiteral("1");
     e.unidade = QStringLiteral("20101");
 
+    // Tira os números do diário do mês (fora da medição): a exportação seguinte numera o mês inteiro.
+    db::Conexao semNumeros;
+    semNumeros.defineBanco(base);
+    auto tiraNumeros = [&] {
+        semNumeros.executa(
+            QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL WHERE DATAE >= ? AND DATAE < ?"),
+            {Valor(inicioMes), Valor(inicioMes.addMonths(1))});
+    };
+
     VisaoMuda visao;
     auto exporta = [&] {
         ListaStatus status;
         LogErros log;
-        visao.tempos.clear();
-        visao.atual.clear();
-        visao.comecou = false;
-        visao.relogio.start();
+        visao.limpa();
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
         t.start();
@@ -329,15 +384,29 @@ int mede(const Opcoes& o)
     }
     saida << "aquecimento: " << QString::number(aquecimento, 'f', 2) << " s, " << comandos.size()
           << " execuções de comandos registradas" << Qt::endl;
+    {
+        const Dataset d = semNumeros.consulta(
+            QStringLiteral("SELECT COUNT(SEQ_SAGRES) L, COUNT(DISTINCT SEQ_SAGRES) N FROM CONDIA_TCE "
+                           "WHERE DATAE >= ? AND DATAE < ?"),
+            {Valor(inicioMes), Valor(inicioMes.addMonths(1))});
+        saida << "numeração do aquecimento: " << d.campo(QStringLiteral("L")).inteiro() << " linhas em "
+              << d.campo(QStringLiteral("N")).inteiro() << " lançamentos" << Qt::endl;
+    }
 
-    std::vector<double> tExp, tCru, razoes;
+    std::vector<double> tExp, tCru, razoes, tNumeracao, tListagem;
     double pico = 0;
     const bool zera = zeraPicoMemoria();
     db::ClienteCru::Totais totais;
     for (int i = 0; i < o.pares; ++i) {
+        tiraNumeros();
         zeraPicoMemoria();
         const double te = exporta();
         pico = std::max(pico, picoMemoriaMb());
+        if (visao.numeracaoMs >= 0)
+            tNumeracao.push_back(static_cast<double>(visao.numeracaoMs));
+        if (visao.listagemMs >= 0)
+            tListagem.push_back(static_cast<double>(visao.listagemMs));
+        tiraNumeros();
         QElapsedTimer t;
         t.start();
         {
@@ -357,8 +426,11 @@ int mede(const Opcoes& o)
         if (ms >= 100)
             saida << "  " << titulo << ": " << ms << " ms" << Qt::endl;
     }
+    saida << "arquivo 33, medianas: numeração do diário " << mediana(tNumeracao) << " ms, listagem "
+          << mediana(tListagem) << " ms" << Qt::endl;
     // Os comandos mais demorados no cliente cru (uma rodada, cada execução medida à parte).
     {
+        tiraNumeros();
         db::ClienteCru cru(cred);
         QMap<QString, std::pair<double, int>> porComando;
         for (const db::ExecucaoRegistrada& ex : comandos) {
