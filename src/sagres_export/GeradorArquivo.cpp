@@ -32,6 +32,8 @@ void GeradorArquivo::executa(ContextoExecucao& contexto)
         Dataset linhas = quadro.consulta(consulta(quadro));
         if (!linhas.vazio()) {
             prepara(quadro);
+            rearranja(quadro, linhas);
+            quadro.linhasRearranjadas(linhas.quantidade());
             // As colunas dos campos saem uma vez por consulta; o registro serve a todas as linhas.
             RegistroSagres registro(m_descritor.leiaute);
             const std::vector<int> colunas = RegistroSagres::colunasDe(m_descritor.leiaute, linhas);

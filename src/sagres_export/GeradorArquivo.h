@@ -14,8 +14,10 @@
 //      número e o tipo do arquivo) e define os campos calculados. O quadro escreve o registro e avança.
 //   5. Opcionais: pula() (arquivo vazio, "Nenhuma Informação"), recusa() (antes da consulta: o arquivo
 //      fica vazio com o achado que o gerador deixou, "Dados incorretos"), prepara() (uma vez, antes da
-//      primeira linha, só quando há linhas) e conclui() (depois da última linha: um registro a mais, um
-//      achado quando não há linhas).
+//      primeira linha, só quando há linhas), rearranja() (depois de prepara(): troca as linhas na
+//      memória, outra ordem ou linhas juntadas, quando o arquivo só as acerta depois de uma busca feita
+//      uma vez; o progresso conta as linhas novas) e conclui() (depois da última linha: um registro a
+//      mais, um achado quando não há linhas).
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
@@ -72,6 +74,10 @@ protected:
     virtual ConsultaSql consulta(QuadroGerador& quadro) = 0;
     /// Uma vez por execução, quando a consulta achou linhas, antes da primeira.
     virtual void prepara(QuadroGerador&) {}
+    /// Uma vez, depois de prepara(): pode trocar as linhas da consulta na memória (mesmos campos, outra
+    /// ordem, repetidas juntadas). As linhas que ficam são as que o passo por linha percorre e o progresso
+    /// e linhasLidas() contam; sem linhas, nenhuma é percorrida.
+    virtual void rearranja(QuadroGerador&, Dataset&) {}
     /// Cada linha: validações, achados e os campos que não vêm da consulta.
     virtual void linha(LinhaGerador&) {}
     /// Depois da última linha (também sem linhas; não quando o arquivo foi pulado).

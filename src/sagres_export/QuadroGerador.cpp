@@ -138,6 +138,14 @@ void QuadroGerador::escreve(const RegistroSagres& registro)
     m_arquivo->escreve(registro);
 }
 
+void QuadroGerador::linhasRearranjadas(int quantidade)
+{
+    if (quantidade == m_maximo)
+        return;
+    m_maximo = quantidade;
+    m_contexto.m_visao.progressoArquivo(m_posicao, m_maximo);
+}
+
 void QuadroGerador::avanca()
 {
     ++m_posicao;

@@ -50,7 +50,8 @@ public:
     void aguarde(bool visivel, const QString& legenda = QString());
     /// O título do arquivo de novo em lblStatus, depois de um trabalho antes da consulta principal.
     void mostraTitulo();
-    /// Linhas da consulta principal (0 quando ela não achou nada ou o arquivo foi pulado).
+    /// Linhas da consulta principal, depois de rearranjadas pelo gerador (0 quando ela não achou nada ou
+    /// o arquivo foi pulado).
     int linhasLidas() const { return m_maximo; }
     EstadoStatus estado() const { return m_estado; }
 
@@ -64,6 +65,8 @@ private:
     /// A consulta principal. Sem linhas o arquivo fica "Nenhuma Informação"; com linhas, ARQUIVOEXPORTAR
     /// passa a verdadeiro e GParte vai de 0 ao número de linhas.
     Dataset consulta(const ConsultaSql& consulta);
+    /// O gerador rearranjou as linhas da consulta: o progresso vai de 0 ao número novo.
+    void linhasRearranjadas(int quantidade);
     /// Uma linha da consulta foi tratada: GParte + 1.
     void avanca();
     /// Fecha o arquivo: GTodos + 1, estado final na lista e, se o usuário pediu, o cancelamento

@@ -24,9 +24,10 @@ public:
         : GeradorArquivo(
               {.arquivo = arquivo, .titulo = u"M. MÍNIMO", .seq = 99, .tipo = u"MINIMO", .leiaute = kMinimo})
     {}
-    QString sql;                 ///< a última consulta montada
-    std::function<void()> aoLer; ///< chamada em cada linha
-    bool recusar = false;        ///< recusa o arquivo antes da consulta, com um achado
+    QString sql;                                   ///< a última consulta montada
+    std::function<void()> aoLer;                   ///< chamada em cada linha
+    bool recusar = false;                          ///< recusa o arquivo antes da consulta, com um achado
+    std::function<bool(const Dataset&, int)> fica; ///< rearranja(): as linhas que ficam, da última à primeira
 
 protected:
     bool recusa(QuadroGerador& q) override
@@ -40,6 +41,21 @@ protected:
         sql = QStringLiteral("SELECT EMPRESA AS CODIGO, NOME FROM TABEMPRESA WHERE EMPRESA < ?") +
               q.contexto().entidade(u"TABEMPRESA") + QStringLiteral(" ORDER BY EMPRESA");
         return {sql, {9}};
+    }
+    void rearranja(QuadroGerador&, Dataset& linhas) override
+    {
+        if (!fica)
+            return;
+        Dataset novas(linhas.campos());
+        for (int i = linhas.quantidade() - 1; i >= 0; --i) {
+            if (!fica(linhas, i))
+                continue;
+            std::vector<Valor> valores;
+            for (std::size_t c = 0; c < linhas.campos().size(); ++c)
+                valores.push_back(linhas.valor(i, static_cast<int>(c)));
+            novas.adicionaLinha(std::move(valores));
+        }
+        linhas = std::move(novas);
     }
     void linha(LinhaGerador& l) override
     {
@@ -95,6 +111,32 @@ TEST_F(GeradorArquivoTest, LinhasAchadoEPassosDaDeclaracao)
     EXPECT_EQ(status.linhas()[0].subitens.value(0), QStringLiteral("4")) << "as linhas que o quadro gravou";
     EXPECT_TRUE(exportacao().contexto().arquivoExportar());
     EXPECT_TRUE(visao.eventos.contains(QStringLiteral("M. MÍNIMO")));
+}
+
+// As linhas que o gerador rearranja depois da consulta são as que o passo por linha percorre, na ordem
+// nova, e as que o progresso e linhasLidas() contam; rearranjadas para nenhuma, só o total sai.
+TEST_F(GeradorArquivoTest, LinhasRearranjadasSaoAsPercorridas)
+{
+    auto* g = new Minimo;
+    g->fica = [](const Dataset& d, int i) {
+        return d.valor(i, d.exigeCampo(QStringLiteral("CODIGO"))).inteiro() != 2;
+    };
+    std::vector<std::unique_ptr<GeradorSagres>> lista;
+    lista.emplace_back(g);
+    executa(std::move(lista));
+    EXPECT_EQ(
+        linhas(QStringLiteral("Minimo.txt")),
+        (QList<QByteArray>{"000000005DEPOIS    000000", "000000004ULTIMA    000000", "000000004000000"}))
+        << "da última à primeira, sem a 2; a linha marcada como última encerra as seguintes (3 e 1); o total "
+           "conta as quatro linhas rearranjadas, não as cinco da consulta";
+    EXPECT_TRUE(achados().empty()) << "a linha sem nome saiu antes do passo por linha";
+
+    auto* vazio = new Minimo("Vazio.txt");
+    vazio->fica = [](const Dataset&, int) { return false; };
+    std::vector<std::unique_ptr<GeradorSagres>> outra;
+    outra.emplace_back(vazio);
+    executa(std::move(outra));
+    EXPECT_EQ(linhas(QStringLiteral("Vazio.txt")), (QList<QByteArray>{"000000000000000"}));
 }
 
 TEST_F(GeradorArquivoTest, CondicaoDeEntidadePeloApelido)

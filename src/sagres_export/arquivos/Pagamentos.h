@@ -21,6 +21,9 @@ public:
 protected:
     ConsultaSql consulta(QuadroGerador& quadro) override;
     void prepara(QuadroGerador& quadro) override;
+    /// O cheque de cada desconto, achado numa consulta agrupada lida uma vez, e as linhas sem repetidas na
+    /// ordem de todas as colunas.
+    void rearranja(QuadroGerador& quadro, Dataset& linhas) override;
     void linha(LinhaGerador& l) override;
     void conclui(QuadroGerador& quadro) override;
 
