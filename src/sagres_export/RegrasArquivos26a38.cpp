@@ -19,7 +19,7 @@ QString LiquidadoRestos(const QDate& DTLIQ)
     return DataValida(DTLIQ) ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-QString TipoRetencaoRestos(const QString& CODRE)
+QString TipoRetencao(const QString& CODRE)
 {
     const QString inicio = CODRE.left(7);
     if (inicio == u"1113.05")

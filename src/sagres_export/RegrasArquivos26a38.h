@@ -23,9 +23,9 @@ QString HistoricoCancelamentoRestos(const QString& PRODU);
 /// "S" quando o empenho anulado tinha sido liquidado (data de liquidação válida), senão "N".
 QString LiquidadoRestos(const QDate& DTLIQ);
 
-/// Tipo da retenção (arquivo 29) pelos sete primeiros caracteres do código da receita: "1113.05" dá
+/// Tipo da retenção (arquivos 20 e 29) pelos sete primeiros caracteres do código da receita: "1113.05" dá
 /// "1", "1112.04" dá "2", "1210.29" dá "4"; outro código, também o vazio, dá "5".
-QString TipoRetencaoRestos(const QString& CODRE);
+QString TipoRetencao(const QString& CODRE);
 
 /// Valor de um item da conciliação bancária (arquivo 30): no grupo "1" do arquivo (o saldo contábil,
 /// grupo 0 do procedimento) o SALDO, nos outros o VALOR (CREDI + DEBIT); nulo vale zero. O sinal fica: o

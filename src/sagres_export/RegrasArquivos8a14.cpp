@@ -2,7 +2,7 @@
 
 #include "sagres_export/FuncoesTce.h"
 
-QString TipoAlteracao(const QString& IE, const Decimal& DOTAC, const Decimal& VALOR)
+QString TipoAlteracaoOrcamentaria(const QString& IE, const Decimal& DOTAC, const Decimal& VALOR)
 {
     const bool comDotacao = !DOTAC.zero();
     const bool positivo = !VALOR.zero() && !VALOR.negativo();

@@ -18,7 +18,7 @@ inline const QString kContaRelacionamentoReceita = QStringLiteral("621200000");
 ///   "2": "3" ou "9"; "3": "2" ou "7"; "4": "1" ou "6"; "5": "2";
 ///   "8" e "9": "13" quando a soma é positiva, "12" quando é negativa.
 /// Outro IE (e a soma zero com "8" ou "9") não dá tipo: o texto vazio, que o campo N(2) escreve "00".
-QString TipoAlteracao(const QString& IE, const Decimal& DOTAC, const Decimal& VALOR);
+QString TipoAlteracaoOrcamentaria(const QString& IE, const Decimal& DOTAC, const Decimal& VALOR);
 
 /// Nome da receita no relacionamento da receita orçamentária (arquivo 9): o nome limpo (LimpaTexto) e,
 /// quando ele tem menos de 5 caracteres (também sem nome), "-----" em seguida.

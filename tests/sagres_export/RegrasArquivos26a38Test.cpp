@@ -48,7 +48,7 @@ TEST(RegrasArquivos26a38, TipoDaRetencaoPeloCodigoDaReceita)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.CODRE);
-        EXPECT_EQ(TipoRetencaoRestos(u8(c.CODRE)), u8(c.tipo));
+        EXPECT_EQ(TipoRetencao(u8(c.CODRE)), u8(c.tipo));
     }
 }
 

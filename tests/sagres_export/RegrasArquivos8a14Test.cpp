@@ -49,16 +49,16 @@ TEST(RegrasArquivos8a14, TipoAlteracaoPorIEDotacaoESinal)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.IE);
         const QString IE = u8(c.IE);
-        EXPECT_EQ(campoTipo(TipoAlteracao(IE, comDotacao, positivo)), u8(c.tipos[0]));
-        EXPECT_EQ(campoTipo(TipoAlteracao(IE, comDotacao, negativo)), u8(c.tipos[1]));
-        EXPECT_EQ(campoTipo(TipoAlteracao(IE, semDotacao, positivo)), u8(c.tipos[2]));
-        EXPECT_EQ(campoTipo(TipoAlteracao(IE, semDotacao, negativo)), u8(c.tipos[3]));
+        EXPECT_EQ(campoTipo(TipoAlteracaoOrcamentaria(IE, comDotacao, positivo)), u8(c.tipos[0]));
+        EXPECT_EQ(campoTipo(TipoAlteracaoOrcamentaria(IE, comDotacao, negativo)), u8(c.tipos[1]));
+        EXPECT_EQ(campoTipo(TipoAlteracaoOrcamentaria(IE, semDotacao, positivo)), u8(c.tipos[2]));
+        EXPECT_EQ(campoTipo(TipoAlteracaoOrcamentaria(IE, semDotacao, negativo)), u8(c.tipos[3]));
     }
     // Só o zero conta como "sem dotação"; uma dotação negativa é uma dotação.
-    EXPECT_EQ(TipoAlteracao(u8("2"), Decimal(-1, 2), positivo), u8("3"));
+    EXPECT_EQ(TipoAlteracaoOrcamentaria(u8("2"), Decimal(-1, 2), positivo), u8("3"));
     // Soma zero: "11" com IE "1", nenhum tipo com "8" e "9".
-    EXPECT_EQ(TipoAlteracao(u8("1"), comDotacao, Decimal(0, 2)), u8("11"));
-    EXPECT_EQ(TipoAlteracao(u8("9"), comDotacao, Decimal(0, 2)), QString());
+    EXPECT_EQ(TipoAlteracaoOrcamentaria(u8("1"), comDotacao, Decimal(0, 2)), u8("11"));
+    EXPECT_EQ(TipoAlteracaoOrcamentaria(u8("9"), comDotacao, Decimal(0, 2)), QString());
 }
 
 TEST(RegrasArquivos8a14, NomeDaReceitaComTracosQuandoCurto)

@@ -148,7 +148,7 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     EXPECT_EQ(coluna(parcela, "ID"), QStringList{QStringLiteral("1602")});
     const Dataset receita = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {1601});
     ASSERT_EQ(receita.quantidade(), 1);
-    EXPECT_EQ(TipoRetencaoRestos(receita.valor(0, receita.exigeCampo(QStringLiteral("CODRE"))).texto()),
+    EXPECT_EQ(TipoRetencao(receita.valor(0, receita.exigeCampo(QStringLiteral("CODRE"))).texto()),
               QStringLiteral("1"));
     const std::vector<Valor> movimento = {QStringLiteral("12345-6"), fev1, fev28, fev28, fev28, 2013, 2013};
     EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), movimento), "VALOR"),
@@ -268,7 +268,7 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
         const Dataset d = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {pkemp});
         return d.quantidade() == 0
                    ? QStringLiteral("<sem linha>")
-                   : TipoRetencaoRestos(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
+                   : TipoRetencao(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
     };
     EXPECT_EQ(tipo(10), QStringLiteral("2"));
     EXPECT_EQ(tipo(11), QStringLiteral("1"));

@@ -44,5 +44,5 @@ void AtualizacaoOrcamentaria::linha(LinhaGerador& l)
     const QString& ano = l.contexto().ano();
     l.define("ANO", ano)
         .define("NUMERO_DECRETO", NumeroComExercicio(l.texto("DECRETO"), ano))
-        .define("TIPO", TipoAlteracao(l.texto("IE"), l.campo("DOTAC").decimal(), l.campo("VALOR").decimal()));
+        .define("TIPO", TipoAlteracaoOrcamentaria(l.texto("IE"), l.campo("DOTAC").decimal(), l.campo("VALOR").decimal()));
 }

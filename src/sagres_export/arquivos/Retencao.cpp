@@ -1,6 +1,7 @@
 #include "sagres_export/arquivos/Retencao.h"
 
 #include "sagres_export/FuncoesTce.h"
+#include "sagres_export/RegrasArquivos26a38.h"
 
 namespace {
 
@@ -26,18 +27,6 @@ const QString kSql = QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, B.NEMPG, A.N
                                     "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
                                     "WHERE A.DTLAN BETWEEN ? AND ? AND C.EXTRA = 'N'");
 
-QString tipoRetencao(const QString& CODRE)
-{
-    const QString inicio = CODRE.left(7);
-    if (inicio == u"1113.05")
-        return QStringLiteral("1");
-    if (inicio == u"1112.04")
-        return QStringLiteral("2");
-    if (inicio == u"1210.29")
-        return QStringLiteral("4");
-    return QStringLiteral("5");
-}
-
 } // namespace
 
 Retencao::Retencao()
@@ -56,5 +45,5 @@ void Retencao::linha(LinhaGerador& l)
     l.define("ANO", l.contexto().ano())
         .define("NEMPG", l.contexto().nempg(l.texto("NEMPG")))
         .define("NUMSUB", NUMSUB.isEmpty() ? QStringLiteral("1") : NUMSUB)
-        .define("TIPO_RETENCAO", tipoRetencao(l.texto("CODRE")));
+        .define("TIPO_RETENCAO", TipoRetencao(l.texto("CODRE")));
 }

@@ -40,7 +40,7 @@ void RetencaoRestos::linha(LinhaGerador& l)
     l.define("ANO", AnoRestos(l.campo("DATAE").data()))
         .define("NEMPG", c.nempg(l.texto("NEMPG")))
         .define("ID", m_parcela->abre().campo(QStringLiteral("ID")))
-        .define("TIPO", TipoRetencaoRestos(m_receita->abre().texto(QStringLiteral("CODRE"))));
+        .define("TIPO", TipoRetencao(m_receita->abre().texto(QStringLiteral("CODRE"))));
 }
 
 void RetencaoRestos::conclui(QuadroGerador&)
