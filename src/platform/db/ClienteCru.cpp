@@ -21,18 +21,6 @@ template <class T> void escreve(unsigned char* p, T v)
     std::memcpy(p, &v, sizeof v);
 }
 
-ISC_DATE dataPara(const QDate& d)
-{
-    return fb::util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                                  static_cast<unsigned>(d.day()));
-}
-
-ISC_TIME horaPara(const QTime& t)
-{
-    return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                                  static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
-}
-
 // Tipo de entrada de um valor: tipo do Firebird, tamanho, escala e charset (-1: o do comando).
 struct TipoEntrada
 {
@@ -113,10 +101,7 @@ struct ClienteCru::Estado
     {
         Base& b = bases[local];
         if (!b.att) {
-            IXpbBuilder* dpb = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-            dpb->insertString(&st, isc_dpb_user_name, fb::paraBanco(credenciais.usuario).constData());
-            dpb->insertString(&st, isc_dpb_password, fb::paraBanco(credenciais.senha).constData());
-            dpb->insertString(&st, isc_dpb_lc_ctype, charset.toLatin1().constData());
+            IXpbBuilder* dpb = fb::dpb(st, credenciais, charset);
             IProvider* prov = fb::master()->getDispatcher();
             try {
                 b.att = prov->attachDatabase(&st, fb::localizacao(local).constData(),
@@ -129,11 +114,8 @@ struct ClienteCru::Estado
             prov->release();
             dpb->dispose();
         }
-        if (!b.tr) {
-            static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                                isc_tpb_rec_version, isc_tpb_wait};
-            b.tr = b.att->startTransaction(&st, sizeof tpb, tpb);
-        }
+        if (!b.tr)
+            b.tr = fb::iniciaTransacao(b.att);
         return b;
     }
 
@@ -301,14 +283,14 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                         escreve(q, std::get<double>(d));
                         break;
                     case SQL_TYPE_DATE:
-                        escreve(q, dataPara(std::get<QDate>(d)));
+                        escreve(q, fb::dataPara(std::get<QDate>(d)));
                         break;
                     case SQL_TYPE_TIME:
-                        escreve(q, horaPara(std::get<QTime>(d)));
+                        escreve(q, fb::horaPara(std::get<QTime>(d)));
                         break;
                     case SQL_TIMESTAMP: {
                         const QDateTime& dt = std::get<QDateTime>(d);
-                        escreve(q, ISC_TIMESTAMP{dataPara(dt.date()), horaPara(dt.time())});
+                        escreve(q, ISC_TIMESTAMP{fb::dataPara(dt.date()), fb::horaPara(dt.time())});
                         break;
                     }
                     default:

@@ -129,18 +129,6 @@ QDate dataDe(ISC_DATE d)
     return QDate(static_cast<int>(a), static_cast<int>(m), static_cast<int>(dia));
 }
 
-ISC_DATE dataPara(const QDate& d)
-{
-    return fb::util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                                  static_cast<unsigned>(d.day()));
-}
-
-ISC_TIME horaPara(const QTime& t)
-{
-    return fb::util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                                  static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
-}
-
 // Descrição de uma coluna de saída, lida uma vez por comando.
 struct Coluna
 {
@@ -301,14 +289,14 @@ void montaEntrada(fb::Status& st, IAttachment* att, ITransaction* tr, IMessageMe
             escreve(p, std::get<double>(d));
             break;
         case SQL_TYPE_DATE:
-            escreve(p, dataPara(std::get<QDate>(d)));
+            escreve(p, fb::dataPara(std::get<QDate>(d)));
             break;
         case SQL_TYPE_TIME:
-            escreve(p, horaPara(std::get<QTime>(d)));
+            escreve(p, fb::horaPara(std::get<QTime>(d)));
             break;
         case SQL_TIMESTAMP: {
             const QDateTime& dt = std::get<QDateTime>(d);
-            ISC_TIMESTAMP ts{dataPara(dt.date()), horaPara(dt.time())};
+            ISC_TIMESTAMP ts{fb::dataPara(dt.date()), fb::horaPara(dt.time())};
             escreve(p, ts);
             break;
         }

@@ -13,19 +13,6 @@ namespace db {
 
 using namespace Firebird;
 
-namespace {
-
-IXpbBuilder* dpb(fb::Status& st, const Credenciais& c, const QString& charset)
-{
-    IXpbBuilder* b = fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    b->insertString(&st, isc_dpb_user_name, fb::paraBanco(c.usuario).constData());
-    b->insertString(&st, isc_dpb_password, fb::paraBanco(c.senha).constData());
-    b->insertString(&st, isc_dpb_lc_ctype, charset.toLatin1().constData());
-    return b;
-}
-
-} // namespace
-
 Conexao::Conexao() : m_estado(std::make_shared<EstadoConexao>()) {}
 
 Conexao::~Conexao()
@@ -56,7 +43,7 @@ void Conexao::conecta()
     fb::Status st;
     IXpbBuilder* b = nullptr;
     try {
-        b = dpb(st, m_credenciais, m_charset);
+        b = fb::dpb(st, m_credenciais, m_charset);
         IProvider* prov = fb::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {

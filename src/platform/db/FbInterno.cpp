@@ -50,14 +50,40 @@ Firebird::IUtil* util()
 
 Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
 {
+    return iniciaTransacao(e.att);
+}
+
+Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
+{
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_wait};
     Status st;
     try {
-        return e.att->startTransaction(&st, sizeof tpb, tpb);
+        return att->startTransaction(&st, sizeof tpb, tpb);
     } catch (const Firebird::FbException& ex) {
         lanca(ex, QStringLiteral("iniciando transação"));
     }
+}
+
+Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset)
+{
+    Firebird::IXpbBuilder* b = util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    b->insertString(&st, isc_dpb_user_name, paraBanco(credenciais.usuario).constData());
+    b->insertString(&st, isc_dpb_password, paraBanco(credenciais.senha).constData());
+    b->insertString(&st, isc_dpb_lc_ctype, charset.toLatin1().constData());
+    return b;
+}
+
+ISC_DATE dataPara(const QDate& d)
+{
+    return util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
+                              static_cast<unsigned>(d.day()));
+}
+
+ISC_TIME horaPara(const QTime& t)
+{
+    return util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
+                              static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
 }
 
 void lanca(const Firebird::FbException& e, const QString& contexto)

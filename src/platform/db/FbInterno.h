@@ -2,11 +2,14 @@
 
 // Uso interno da camada de banco: só os arquivos desta pasta incluem os cabeçalhos do Firebird.
 
+#include "platform/db/Credenciais.h"
 #include "platform/db/ErroBanco.h"
 
 #include <firebird/Interface.h>
 
 #include <QByteArray>
+#include <QDate>
+#include <QTime>
 #include <QString>
 
 namespace db {
@@ -43,6 +46,14 @@ private:
 /// Inicia uma transação com as definições do programa: read committed, record version, wait. Lança
 /// ErroBanco quando não consegue.
 Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
+Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
+
+/// Parâmetros da conexão (usuário, senha, conjunto de caracteres); quem chama libera com dispose().
+Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset);
+
+/// Data e hora no formato do banco.
+ISC_DATE dataPara(const QDate& d);
+ISC_TIME horaPara(const QTime& t);
 
 /// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
 [[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);
