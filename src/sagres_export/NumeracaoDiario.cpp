@@ -39,40 +39,71 @@ QString NumeracaoDiario::erroAchado(const LoteRecusado& lote)
 NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QDate& fim,
                                                    const Acompanhamento& acompanhamento)
 {
+    // As linhas a numerar, lidas uma vez: de cada uma só a SEQUENCIA e se ela começa um lançamento (o mês
+    // de um município grande tem centenas de milhares de linhas).
+    struct LinhaLida
+    {
+        qint64 sequencia;
+        bool comecaLancamento;
+    };
+    std::vector<LinhaLida> lidas;
+    {
+        db::Comando leitura(m_conexao, QString::fromUtf8(sql21a34::kLinhasANumerar));
+        leitura.defineTodos({Valor(inicio), Valor(fim.addDays(1))});
+        int cSequencia = -1, cTipo = -1, cData = -1, cEvento = -1, cChave = -1;
+        std::optional<ChaveLancamento> anterior;
+        leitura.percorre([&](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
+            if (cSequencia < 0) {
+                cSequencia = exigeCampo(campos, QStringLiteral("SEQUENCIA"));
+                cTipo = exigeCampo(campos, QStringLiteral("TIPO"));
+                cData = exigeCampo(campos, QStringLiteral("DATAE"));
+                cEvento = exigeCampo(campos, QStringLiteral("EVENTO"));
+                cChave = exigeCampo(campos, QStringLiteral("CHAVE"));
+            }
+            auto valor = [&linha](int c) { return linha[static_cast<std::size_t>(c)]; };
+            ChaveLancamento atual{valor(cTipo), valor(cData), valor(cEvento), valor(cChave)};
+            const bool comeca = !anterior || !(*anterior == atual);
+            if (comeca)
+                anterior = std::move(atual);
+            lidas.push_back({valor(cSequencia).inteiro(), comeca});
+        });
+    }
+
     Resultado resultado;
-    const Dataset linhas = m_conexao.consulta(QString::fromUtf8(sql21a34::kLinhasANumerar),
-                                              {Valor(inicio), Valor(fim.addDays(1))});
-    resultado.linhas = linhas.quantidade();
-
-    const int cSequencia = linhas.exigeCampo(QStringLiteral("SEQUENCIA"));
-    const int cTipo = linhas.exigeCampo(QStringLiteral("TIPO"));
-    const int cData = linhas.exigeCampo(QStringLiteral("DATAE"));
-    const int cEvento = linhas.exigeCampo(QStringLiteral("EVENTO"));
-    const int cChave = linhas.exigeCampo(QStringLiteral("CHAVE"));
-
+    resultado.linhas = static_cast<int>(lidas.size());
     db::Comando proximoNumero(m_conexao, QString::fromUtf8(sql21a34::kProximoNumero));
     db::Comando gravaNumero(m_conexao, QString::fromUtf8(sql21a34::kGravaNumero));
-    std::optional<ChaveLancamento> anterior;
+    // Os números de um lote saem do gerador numa transação só, confirmada antes de o lote ser gravado
+    // (numa transação que já esteja aberta na conexão, sem abrir outra).
+    std::optional<db::Transacao> sorteio;
+    auto fechaSorteio = [&] {
+        if (sorteio) {
+            sorteio->commit();
+            sorteio.reset();
+        }
+    };
     int numero = 0;
     std::vector<Linha> lote;
-    for (int i = 0; i < linhas.quantidade(); ++i) {
-        ChaveLancamento atual{linhas.valor(i, cTipo), linhas.valor(i, cData), linhas.valor(i, cEvento),
-                              linhas.valor(i, cChave)};
-        if (!anterior || !(*anterior == atual)) {
+    for (int i = 0; i < resultado.linhas; ++i) {
+        const LinhaLida& l = lidas[static_cast<std::size_t>(i)];
+        if (l.comecaLancamento) {
             // Troca de lançamento: o lote só fecha aqui, para nenhum lançamento ficar dividido.
             if (static_cast<int>(lote.size()) >= m_linhasPorLote) {
+                fechaSorteio();
                 grava(gravaNumero, lote, resultado, acompanhamento);
                 lote.clear();
             }
+            if (!sorteio && !m_conexao.emTransacao())
+                sorteio.emplace(m_conexao);
             const Dataset cod = proximoNumero.abre();
             numero = static_cast<int>(cod.valor(0, cod.exigeCampo(QStringLiteral("COD"))).inteiro());
             ++resultado.lancamentos;
-            anterior = std::move(atual);
         }
-        lote.push_back({linhas.valor(i, cSequencia).inteiro(), numero});
+        lote.push_back({l.sequencia, numero});
         if (acompanhamento.progresso)
             acompanhamento.progresso(i + 1, resultado.linhas);
     }
+    fechaSorteio();
     if (!lote.empty()) {
         grava(gravaNumero, lote, resultado, acompanhamento);
     } else {

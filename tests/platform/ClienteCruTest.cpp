@@ -3,6 +3,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/RegistroComandos.h"
+#include "platform/db/Transacao.h"
 
 #include <QTemporaryDir>
 
@@ -37,7 +38,7 @@ protected:
 } // namespace
 
 // Ligado, o registro guarda cada execução (consulta ou comando, preparado uma vez ou não) com a base, o
-// SQL e os valores, na ordem; desligado, nada.
+// SQL, os valores e a transação explícita em que rodou (0 fora de uma), na ordem; desligado, nada.
 TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
 {
     c.consulta(QStringLiteral("SELECT COUNT(*) FROM T"));
@@ -50,10 +51,16 @@ TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
         porLinha.abre();
     }
     c.executa(QStringLiteral("UPDATE T SET VALOR = ? WHERE ID = ?"), {Decimal(1, 2), 1});
+    for (int vez = 0; vez < 2; ++vez) {
+        db::Transacao tr(c);
+        c.executa(QStringLiteral("UPDATE T SET VALOR = 2 WHERE ID = 2"));
+        c.consulta(QStringLiteral("SELECT VALOR FROM T WHERE ID = 2"));
+        tr.commit();
+    }
     const std::vector<db::ExecucaoRegistrada> r = db::registro::desliga();
     c.consulta(QStringLiteral("SELECT COUNT(*) FROM T"));
 
-    ASSERT_EQ(r.size(), 4U);
+    ASSERT_EQ(r.size(), 8U);
     EXPECT_EQ(r[0].banco, arquivo);
     EXPECT_EQ(r[0].sql, QStringLiteral("SELECT ID FROM T WHERE DATA BETWEEN ? AND ?"));
     ASSERT_EQ(r[0].parametros.size(), 2U);
@@ -62,12 +69,19 @@ TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
     EXPECT_EQ(r[1].parametros[0].inteiro(), 3);
     EXPECT_EQ(r[2].parametros[0].inteiro(), 7);
     EXPECT_EQ(r[3].sql, QStringLiteral("UPDATE T SET VALOR = ? WHERE ID = ?"));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(r[i].transacao, 0U) << i;
+    EXPECT_NE(r[4].transacao, 0U);
+    EXPECT_EQ(r[5].transacao, r[4].transacao);
+    EXPECT_NE(r[6].transacao, r[4].transacao);
+    EXPECT_EQ(r[7].transacao, r[6].transacao);
     EXPECT_TRUE(db::registro::desliga().empty());
 }
 
 // O cliente cru repete as execuções com os valores ligados (datas, decimais, textos, nulos, texto num
-// parâmetro inteiro), lê todas as linhas, executa os comandos e confirma ao fim; um erro do banco vira
-// ErroBanco e desfaz a rodada.
+// parâmetro inteiro), lê todas as linhas e executa os comandos nas transações registradas: fora de uma
+// transação explícita, cada execução confirma a sua; um erro do banco vira ErroBanco e desfaz a
+// transação aberta.
 TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
 {
     const QString base = arquivo;
@@ -96,12 +110,15 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
         QStringLiteral("ação"))
         << "o cliente confirma a sua transação ao fim";
 
-    // Um erro desfaz a rodada inteira.
+    // Um erro desfaz a transação explícita aberta; o que já foi confirmado fica.
     db::ClienteCru cru;
-    EXPECT_THROW(cru.roda({{base, QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = 5"), {}},
-                           {base, QStringLiteral("SELECT NADA FROM T"), {}}}),
+    EXPECT_THROW(cru.roda({{base, QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = 5"), {}, 0},
+                           {base, QStringLiteral("UPDATE T SET NOME = 'y' WHERE ID = 6"), {}, 7},
+                           {base, QStringLiteral("UPDATE T SET NOME = 'y' WHERE ID = 7"), {}, 7},
+                           {base, QStringLiteral("SELECT NADA FROM T"), {}, 7}}),
                  db::ErroBanco);
-    EXPECT_EQ(
-        c.consulta(QStringLiteral("SELECT NOME FROM T WHERE ID = 5")).campo(QStringLiteral("NOME")).texto(),
-        QStringLiteral("Conceição 5"));
+    const Dataset nomes = c.consulta(QStringLiteral("SELECT NOME FROM T WHERE ID IN (5, 6, 7) ORDER BY ID"));
+    EXPECT_EQ(nomes.valor(0, 0).texto(), QStringLiteral("x"));
+    EXPECT_EQ(nomes.valor(1, 0).texto(), QStringLiteral("Conceição 6"));
+    EXPECT_EQ(nomes.valor(2, 0).texto(), QStringLiteral("Conceição 7"));
 }

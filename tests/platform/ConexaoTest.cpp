@@ -82,6 +82,59 @@ TEST_F(ConexaoTest, ContaLinhasAfetadasEComandoPreparadoSobreviveAReconexao)
     EXPECT_EQ(soma.campo(QStringLiteral("S")).decimal().textoSql(), QStringLiteral("11.20"));
 }
 
+// Um comando preparado executado com valores de formas diferentes, alternadas (texto curto e longo, nulo,
+// decimais de escalas diferentes, texto num parâmetro inteiro), liga cada valor como ele é.
+TEST_F(ConexaoTest, ComandoPreparadoLigaValoresDeFormasAlternadas)
+{
+    db::Comando ins(c, QStringLiteral("INSERT INTO T (ID, NOME, VALOR, OBS) VALUES (?, ?, ?, ?)"));
+    const QString longo = QString(40, u'ç');
+    const QString obsLonga = QString(5000, u'é');
+    const std::vector<std::vector<Valor>> linhas = {
+        {1, QStringLiteral("a"), Decimal(105, 2), QStringLiteral("curta")},
+        {2, longo, Decimal(12345, 4), obsLonga},
+        {3, Valor(), Valor(), Valor()},
+        {QStringLiteral("4"), QStringLiteral("b"), Decimal(7, 0), QStringLiteral("x")},
+        {5, longo.left(33), Decimal(105, 2), Valor()},
+    };
+    for (const auto& valores : linhas) {
+        ins.defineTodos(valores);
+        ins.executa();
+    }
+    const Dataset ds = c.consulta(QStringLiteral("SELECT ID, NOME, VALOR, OBS FROM T ORDER BY ID"));
+    ASSERT_EQ(ds.quantidade(), 5);
+    EXPECT_EQ(ds.valor(0, 1).texto(), QStringLiteral("a"));
+    EXPECT_EQ(ds.valor(0, 2).decimal().textoSql(), QStringLiteral("1.05"));
+    EXPECT_EQ(ds.valor(0, 3).texto(), QStringLiteral("curta"));
+    EXPECT_EQ(ds.valor(1, 1).texto(), longo);
+    EXPECT_EQ(ds.valor(1, 2).decimal().textoSql(), QStringLiteral("1.23")) << "NUMERIC(15,2) arredonda";
+    EXPECT_EQ(ds.valor(1, 3).texto(), obsLonga);
+    EXPECT_TRUE(ds.valor(2, 1).nulo());
+    EXPECT_TRUE(ds.valor(2, 2).nulo());
+    EXPECT_TRUE(ds.valor(2, 3).nulo());
+    EXPECT_EQ(ds.valor(3, 0).inteiro(), 4);
+    EXPECT_EQ(ds.valor(3, 2).decimal().textoSql(), QStringLiteral("7.00"));
+    EXPECT_EQ(ds.valor(4, 1).texto(), longo.left(33));
+    EXPECT_TRUE(ds.valor(4, 3).nulo());
+}
+
+// percorre() entrega cada linha convertida, com as colunas, sem guardá-las; sem linhas, não chama.
+TEST_F(ConexaoTest, PercorreEntregaCadaLinhaSemGuardar)
+{
+    for (int i = 1; i <= 3; ++i)
+        c.executa(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (?, ?)"), {i, QStringLiteral("n%1").arg(i)});
+    db::Comando sel(c, QStringLiteral("SELECT NOME, ID FROM T WHERE ID >= ? ORDER BY ID"));
+    sel.defineTodos({2});
+    QStringList vistos;
+    sel.percorre([&](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
+        ASSERT_EQ(campos.size(), 2U);
+        EXPECT_EQ(exigeCampo(campos, QStringLiteral("id")), 1);
+        vistos << linha[0].texto() + u'=' + linha[1].texto();
+    });
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("n2=2"), QStringLiteral("n3=3")}));
+    sel.defineTodos({9});
+    sel.percorre([](const std::vector<Campo>&, const std::vector<Valor>&) { FAIL() << "sem linhas"; });
+}
+
 TEST_F(ConexaoTest, TransacaoSemCommitDesfazAoSairDoEscopo)
 {
     {

@@ -10,9 +10,11 @@
 // e 34 terem um mês grande.
 //
 // Para cada tamanho (o pedido e o dobro), numa execução própria do programa: monta a base; roda uma
-// exportação de aquecimento com o registro de comandos ligado (são esses os comandos que o cliente cru
-// repete); depois mede pares (exportação, cliente cru) e mostra as medianas, a razão, as linhas, o pico de
-// memória da exportação e, ao fim, o fator de crescimento do tamanho ao dobro. Antes de cada exportação e
+// primeira exportação, que aquece a base e mede o pico de memória (antes de o registro dos comandos ocupar
+// a memória do processo), e outra com o registro de comandos ligado (são esses os comandos que o cliente
+// cru repete, nas mesmas transações); depois mede pares (exportação, cliente cru) e mostra as medianas, a
+// razão, as linhas, o pico de memória da exportação, cada arquivo ao lado dos seus comandos no cliente cru
+// e, ao fim, o fator de crescimento do tamanho ao dobro. Antes de cada exportação e
 // de cada rodada do cliente cru, fora da medição, as linhas do diário do mês voltam a ficar sem número:
 // cada exportação numera o mês inteiro, como a primeira geração do mês. O tempo do arquivo 33 sai em duas
 // partes: a numeração (do título do arquivo até ele ser mostrado de novo, depois de numerar) e a listagem.
@@ -66,6 +68,9 @@ struct Opcoes
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
 
+bool zeraPicoMemoria();
+double picoMemoriaMb();
+
 // Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte). Um arquivo que mostra o
 // próprio título de novo (o 33, depois de numerar o diário) sai em duas partes: numeração e listagem.
 struct VisaoMuda : VisaoExportacaoNula
@@ -76,9 +81,13 @@ struct VisaoMuda : VisaoExportacaoNula
     bool repetido = false; // o arquivo atual já mostrou o título de novo
     qint64 numeracaoMs = -1, listagemMs = -1;
     std::vector<std::pair<QString, qint64>> tempos;
+    std::vector<std::size_t> fins; // com o registro de comandos ligado: onde acaba cada parte de `tempos`
+    std::vector<double> picos;     // pico de memória de cada parte de `tempos`, em MB
     void limpa()
     {
         tempos.clear();
+        fins.clear();
+        picos.clear();
         atual.clear();
         comecou = repetido = false;
         numeracaoMs = listagemMs = -1;
@@ -101,6 +110,10 @@ struct VisaoMuda : VisaoExportacaoNula
             repetido = false;
         }
         tempos.emplace_back(antes, ms);
+        picos.push_back(picoMemoriaMb());
+        zeraPicoMemoria();
+        if (db::registro::g_ligado)
+            fins.push_back(db::registro::quantas());
         comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
@@ -356,6 +369,7 @@ int mede(const Opcoes& o)
     };
 
     VisaoMuda visao;
+    double noBanco = 0; // da última exportação: o tempo dentro da camada de banco
     auto exporta = [&] {
         ListaStatus status;
         LogErros log;
@@ -363,15 +377,28 @@ int mede(const Opcoes& o)
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
         t.start();
+        db::zeraTempoNoBanco();
         exp.executa(e);
         const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        noBanco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
         visao.mostraTitulo(QStringLiteral("(fim)"));
         return s;
     };
 
+    // Primeira exportação: aquece a base e mede o pico de memória, antes de o registro dos comandos
+    // ocupar a memória do processo (cada título zera o pico: o da exportação é o maior das partes).
+    const bool zera = zeraPicoMemoria();
+    exporta();
+    const std::vector<double> picos = visao.picos;
+    double pico = picoMemoriaMb();
+    for (const double p : picos)
+        pico = std::max(pico, p);
+
     // Aquecimento: os comandos que a exportação roda, registrados pela camada de banco.
+    tiraNumeros();
     db::registro::liga();
     const double aquecimento = exporta();
+    const std::vector<std::size_t> finsDasPartes = visao.fins;
     const std::vector<db::ExecucaoRegistrada> comandos = db::registro::desliga();
     const qint64 escritas = linhasEscritas(e.caminho);
     if (!o.copiaArquivos.isEmpty()) {
@@ -394,14 +421,10 @@ int mede(const Opcoes& o)
     }
 
     std::vector<double> tExp, tCru, razoes, tNumeracao, tListagem;
-    double pico = 0;
-    const bool zera = zeraPicoMemoria();
     db::ClienteCru::Totais totais;
     for (int i = 0; i < o.pares; ++i) {
         tiraNumeros();
-        zeraPicoMemoria();
         const double te = exporta();
-        pico = std::max(pico, picoMemoriaMb());
         if (visao.numeracaoMs >= 0)
             tNumeracao.push_back(static_cast<double>(visao.numeracaoMs));
         if (visao.listagemMs >= 0)
@@ -419,16 +442,46 @@ int mede(const Opcoes& o)
         razoes.push_back(tc > 0 ? te / tc : 0);
         saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
               << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
-              << Qt::endl;
+              << "; a exportação passou " << QString::number(noBanco, 'f', 3)
+              << " s na camada de banco (comandos, linhas lidas e convertidas)" << Qt::endl;
     }
-    saida << "arquivos de 100 ms ou mais (último par):" << Qt::endl;
-    for (const auto& [titulo, ms] : visao.tempos) {
-        if (ms >= 100)
-            saida << "  " << titulo << ": " << ms << " ms" << Qt::endl;
+    saida << "arquivos de 100 ms ou mais (último par), com o pico de memória de cada um (na primeira):"
+          << Qt::endl;
+    for (std::size_t i = 0; i < visao.tempos.size(); ++i) {
+        if (visao.tempos[i].second >= 100)
+            saida << "  " << visao.tempos[i].first << ": " << visao.tempos[i].second << " ms, "
+                  << QString::number(i < picos.size() ? picos[i] : 0, 'f', 0) << " MB" << Qt::endl;
+    }
+    // Cada parte da exportação ao lado dos seus comandos no cliente cru, nas mesmas transações.
+    if (finsDasPartes.size() == visao.tempos.size()) {
+        tiraNumeros();
+        db::ClienteCru cru(cred);
+        std::size_t inicio = 0;
+        double somaExp = 0, somaCru = 0;
+        saida << "partes (último par; exportação / cliente cru, em ms), as de 50 ms ou mais:" << Qt::endl;
+        for (std::size_t i = 0; i < finsDasPartes.size(); ++i) {
+            const std::vector<db::ExecucaoRegistrada> parte(
+                comandos.begin() + static_cast<std::ptrdiff_t>(inicio),
+                comandos.begin() + static_cast<std::ptrdiff_t>(finsDasPartes[i]));
+            QElapsedTimer t;
+            t.start();
+            cru.roda(parte, i + 1 == finsDasPartes.size());
+            const double msCru = static_cast<double>(t.nsecsElapsed()) / 1e6;
+            const qint64 msExp = visao.tempos[i].second;
+            somaExp += static_cast<double>(msExp);
+            somaCru += msCru;
+            if (msExp >= 50 || msCru >= 50)
+                saida << "  " << visao.tempos[i].first << ": " << msExp << " / " << QString::number(msCru, 'f', 0)
+                      << " (" << parte.size() << " execuções)" << Qt::endl;
+            inicio = finsDasPartes[i];
+        }
+        saida << "  soma: " << QString::number(somaExp, 'f', 0) << " / " << QString::number(somaCru, 'f', 0)
+              << Qt::endl;
     }
     saida << "arquivo 33, medianas: numeração do diário " << mediana(tNumeracao) << " ms, listagem "
           << mediana(tListagem) << " ms" << Qt::endl;
-    // Os comandos mais demorados no cliente cru (uma rodada, cada execução medida à parte).
+    // Os comandos mais demorados no cliente cru (uma rodada nas mesmas transações, cada execução medida à
+    // parte).
     {
         tiraNumeros();
         db::ClienteCru cru(cred);
@@ -436,11 +489,12 @@ int mede(const Opcoes& o)
         for (const db::ExecucaoRegistrada& ex : comandos) {
             QElapsedTimer t;
             t.start();
-            cru.roda({ex});
+            cru.roda({ex}, false);
             auto& [segundos, vezes] = porComando[ex.sql];
             segundos += static_cast<double>(t.nsecsElapsed()) / 1e9;
             ++vezes;
         }
+        cru.roda({});
         std::vector<std::pair<double, QString>> ordem;
         for (auto it = porComando.cbegin(); it != porComando.cend(); ++it)
             ordem.emplace_back(it.value().first, it.key());

@@ -51,11 +51,29 @@ int Dataset::indiceCampo(const QString& nome) const
     return i == m_indice.end() ? -1 : i->second;
 }
 
+namespace {
+
+[[noreturn]] void campoNaoEncontrado(const QString& nome)
+{
+    throw ErroDataset(("Field '" + nome + "' not found").toStdString());
+}
+
+} // namespace
+
+int exigeCampo(const std::vector<Campo>& campos, const QString& nome)
+{
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (campos[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    campoNaoEncontrado(nome);
+}
+
 int Dataset::exigeCampo(const QString& nome) const
 {
     const int i = indiceCampo(nome);
     if (i < 0)
-        throw ErroDataset(("Field '" + nome + "' not found").toStdString());
+        campoNaoEncontrado(nome);
     return i;
 }
 

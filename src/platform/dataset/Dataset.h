@@ -53,6 +53,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A posição do campo de nome dado (sem distinção de caixa) entre `campos`; lança ErroDataset quando não
+/// há, como Dataset::exigeCampo.
+int exigeCampo(const std::vector<Campo>& campos, const QString& nome);
+
 /// Opções de Dataset::localiza.
 struct OpcoesLocaliza
 {

@@ -13,9 +13,12 @@
 
 namespace db {
 
-/// Cliente mínimo: roda execuções registradas com cada SQL preparado uma vez por base, os valores
-/// ligados, todas as linhas lidas para um buffer e nenhuma decodificada. Uma transação read committed
-/// por base em cada rodada: confirmada ao fim, desfeita no primeiro erro.
+/// Cliente mínimo: roda execuções registradas com cada SQL preparado uma vez por conexão, os valores
+/// ligados, todas as linhas lidas para um buffer e nenhuma decodificada. As conexões e as transações
+/// (read committed) repetem as registradas: uma conexão para cada conexão registrada; uma execução que
+/// rodou na sua própria transação roda numa e a confirma; as que rodaram numa transação explícita rodam
+/// juntas numa só, confirmada quando chega uma execução de outra na mesma conexão. O primeiro erro
+/// desfaz as abertas.
 class ClienteCru
 {
 public:
@@ -30,8 +33,9 @@ public:
         qint64 execucoes = 0;
         qint64 linhas = 0;
     };
-    /// Roda as execuções na ordem dada. Lança ErroBanco no primeiro erro.
-    Totais roda(const std::vector<ExecucaoRegistrada>& execucoes);
+    /// Roda as execuções na ordem dada e, com `confirma`, confirma a transação ao fim (sem ele, a rodada
+    /// seguinte continua na mesma transação). Lança ErroBanco no primeiro erro.
+    Totais roda(const std::vector<ExecucaoRegistrada>& execucoes, bool confirma = true);
 
 private:
     struct Estado;

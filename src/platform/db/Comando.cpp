@@ -1,14 +1,17 @@
 #include "platform/db/Comando.h"
 
 #include "platform/db/FbInterno.h"
+#include "platform/db/MensagemEntrada.h"
 #include "platform/db/RegistroComandos.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/Win1252.h"
 
 #include <ibase.h>
 
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 namespace db {
@@ -16,8 +19,6 @@ namespace db {
 using namespace Firebird;
 
 namespace {
-
-constexpr unsigned kCharsetOctets = 1;
 
 void liberaMeta(IMessageMetadata*& m)
 {
@@ -43,18 +44,6 @@ QByteArray leBlob(fb::Status& st, IAttachment* att, ITransaction* tr, ISC_QUAD i
     return dados;
 }
 
-ISC_QUAD gravaBlob(fb::Status& st, IAttachment* att, ITransaction* tr, const QByteArray& dados)
-{
-    ISC_QUAD id{};
-    IBlob* blob = att->createBlob(&st, tr, &id, 0, nullptr);
-    for (qsizetype pos = 0; pos < dados.size(); pos += 32768) {
-        const qsizetype n = std::min<qsizetype>(32768, dados.size() - pos);
-        blob->putSegment(&st, static_cast<unsigned>(n), dados.constData() + pos);
-    }
-    blob->close(&st);
-    return id;
-}
-
 Campo campoDe(fb::Status& st, IMessageMetadata* meta, unsigned i)
 {
     Campo c;
@@ -67,7 +56,7 @@ Campo campoDe(fb::Status& st, IMessageMetadata* meta, unsigned i)
     switch (meta->getType(&st, i) & ~1u) {
     case SQL_TEXT:
     case SQL_VARYING:
-        c.tipo = meta->getCharSet(&st, i) == kCharsetOctets ? TipoCampo::Binario : TipoCampo::Texto;
+        c.tipo = meta->getCharSet(&st, i) == fb::kCharsetOctets ? TipoCampo::Binario : TipoCampo::Texto;
         c.tamanho = static_cast<int>(meta->getLength(&st, i));
         c.charFixo = (meta->getType(&st, i) & ~1u) == SQL_TEXT;
         break;
@@ -110,25 +99,6 @@ template <class T> T le(const unsigned char* p)
     return v;
 }
 
-template <class T> void escreve(unsigned char* p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-
-QTime horaDe(ISC_TIME t)
-{
-    unsigned h = 0, m = 0, s = 0, frac = 0;
-    fb::util()->decodeTime(t, &h, &m, &s, &frac);
-    return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(frac / 10));
-}
-
-QDate dataDe(ISC_DATE d)
-{
-    unsigned a = 0, m = 0, dia = 0;
-    fb::util()->decodeDate(d, &a, &m, &dia);
-    return QDate(static_cast<int>(a), static_cast<int>(m), static_cast<int>(dia));
-}
-
 // Descrição de uma coluna de saída, lida uma vez por comando.
 struct Coluna
 {
@@ -144,25 +114,86 @@ std::vector<Coluna> colunas(fb::Status& st, IMessageMetadata* meta)
     for (unsigned i = 0; i < n; ++i) {
         r.push_back({meta->getType(&st, i) & ~1u, meta->getOffset(&st, i), meta->getNullOffset(&st, i),
                      meta->getLength(&st, i), meta->getScale(&st, i), meta->getSubType(&st, i),
-                     meta->getCharSet(&st, i) == kCharsetOctets});
+                     meta->getCharSet(&st, i) == fb::kCharsetOctets});
     }
     return r;
 }
 
-Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Coluna& c, const unsigned char* buf)
+// Os textos curtos que se repetem numa coluna (códigos, tipos, nomes de conta) saem, numa leitura, como o
+// mesmo QString compartilhado: as linhas guardadas não levam uma cópia de cada um. Cada coluna guarda os
+// últimos textos vistos numa tabela pequena, achados pelos bytes; a coluna cujos textos quase não se
+// repetem deixa de ser consultada.
+class TextosRepetidos
+{
+public:
+    explicit TextosRepetidos(std::size_t colunas) : m_colunas(colunas) {}
+
+    QString texto(std::size_t coluna, const char* bytes, qsizetype n)
+    {
+        PorColuna& c = m_colunas[coluna];
+        if (c.desligada || n > kMaiorTexto)
+            return win1252::decodifica(bytes, n);
+        if (c.vagas.empty())
+            c.vagas.resize(kVagas);
+        const std::uint32_t h = resumo(bytes, n);
+        Vaga& v = c.vagas[h % kVagas];
+        if (v.tamanho == n && v.resumo == h && std::memcmp(v.bytes, bytes, static_cast<std::size_t>(n)) == 0) {
+            ++c.acertos;
+            return v.texto;
+        }
+        QString t = win1252::decodifica(bytes, n);
+        std::memcpy(v.bytes, bytes, static_cast<std::size_t>(n));
+        v.tamanho = n;
+        v.resumo = h;
+        v.texto = t;
+        if (++c.faltas > static_cast<qint64>(kVagas) && c.faltas > 2 * c.acertos)
+            c.desligada = true;
+        return t;
+    }
+
+private:
+    static constexpr qsizetype kMaiorTexto = 48;
+    static constexpr std::size_t kVagas = 256;
+
+    // FNV-1a: rápido para textos curtos, e basta para espalhar códigos parecidos.
+    static std::uint32_t resumo(const char* bytes, qsizetype n)
+    {
+        std::uint32_t h = 2166136261u;
+        for (qsizetype i = 0; i < n; ++i)
+            h = (h ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
+        return h;
+    }
+
+    struct Vaga
+    {
+        char bytes[kMaiorTexto];
+        qsizetype tamanho = -1;
+        std::uint32_t resumo = 0;
+        QString texto;
+    };
+    struct PorColuna
+    {
+        std::vector<Vaga> vagas;
+        qint64 acertos = 0, faltas = 0;
+        bool desligada = false;
+    };
+    std::vector<PorColuna> m_colunas;
+};
+
+Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Coluna& c, std::size_t coluna,
+                 const unsigned char* buf, TextosRepetidos& textos)
 {
     if (le<short>(buf + c.nulo) != 0)
         return {};
     const unsigned char* p = buf + c.offset;
     auto numero = [&c](qint64 v) { return c.escala < 0 ? Valor(Decimal(v, -c.escala)) : Valor(v); };
     switch (c.tipo) {
-    case SQL_TEXT: {
-        const QByteArray b(reinterpret_cast<const char*>(p), static_cast<qsizetype>(c.tamanho));
-        return c.octetos ? Valor(b) : Valor(fb::doBanco(b));
-    }
+    case SQL_TEXT:
     case SQL_VARYING: {
-        const QByteArray b(reinterpret_cast<const char*>(p + 2), le<unsigned short>(p));
-        return c.octetos ? Valor(b) : Valor(fb::doBanco(b));
+        const bool fixo = c.tipo == SQL_TEXT;
+        const char* texto = reinterpret_cast<const char*>(fixo ? p : p + 2);
+        const qsizetype n = fixo ? static_cast<qsizetype>(c.tamanho) : le<unsigned short>(p);
+        return c.octetos ? Valor(QByteArray(texto, n)) : Valor(textos.texto(coluna, texto, n));
     }
     case SQL_SHORT:
         return numero(le<short>(p));
@@ -176,15 +207,11 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
     case SQL_D_FLOAT:
         return Valor(le<double>(p));
     case SQL_TYPE_DATE:
-        return Valor(dataDe(le<ISC_DATE>(p)));
+        return Valor(fb::dataDe(le<ISC_DATE>(p)));
     case SQL_TYPE_TIME:
-        return Valor(horaDe(le<ISC_TIME>(p)));
-    case SQL_TIMESTAMP: {
-        const auto ts = le<ISC_TIMESTAMP>(p);
-        // Hora de parede como gravada: no fuso local, a meia-noite de início do horário de verão não
-        // existe e o valor ficaria inválido.
-        return Valor(QDateTime(dataDe(ts.timestamp_date), horaDe(ts.timestamp_time), Qt::UTC));
-    }
+        return Valor(fb::horaDe(le<ISC_TIME>(p)));
+    case SQL_TIMESTAMP:
+        return Valor(fb::dataHoraDe(le<ISC_TIMESTAMP>(p)));
     case SQL_BOOLEAN:
         return Valor(*p != 0);
     case SQL_BLOB: {
@@ -193,120 +220,6 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
     }
     default:
         return {};
-    }
-}
-
-// Mensagem de entrada montada a partir dos valores, com os tipos ajustados a cada valor.
-struct Entrada
-{
-    IMessageMetadata* meta = nullptr;
-    std::vector<unsigned char> buf;
-    ~Entrada() { liberaMeta(meta); }
-};
-
-void montaEntrada(fb::Status& st, IAttachment* att, ITransaction* tr, IMessageMetadata* original,
-                  const std::vector<Valor>& valores, Entrada& e)
-{
-    const unsigned n = original->getCount(&st);
-    if (valores.size() > n)
-        throw ErroBanco(QStringLiteral("Parâmetros demais para o comando (%1 de %2).").arg(valores.size()).arg(n));
-    std::vector<QByteArray> textos(n);
-    std::vector<ISC_QUAD> blobs(n);
-    IMetadataBuilder* b = original->getBuilder(&st);
-    try {
-        for (unsigned i = 0; i < n; ++i) {
-            const Valor v = i < valores.size() ? valores[i] : Valor();
-            const unsigned tipoOriginal = original->getType(&st, i) & ~1u;
-            const auto& d = v.dado();
-            if (v.nulo())
-                continue;
-            if (tipoOriginal == SQL_BLOB &&
-                (std::holds_alternative<QString>(d) || std::holds_alternative<QByteArray>(d))) {
-                const QByteArray bytes = std::holds_alternative<QString>(d) ? fb::paraBanco(std::get<QString>(d))
-                                                                           : std::get<QByteArray>(d);
-                blobs[i] = gravaBlob(st, att, tr, bytes);
-                continue;
-            }
-            if (std::holds_alternative<bool>(d)) {
-                b->setType(&st, i, SQL_BOOLEAN + 1);
-                b->setLength(&st, i, 1);
-            } else if (std::holds_alternative<qint64>(d) || std::holds_alternative<Decimal>(d)) {
-                b->setType(&st, i, SQL_INT64 + 1);
-                b->setLength(&st, i, 8);
-                b->setScale(&st, i, std::holds_alternative<Decimal>(d) ? -std::get<Decimal>(d).escala() : 0);
-            } else if (std::holds_alternative<double>(d)) {
-                b->setType(&st, i, SQL_DOUBLE + 1);
-                b->setLength(&st, i, 8);
-                b->setScale(&st, i, 0);
-            } else if (std::holds_alternative<QDate>(d)) {
-                b->setType(&st, i, SQL_TYPE_DATE + 1);
-                b->setLength(&st, i, sizeof(ISC_DATE));
-            } else if (std::holds_alternative<QTime>(d)) {
-                b->setType(&st, i, SQL_TYPE_TIME + 1);
-                b->setLength(&st, i, sizeof(ISC_TIME));
-            } else if (std::holds_alternative<QDateTime>(d)) {
-                b->setType(&st, i, SQL_TIMESTAMP + 1);
-                b->setLength(&st, i, sizeof(ISC_TIMESTAMP));
-            } else {
-                const bool octetos = std::holds_alternative<QByteArray>(d);
-                textos[i] = octetos ? std::get<QByteArray>(d) : fb::paraBanco(v.texto());
-                b->setType(&st, i, SQL_VARYING + 1);
-                b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, textos[i].size())));
-                if (octetos)
-                    b->setCharSet(&st, i, kCharsetOctets);
-                else if (tipoOriginal != SQL_TEXT && tipoOriginal != SQL_VARYING)
-                    b->setCharSet(&st, i, 0);
-            }
-        }
-        e.meta = b->getMetadata(&st);
-        b->release();
-    } catch (...) {
-        b->release();
-        throw;
-    }
-
-    e.buf.assign(e.meta->getMessageLength(&st), 0);
-    unsigned char* base = e.buf.data();
-    for (unsigned i = 0; i < n; ++i) {
-        const Valor v = i < valores.size() ? valores[i] : Valor();
-        escreve<short>(base + e.meta->getNullOffset(&st, i), v.nulo() ? -1 : 0);
-        if (v.nulo())
-            continue;
-        unsigned char* p = base + e.meta->getOffset(&st, i);
-        const auto& d = v.dado();
-        switch (e.meta->getType(&st, i) & ~1u) {
-        case SQL_BLOB:
-            escreve(p, blobs[i]);
-            break;
-        case SQL_BOOLEAN:
-            *p = v.logico() ? 1 : 0;
-            break;
-        case SQL_INT64:
-            escreve<ISC_INT64>(p, std::holds_alternative<Decimal>(d) ? std::get<Decimal>(d).inteiro()
-                                                                     : std::get<qint64>(d));
-            break;
-        case SQL_DOUBLE:
-            escreve(p, std::get<double>(d));
-            break;
-        case SQL_TYPE_DATE:
-            escreve(p, fb::dataPara(std::get<QDate>(d)));
-            break;
-        case SQL_TYPE_TIME:
-            escreve(p, fb::horaPara(std::get<QTime>(d)));
-            break;
-        case SQL_TIMESTAMP: {
-            const QDateTime& dt = std::get<QDateTime>(d);
-            ISC_TIMESTAMP ts{fb::dataPara(dt.date()), fb::horaPara(dt.time())};
-            escreve(p, ts);
-            break;
-        }
-        case SQL_VARYING:
-            escreve<unsigned short>(p, static_cast<unsigned short>(textos[i].size()));
-            std::memcpy(p + 2, textos[i].constData(), static_cast<std::size_t>(textos[i].size()));
-            break;
-        default:
-            break;
-        }
     }
 }
 
@@ -341,6 +254,8 @@ void zeraTempoNoBanco()
     g_nanossegundos = 0;
 }
 
+// O comando preparado, com o que dele se lê uma vez: a descrição das colunas de saída e os metadados de
+// entrada, que a mensagem de cada execução reaproveita.
 struct Comando::Preparado
 {
     IStatement* stmt = nullptr;
@@ -348,9 +263,14 @@ struct Comando::Preparado
     IMessageMetadata* saida = nullptr;
     unsigned geracao = 0;
     unsigned tipo = 0;
+    std::unique_ptr<fb::MensagemEntrada> mensagem;
+    std::vector<Campo> campos;
+    std::vector<Coluna> colunas;
+    std::vector<unsigned char> bufSaida;
 
     ~Preparado()
     {
+        mensagem.reset();
         liberaMeta(entrada);
         liberaMeta(saida);
         if (stmt)
@@ -384,6 +304,11 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
         p->saida = p->stmt->getOutputMetadata(&st);
         p->tipo = p->stmt->getType(&st);
         p->geracao = e.geracao;
+        p->mensagem = std::make_unique<fb::MensagemEntrada>(st, p->entrada);
+        for (unsigned i = 0, n = p->saida->getCount(&st); i < n; ++i)
+            p->campos.push_back(campoDe(st, p->saida, i));
+        p->colunas = colunas(st, p->saida);
+        p->bufSaida.assign(p->saida->getMessageLength(&st), 0);
         m_preparado = std::move(p);
     }
     return *m_preparado;
@@ -394,16 +319,15 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
 // como ErroBanco com o texto do comando. `corpo` faz o que é só seu com o comando pronto.
 template <class F> auto Comando::roda(F corpo)
 {
-    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros);
     const Cronometro cronometro;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
+    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros, e.tr ? e.idTransacao : 0, e.idConexao);
     auto noComando = [&](ITransaction* tr) {
         fb::Status st;
         Preparado& p = prepara(tr);
-        Entrada in;
-        montaEntrada(st, e.att, tr, p.entrada, m_parametros, in);
-        return corpo(st, e.att, tr, p, in);
+        p.mensagem->monta(st, e.att, tr, m_parametros);
+        return corpo(st, e.att, tr, p);
     };
     try {
         if (e.tr)
@@ -417,54 +341,76 @@ template <class F> auto Comando::roda(F corpo)
     }
 }
 
+namespace {
+
+// Executa o comando pronto e passa cada linha do resultado, convertida, a `porLinha` (que pode tomar os
+// valores para si).
+template <class P, class F>
+void leLinhas(fb::Status& st, IAttachment* att, ITransaction* tr, P& p, F porLinha)
+{
+    unsigned char* buf = p.bufSaida.data();
+    const std::size_t n = p.colunas.size();
+    TextosRepetidos textos(n);
+    std::vector<Valor> linha;
+    auto entrega = [&] {
+        linha.clear();
+        linha.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            linha.push_back(decodifica(st, att, tr, p.colunas[i], i, buf, textos));
+        porLinha(linha);
+    };
+    IMessageMetadata* entrada = p.mensagem->metadados();
+    if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+        IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), p.saida, 0);
+        try {
+            while (rs->fetchNext(&st, buf) == IStatus::RESULT_OK)
+                entrega();
+            rs->close(&st);
+        } catch (...) {
+            rs->release();
+            throw;
+        }
+    } else {
+        const bool comSaida = !p.colunas.empty();
+        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), comSaida ? p.saida : nullptr,
+                        comSaida ? buf : nullptr);
+        if (comSaida)
+            entrega();
+    }
+}
+
+} // namespace
+
 Dataset Comando::abre()
 {
-    return roda([](fb::Status& st, IAttachment* att, ITransaction* tr, Preparado& p, Entrada& in) {
-        const unsigned n = p.saida->getCount(&st);
-        std::vector<Campo> campos;
-        for (unsigned i = 0; i < n; ++i)
-            campos.push_back(campoDe(st, p.saida, i));
-        Dataset ds(std::move(campos));
-        std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
-        const std::vector<Coluna> cols = colunas(st, p.saida);
-        auto guardaLinha = [&] {
-            std::vector<Valor> linha;
-            linha.reserve(n);
-            for (const Coluna& c : cols)
-                linha.push_back(decodifica(st, att, tr, c, buf.data()));
-            ds.adicionaLinha(std::move(linha));
-        };
-        if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
-            IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), p.saida, 0);
-            try {
-                while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK)
-                    guardaLinha();
-                rs->close(&st);
-            } catch (...) {
-                rs->release();
-                throw;
-            }
-        } else {
-            p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
-            if (n)
-                guardaLinha();
-        }
+    return roda([](fb::Status& st, IAttachment* att, ITransaction* tr, Preparado& p) {
+        Dataset ds(p.campos);
+        leLinhas(st, att, tr, p, [&ds](std::vector<Valor>& linha) { ds.adicionaLinha(std::move(linha)); });
         ds.primeiro();
         return ds;
     });
 }
 
+void Comando::percorre(const PorLinha& porLinha)
+{
+    roda([&porLinha](fb::Status& st, IAttachment* att, ITransaction* tr, Preparado& p) {
+        leLinhas(st, att, tr, p, [&](const std::vector<Valor>& linha) { porLinha(p.campos, linha); });
+        return 0;
+    });
+}
+
 qint64 Comando::executa()
 {
-    return roda([](fb::Status& st, IAttachment*, ITransaction* tr, Preparado& p, Entrada& in) {
+    return roda([](fb::Status& st, IAttachment*, ITransaction* tr, Preparado& p) {
+        IMessageMetadata* entrada = p.mensagem->metadados();
         if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
-            IResultSet* rs = p.stmt->openCursor(&st, tr, in.meta, in.buf.data(), nullptr, 0);
+            IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), nullptr, 0);
             rs->close(&st);
             return qint64{0};
         }
-        const unsigned n = p.saida->getCount(&st);
-        std::vector<unsigned char> buf(p.saida->getMessageLength(&st));
-        p.stmt->execute(&st, tr, in.meta, in.buf.data(), n ? p.saida : nullptr, n ? buf.data() : nullptr);
+        const bool comSaida = !p.colunas.empty();
+        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), comSaida ? p.saida : nullptr,
+                        comSaida ? p.bufSaida.data() : nullptr);
         return static_cast<qint64>(p.stmt->getAffectedRecords(&st));
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     void defineTodos(const std::vector<Valor>& valores) { m_parametros = valores; }
     void limpaParametros() { m_parametros.clear(); }
     Dataset abre();
+    /// Como abre(), mas sem guardar as linhas: cada uma, convertida, vai a `porLinha` com as colunas do
+    /// resultado e só vale durante a chamada. Para leituras grandes que só precisam de parte de cada linha.
+    using PorLinha = std::function<void(const std::vector<Campo>& campos, const std::vector<Valor>& linha)>;
+    void percorre(const PorLinha& porLinha);
     qint64 executa();
 
 private:

@@ -58,11 +58,20 @@ void Conexao::conecta()
         b = nullptr;
         m_estado->att = att;
         ++m_estado->geracao;
+        static std::atomic<quint64> g_conexoes{0};
+        m_estado->idConexao = ++g_conexoes;
     } catch (const FbException& e) {
         if (b)
             b->dispose();
         fb::lanca(e, QStringLiteral("conectando a ") + m_banco);
     }
+}
+
+void Conexao::defineComo(const Conexao& modelo)
+{
+    m_banco = modelo.m_banco;
+    m_credenciais = modelo.m_credenciais;
+    m_charset = modelo.m_charset;
 }
 
 void Conexao::garanteConexao()
@@ -178,6 +187,8 @@ Transacao::Transacao(Conexao& conexao) : m_estado(conexao.m_estado)
         throw ErroBanco(QStringLiteral("A conexão já tem uma transação ativa."));
     m_tr = fb::iniciaTransacao(*m_estado);
     m_estado->tr = m_tr;
+    static std::atomic<quint64> g_transacoes{0};
+    m_estado->idTransacao = ++g_transacoes;
 }
 
 Transacao::~Transacao()

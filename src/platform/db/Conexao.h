@@ -35,6 +35,8 @@ public:
     const QString& banco() const { return m_banco; }
     void defineCredenciais(Credenciais c) { m_credenciais = std::move(c); }
     void defineCharset(const QString& charset) { m_charset = charset; }
+    /// Usa a base, as credenciais e o conjunto de caracteres de `modelo`: uma segunda conexão à mesma base.
+    void defineComo(const Conexao& modelo);
     /// Roda antes de cada conexão (a primeira e toda reconexão); pode redefinir o banco.
     void defineAntesDeConectar(std::function<void(Conexao&)> tratador) { m_antes = std::move(tratador); }
 

@@ -74,16 +74,39 @@ Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QSt
     return b;
 }
 
+// A data do banco conta os dias desde 17/11/1858 (o dia juliano 2400001); a hora, décimos de milésimo
+// de segundo desde a meia-noite (o Qt guarda milésimos).
+namespace {
+constexpr qint64 kDiaJulianoDaDataZero = 2400001;
+constexpr qint64 kDiaJulianoDe1970 = 2440588;
+constexpr qint64 kMsPorDia = 86400000;
+} // namespace
+
 ISC_DATE dataPara(const QDate& d)
 {
-    return util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                              static_cast<unsigned>(d.day()));
+    return static_cast<ISC_DATE>(d.toJulianDay() - kDiaJulianoDaDataZero);
 }
 
 ISC_TIME horaPara(const QTime& t)
 {
-    return util()->encodeTime(static_cast<unsigned>(t.hour()), static_cast<unsigned>(t.minute()),
-                              static_cast<unsigned>(t.second()), static_cast<unsigned>(t.msec() * 10));
+    return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10;
+}
+
+QDate dataDe(ISC_DATE d)
+{
+    return QDate::fromJulianDay(d + kDiaJulianoDaDataZero);
+}
+
+QTime horaDe(ISC_TIME t)
+{
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / 10));
+}
+
+QDateTime dataHoraDe(const ISC_TIMESTAMP& ts)
+{
+    const qint64 ms = (ts.timestamp_date + kDiaJulianoDaDataZero - kDiaJulianoDe1970) * kMsPorDia +
+                      ts.timestamp_time / 10;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 void lanca(const Firebird::FbException& e, const QString& contexto)

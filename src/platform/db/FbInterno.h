@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 #include <QString>
 
@@ -19,9 +20,14 @@ struct EstadoConexao
     Firebird::IAttachment* att = nullptr;
     Firebird::ITransaction* tr = nullptr; // transação explícita ativa, ou nenhuma
     unsigned geracao = 0;                 // muda a cada conexão: comandos preparados antes se refazem
+    quint64 idTransacao = 0;              // da transação explícita ativa, único no processo (medições)
+    quint64 idConexao = 0;                // muda a cada conexão, único no processo (medições)
 };
 
 namespace fb {
+
+/// Conjunto de caracteres OCTETS: bytes que o banco não converte.
+constexpr unsigned kCharsetOctets = 1;
 
 /// Antes de qualquer chamada ao cliente: a raiz do Firebird do programa (variável FIREBIRD).
 void inicializa();
@@ -51,9 +57,13 @@ Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
 /// Parâmetros da conexão (usuário, senha, conjunto de caracteres); quem chama libera com dispose().
 Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset);
 
-/// Data e hora no formato do banco.
+/// Data e hora no formato do banco, e de volta. A data e hora volta em UTC: a hora de parede como gravada
+/// (no fuso local, a meia-noite de início do horário de verão não existe e o valor ficaria inválido).
 ISC_DATE dataPara(const QDate& d);
 ISC_TIME horaPara(const QTime& t);
+QDate dataDe(ISC_DATE d);
+QTime horaDe(ISC_TIME t);
+QDateTime dataHoraDe(const ISC_TIMESTAMP& ts);
 
 /// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
 [[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);

@@ -32,11 +32,18 @@ std::vector<ExecucaoRegistrada> desliga()
     return std::exchange(g_execucoes, {});
 }
 
-void anota(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros)
+std::size_t quantas()
+{
+    const std::lock_guard<std::mutex> trava(g_trava);
+    return g_execucoes.size();
+}
+
+void anota(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros, quint64 transacao,
+           quint64 idConexao)
 {
     const std::lock_guard<std::mutex> trava(g_trava);
     if (g_ligado)
-        g_execucoes.push_back({conexao.banco(), sql, parametros});
+        g_execucoes.push_back({conexao.banco(), sql, parametros, transacao, idConexao});
 }
 
 } // namespace registro

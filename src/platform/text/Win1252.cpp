@@ -31,10 +31,15 @@ int byteForaDoLatin1(char16_t u)
 
 QString decodifica(const QByteArray& bytes)
 {
-    QString saida(bytes.size(), Qt::Uninitialized);
+    return decodifica(bytes.constData(), bytes.size());
+}
+
+QString decodifica(const char* bytes, qsizetype n)
+{
+    QString saida(n, Qt::Uninitialized);
     QChar* p = saida.data();
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
         *p++ = QChar(u >= 0x80 && u < 0xA0 ? kFaixa80[u - 0x80u] : char16_t{u});
     }
     return saida;

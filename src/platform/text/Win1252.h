@@ -8,6 +8,7 @@ namespace win1252 {
 
 /// Decodifica bytes Windows-1252; os cinco bytes sem caractere (81, 8D, 8F, 90, 9D) viram U+0081 etc.
 QString decodifica(const QByteArray& bytes);
+QString decodifica(const char* bytes, qsizetype n);
 
 /// Codifica em Windows-1252; um caractere sem representação vira `substituto`.
 QByteArray codifica(const QString& texto, char substituto = '?');

@@ -1,5 +1,6 @@
 #include "sagres_export/arquivos/DiarioFinanceiro.h"
 
+#include "platform/db/Comando.h"
 #include "sagres_export/FuncoesTce.h"
 #include "sagres_export/SqlArquivos21a34.h"
 
@@ -33,13 +34,19 @@ ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
     const ContextoExecucao& c = q.contexto();
     m_historicos.clear();
 
-    // A numeração cobre as linhas de todas as entidades; só o arquivo segue a entidade da execução.
+    // A numeração cobre as linhas de todas as entidades; só o arquivo segue a entidade da execução. Ela
+    // grava centenas de milhares de linhas num mês grande e roda numa conexão só sua, fechada ao fim: a
+    // conexão do programa, que segue aberta, não carrega o que o motor guarda dessas gravações (com ela,
+    // as leituras seguintes do diário ficavam bem mais lentas).
+    db::Conexao conexaoNumeracao;
+    conexaoNumeracao.defineComo(c.conexao());
     NumeracaoDiario::Acompanhamento acompanhamento;
     acompanhamento.progresso = [&q](int posicao, int total) { q.progressoPreparo(posicao, total); };
     acompanhamento.inicioGravacao = [&q](int) { q.aguarde(true, NumeracaoDiario::legendaEspera()); };
     acompanhamento.fimGravacao = [&q] { q.aguarde(false); };
-    m_recusados =
-        NumeracaoDiario(c.conexao(), m_linhasPorLote).numera(c.inicio(), c.fim(), acompanhamento).recusados;
+    m_recusados = NumeracaoDiario(conexaoNumeracao, m_linhasPorLote)
+                      .numera(c.inicio(), c.fim(), acompanhamento)
+                      .recusados;
     q.passagem().lancamentosSemNumero = !m_recusados.empty();
     q.mostraTitulo();
 
@@ -51,16 +58,20 @@ ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
 
 void DiarioFinanceiro::prepara(QuadroGerador& q)
 {
-    // Os históricos do mês de uma vez; vale o primeiro de cada número na ordem do comando.
-    const Dataset h =
-        q.contexto().conexao().consulta(QString::fromUtf8(sql21a34::kHistoricos), periodo(q.contexto()));
-    const int cNumero = h.exigeCampo(QStringLiteral("SEQ_SAGRES"));
-    const int cHistorico = h.exigeCampo(QStringLiteral("DISCRI"));
-    for (int i = 0; i < h.quantidade(); ++i) {
-        const qint64 numero = h.valor(i, cNumero).inteiro();
+    // Os históricos do mês de uma vez, lidos sem guardar as linhas; vale o primeiro de cada número na
+    // ordem do comando.
+    db::Comando historicos(q.contexto().conexao(), QString::fromUtf8(sql21a34::kHistoricos));
+    historicos.defineTodos(periodo(q.contexto()));
+    int cNumero = -1, cHistorico = -1;
+    historicos.percorre([&](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
+        if (cNumero < 0) {
+            cNumero = exigeCampo(campos, QStringLiteral("SEQ_SAGRES"));
+            cHistorico = exigeCampo(campos, QStringLiteral("DISCRI"));
+        }
+        const qint64 numero = linha[static_cast<std::size_t>(cNumero)].inteiro();
         if (!m_historicos.contains(numero))
-            m_historicos.insert(numero, h.valor(i, cHistorico).texto());
-    }
+            m_historicos.insert(numero, linha[static_cast<std::size_t>(cHistorico)].texto());
+    });
 }
 
 void DiarioFinanceiro::linha(LinhaGerador& l)
