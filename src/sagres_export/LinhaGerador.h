@@ -21,18 +21,24 @@ public:
     /// A posição da coluna; lança ErroDataset quando a consulta não a tem, como Dataset::campo.
     int indice(const char* coluna)
     {
+        // Os nomes vêm de literais: o mesmo endereço basta na maioria das vezes.
+        for (const Entrada& e : m_entradas) {
+            if (e.literal == coluna)
+                return e.indice;
+        }
         for (const Entrada& e : m_entradas) {
             if (e.nome == coluna)
                 return e.indice;
         }
         const int i = m_dados.exigeCampo(QString::fromLatin1(coluna));
-        m_entradas.push_back({coluna, i});
+        m_entradas.push_back({coluna, coluna, i});
         return i;
     }
 
 private:
     struct Entrada
     {
+        const char* literal;
         std::string nome;
         int indice;
     };

@@ -95,8 +95,10 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
             }
             if (!sorteio && !m_conexao.emTransacao())
                 sorteio.emplace(m_conexao);
-            const Dataset cod = proximoNumero.abre();
-            numero = static_cast<int>(cod.valor(0, cod.exigeCampo(QStringLiteral("COD"))).inteiro());
+            proximoNumero.percorre([&numero](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
+                numero = static_cast<int>(
+                    linha[static_cast<std::size_t>(exigeCampo(campos, QStringLiteral("COD")))].inteiro());
+            });
             ++resultado.lancamentos;
         }
         lote.push_back({l.sequencia, numero});

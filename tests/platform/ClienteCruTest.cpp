@@ -122,3 +122,16 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
     EXPECT_EQ(nomes.valor(1, 0).texto(), QStringLiteral("Conceição 6"));
     EXPECT_EQ(nomes.valor(2, 0).texto(), QStringLiteral("Conceição 7"));
 }
+
+// Cada conexão registrada tem a sua: o que uma transação ainda aberta numa conexão mudou não aparece na
+// outra; na mesma conexão, a execução fora da transação confirma antes a que estava aberta.
+TEST_F(ClienteCruTest, RepeteAsConexoesRegistradas)
+{
+    const QString muda = QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = ?");
+    const QString procura = QStringLiteral("SELECT ID FROM T WHERE NOME = 'x'");
+    db::ClienteCru cru;
+    EXPECT_EQ(cru.roda({{arquivo, muda, {5}, 7, 1}, {arquivo, procura, {}, 0, 2}}, false).linhas, 0)
+        << "a transação aberta na conexão 1 não aparece na 2";
+    EXPECT_EQ(cru.roda({{arquivo, procura, {}, 0, 1}}).linhas, 1)
+        << "na conexão 1, a execução fora da transação confirma a aberta";
+}
