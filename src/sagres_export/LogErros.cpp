@@ -59,20 +59,21 @@ void LogErros::recria()
 bool LogErros::ESCREVE_ERRO(int SEQ, const QString& TIPO, const QString& ID, const QString& Erro,
                             const QString& Solucao)
 {
-    const int tipo = m_tabela.exigeCampo(QStringLiteral("TIPO"));
-    const int id = m_tabela.exigeCampo(QStringLiteral("ID"));
     auto chaveAchado = [](const QString& t, const QString& i) {
         return chave(t).toCaseFolded() + QChar(0x1f) + chave(i).toCaseFolded();
     };
     if (m_chavesContadas != m_tabela.quantidade()) {
+        const int tipo = m_tabela.exigeCampo(QStringLiteral("TIPO"));
+        const int id = m_tabela.exigeCampo(QStringLiteral("ID"));
         m_chaves.clear();
         for (int linha = 0; linha < m_tabela.quantidade(); ++linha)
             m_chaves.insert(chaveAchado(m_tabela.valor(linha, tipo).texto(), m_tabela.valor(linha, id).texto()));
         m_chavesContadas = m_tabela.quantidade();
     }
-    if (m_chaves.contains(chaveAchado(TIPO, ID)))
-        return false;
+    const qsizetype antes = m_chaves.size();
     m_chaves.insert(chaveAchado(TIPO, ID));
+    if (m_chaves.size() == antes)
+        return false;
     ++m_chavesContadas;
     // O painel abre ao incluir a linha, antes dos valores (como no AfterInsert da tabela).
     if (m_visao)

@@ -60,7 +60,7 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
                 cEvento = exigeCampo(campos, QStringLiteral("EVENTO"));
                 cChave = exigeCampo(campos, QStringLiteral("CHAVE"));
             }
-            auto valor = [&linha](int c) { return linha[static_cast<std::size_t>(c)]; };
+            auto valor = [&linha](int c) -> const Valor& { return linha[static_cast<std::size_t>(c)]; };
             ChaveLancamento atual{valor(cTipo), valor(cData), valor(cEvento), valor(cChave)};
             const bool comeca = !anterior || !(*anterior == atual);
             if (comeca)

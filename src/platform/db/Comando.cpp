@@ -119,10 +119,10 @@ std::vector<Coluna> colunas(fb::Status& st, IMessageMetadata* meta)
     return r;
 }
 
-// Os textos curtos que se repetem numa coluna (códigos, tipos, nomes de conta) saem, numa leitura, como o
-// mesmo QString compartilhado: as linhas guardadas não levam uma cópia de cada um. Cada coluna guarda os
-// últimos textos vistos numa tabela pequena, achados pelos bytes; a coluna cujos textos quase não se
-// repetem deixa de ser consultada.
+// Os textos curtos que se repetem numa coluna (códigos, tipos, nomes de conta) saem, numa leitura longa,
+// como o mesmo QString compartilhado: as linhas guardadas não levam uma cópia de cada um. Passadas as
+// primeiras linhas, cada coluna guarda os últimos textos vistos numa tabela pequena, achados pelos bytes;
+// a coluna cujos textos quase não se repetem deixa de ser consultada.
 class TextosRepetidos
 {
 public:
@@ -131,7 +131,7 @@ public:
     QString texto(std::size_t coluna, const char* bytes, qsizetype n)
     {
         PorColuna& c = m_colunas[coluna];
-        if (c.desligada || n > kMaiorTexto)
+        if (c.desligada || n > kMaiorTexto || ++c.lidos <= kPrimeiros)
             return win1252::decodifica(bytes, n);
         if (c.vagas.empty())
             c.vagas.resize(kVagas);
@@ -154,6 +154,7 @@ public:
 private:
     static constexpr qsizetype kMaiorTexto = 48;
     static constexpr std::size_t kVagas = 256;
+    static constexpr qint64 kPrimeiros = 64; // uma leitura curta não paga a tabela
 
     // FNV-1a: rápido para textos curtos, e basta para espalhar códigos parecidos.
     static std::uint32_t resumo(const char* bytes, qsizetype n)
@@ -174,7 +175,7 @@ private:
     struct PorColuna
     {
         std::vector<Vaga> vagas;
-        qint64 acertos = 0, faltas = 0;
+        qint64 lidos = 0, acertos = 0, faltas = 0;
         bool desligada = false;
     };
     std::vector<PorColuna> m_colunas;
