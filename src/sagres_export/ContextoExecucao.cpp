@@ -20,7 +20,7 @@ QString CondicaoEntidade(const EntradaExportacao& entrada, QStringView alias, QS
 
 ContextoExecucao::ContextoExecucao(db::Conexao& conexao, ListaStatus& status, LogErros& log,
                                    IVisaoExportacao& visao)
-    : m_conexao(conexao), m_status(status), m_log(log), m_visao(visao)
+    : m_conexao(&conexao), m_status(status), m_log(log), m_visao(visao)
 {}
 
 ConsultaSql ContextoExecucao::clausulaData(const QString& clausulaJaneiro, const QString& clausulaMes) const

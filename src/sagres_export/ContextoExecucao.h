@@ -87,7 +87,7 @@ public:
     QString nempg(const QString& NEMPG) const;
 
     /// A conexão da base do ano, para as consultas de apoio dos geradores.
-    db::Conexao& conexao() const { return m_conexao; }
+    db::Conexao& conexao() const { return *m_conexao; }
 
     /// ARQUIVOEXPORTAR: algum gerador achou linhas.
     bool arquivoExportar() const { return m_arquivoExportar; }
@@ -102,7 +102,7 @@ private:
     void arquivoConcluido();
     void verificaCancelamento() const;
 
-    db::Conexao& m_conexao;
+    db::Conexao* m_conexao;
     ListaStatus& m_status;
     LogErros& m_log;
     IVisaoExportacao& m_visao;

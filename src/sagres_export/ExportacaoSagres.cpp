@@ -282,8 +282,22 @@ bool ExportacaoSagres::verificaEPrepara()
 
 void ExportacaoSagres::rodaGeradores()
 {
-    for (const auto& g : m_geradores)
-        g->executa(m_contexto);
+    {
+        // Os geradores leem por uma conexão aberta para esta execução e fechada ao fim dela: a conexão do
+        // programa, aberta há horas, não lhes passa o que o motor acumulou nela (medido: as leituras
+        // grandes ficavam mais lentas nela).
+        db::Conexao daExecucao;
+        daExecucao.defineComo(m_dm.Conexao);
+        struct Devolve
+        {
+            ContextoExecucao& c;
+            db::Conexao* antes;
+            ~Devolve() { c.m_conexao = antes; }
+        } devolve{m_contexto, m_contexto.m_conexao};
+        m_contexto.m_conexao = &daExecucao;
+        for (const auto& g : m_geradores)
+            g->executa(m_contexto);
+    }
 
     if (m_log.HOUVE_ERRO) {
         mensagem::mostra(QStringLiteral("Resultado..."),

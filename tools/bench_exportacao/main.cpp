@@ -12,11 +12,11 @@
 // Para cada tamanho (o pedido e o dobro), numa execução própria do programa: monta a base; roda uma
 // primeira exportação, que aquece a base e mede o pico de memória (antes de o registro dos comandos ocupar
 // a memória do processo), e outra com o registro de comandos ligado (são esses os comandos que o cliente
-// cru repete, nas mesmas transações); depois mede pares (exportação, cliente cru) e mostra as medianas, a
-// razão, as linhas, o pico de memória da exportação, cada arquivo ao lado dos seus comandos no cliente cru
-// e, ao fim, o fator de crescimento do tamanho ao dobro. Antes de cada exportação e
-// de cada rodada do cliente cru, fora da medição, as linhas do diário do mês voltam a ficar sem número:
-// cada exportação numera o mês inteiro, como a primeira geração do mês. O tempo do arquivo 33 sai em duas
+// cru repete, nas mesmas conexões e transações); depois mede pares (exportação, cliente cru) e mostra as
+// medianas, a razão, as linhas, o pico de memória da exportação, cada arquivo ao lado dos seus comandos no
+// cliente cru e, ao fim, o fator de crescimento do tamanho ao dobro. Antes de cada exportação e de cada
+// rodada do cliente cru, fora da medição, as linhas do diário do mês voltam a ficar sem número: cada
+// exportação numera o mês inteiro, como a primeira geração do mês. O tempo do arquivo 33 sai em duas
 // partes: a numeração (do título do arquivo até ele ser mostrado de novo, depois de numerar) e a listagem.
 //
 // uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
@@ -452,7 +452,7 @@ int mede(const Opcoes& o)
             saida << "  " << visao.tempos[i].first << ": " << visao.tempos[i].second << " ms, "
                   << QString::number(i < picos.size() ? picos[i] : 0, 'f', 0) << " MB" << Qt::endl;
     }
-    // Cada parte da exportação ao lado dos seus comandos no cliente cru, nas mesmas transações.
+    // Cada parte da exportação ao lado dos seus comandos no cliente cru, nas mesmas conexões e transações.
     if (finsDasPartes.size() == visao.tempos.size()) {
         tiraNumeros();
         db::ClienteCru cru(cred);
@@ -480,8 +480,8 @@ int mede(const Opcoes& o)
     }
     saida << "arquivo 33, medianas: numeração do diário " << mediana(tNumeracao) << " ms, listagem "
           << mediana(tListagem) << " ms" << Qt::endl;
-    // Os comandos mais demorados no cliente cru (uma rodada nas mesmas transações, cada execução medida à
-    // parte).
+    // Os comandos mais demorados no cliente cru (uma rodada nas mesmas conexões e transações, cada execução
+    // medida à parte).
     {
         tiraNumeros();
         db::ClienteCru cru(cred);

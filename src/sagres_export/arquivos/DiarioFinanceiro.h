@@ -9,8 +9,9 @@
 #include <vector>
 
 /// Arquivo 33 (DiarioFinanceiro.txt): numera os lançamentos do mês ainda sem número (todas as
-/// entidades) e escreve um registro por lançamento numerado, com o histórico. Um lote da numeração que
-/// não foi gravado vira achado, e o arquivo 34 fica sabendo pela passagem.
+/// entidades, numa conexão própria à mesma base) e escreve um registro por lançamento numerado, com o
+/// histórico. Um lote da numeração que não foi gravado vira achado, e o arquivo 34 fica sabendo pela
+/// passagem.
 class DiarioFinanceiro : public GeradorArquivo
 {
 public:
