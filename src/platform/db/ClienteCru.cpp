@@ -1,9 +1,7 @@
 #include "platform/db/ClienteCru.h"
 
+#include "platform/db/ComandoPreparado.h"
 #include "platform/db/FbInterno.h"
-#include "platform/db/MensagemEntrada.h"
-
-#include <ibase.h>
 
 #include <map>
 
@@ -13,33 +11,12 @@ using namespace Firebird;
 
 namespace {
 
-struct Preparado
-{
-    IStatement* stmt = nullptr;
-    IMessageMetadata* entrada = nullptr;
-    IMessageMetadata* saida = nullptr;
-    unsigned tipo = 0;
-    std::unique_ptr<fb::MensagemEntrada> mensagem;
-    std::vector<unsigned char> bufSaida;
-
-    ~Preparado()
-    {
-        mensagem.reset();
-        if (entrada)
-            entrada->release();
-        if (saida)
-            saida->release();
-        if (stmt)
-            stmt->release();
-    }
-};
-
 struct Base
 {
     IAttachment* att = nullptr;
     ITransaction* tr = nullptr;
     quint64 marca = 0; // a transação registrada que `tr` repete
-    std::map<QString, std::unique_ptr<Preparado>> comandos;
+    std::map<QString, std::unique_ptr<fb::ComandoPreparado>> comandos;
 
     void confirma()
     {
@@ -116,20 +93,11 @@ struct ClienteCru::Estado
         }
     }
 
-    Preparado& prepara(fb::Status& st, Base& b, const QString& sql)
+    fb::ComandoPreparado& prepara(fb::Status& st, Base& b, const QString& sql)
     {
-        std::unique_ptr<Preparado>& p = b.comandos[sql];
-        if (!p) {
-            auto novo = std::make_unique<Preparado>();
-            novo->stmt = b.att->prepare(&st, b.tr, 0, fb::paraBanco(sql).constData(), SQL_DIALECT_V6,
-                                        IStatement::PREPARE_PREFETCH_METADATA);
-            novo->entrada = novo->stmt->getInputMetadata(&st);
-            novo->saida = novo->stmt->getOutputMetadata(&st);
-            novo->tipo = novo->stmt->getType(&st);
-            novo->mensagem = std::make_unique<fb::MensagemEntrada>(st, novo->entrada);
-            novo->bufSaida.assign(novo->saida->getMessageLength(&st), 0);
-            p = std::move(novo);
-        }
+        std::unique_ptr<fb::ComandoPreparado>& p = b.comandos[sql];
+        if (!p)
+            p = std::make_unique<fb::ComandoPreparado>(st, b.att, b.tr, sql);
         return *p;
     }
 
@@ -170,13 +138,13 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
             try {
                 fb::Status st;
                 Base& b = m_estado->base(st, ex);
-                Preparado& p = m_estado->prepara(st, b, ex.sql);
+                fb::ComandoPreparado& p = m_estado->prepara(st, b, ex.sql);
                 p.mensagem->monta(st, b.att, b.tr, ex.parametros);
                 IMessageMetadata* meta = p.mensagem->metadados();
                 unsigned char* base = p.mensagem->dados();
 
                 // Execução: todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
-                if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+                if (p.abreCursor()) {
                     IResultSet* rs = p.stmt->openCursor(&st, b.tr, meta, base, p.saida, 0);
                     try {
                         while (rs->fetchNext(&st, p.bufSaida.data()) == IStatus::RESULT_OK)
@@ -187,9 +155,8 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                         throw;
                     }
                 } else {
-                    const bool comSaida = p.saida->getCount(&st) > 0;
-                    p.stmt->execute(&st, b.tr, meta, base, comSaida ? p.saida : nullptr,
-                                    comSaida ? p.bufSaida.data() : nullptr);
+                    p.stmt->execute(&st, b.tr, meta, base, p.temSaida() ? p.saida : nullptr,
+                                    p.temSaida() ? p.bufSaida.data() : nullptr);
                 }
                 if (ex.transacao == 0)
                     b.confirma();

@@ -1,7 +1,7 @@
 #include "platform/db/Comando.h"
 
 #include "platform/db/FbInterno.h"
-#include "platform/db/MensagemEntrada.h"
+#include "platform/db/ComandoPreparado.h"
 #include "platform/db/RegistroComandos.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
@@ -19,13 +19,6 @@ namespace db {
 using namespace Firebird;
 
 namespace {
-
-void liberaMeta(IMessageMetadata*& m)
-{
-    if (m)
-        m->release();
-    m = nullptr;
-}
 
 QByteArray leBlob(fb::Status& st, IAttachment* att, ITransaction* tr, ISC_QUAD id)
 {
@@ -255,28 +248,18 @@ void zeraTempoNoBanco()
     g_nanossegundos = 0;
 }
 
-// O comando preparado, com o que dele se lê uma vez: a descrição das colunas de saída e os metadados de
-// entrada, que a mensagem de cada execução reaproveita.
-struct Comando::Preparado
+// O comando preparado e, lida uma vez, a descrição das colunas de saída.
+struct Comando::Preparado : fb::ComandoPreparado
 {
-    IStatement* stmt = nullptr;
-    IMessageMetadata* entrada = nullptr;
-    IMessageMetadata* saida = nullptr;
-    unsigned geracao = 0;
-    unsigned tipo = 0;
-    std::unique_ptr<fb::MensagemEntrada> mensagem;
+    Preparado(fb::Status& st, IAttachment* att, ITransaction* tr, const QString& sql, unsigned geracaoConexao)
+        : ComandoPreparado(st, att, tr, sql), geracao(geracaoConexao), colunas(db::colunas(st, saida))
+    {
+        for (unsigned i = 0; i < quantasSaidas; ++i)
+            campos.push_back(campoDe(st, saida, i));
+    }
+    unsigned geracao;
     std::vector<Campo> campos;
     std::vector<Coluna> colunas;
-    std::vector<unsigned char> bufSaida;
-
-    ~Preparado()
-    {
-        mensagem.reset();
-        liberaMeta(entrada);
-        liberaMeta(saida);
-        if (stmt)
-            stmt->release();
-    }
 };
 
 Comando::Comando(Conexao& conexao, QString sql) : m_conexao(&conexao), m_sql(std::move(sql)) {}
@@ -298,19 +281,7 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
     EstadoConexao& e = *m_conexao->m_estado;
     if (!m_preparado || m_preparado->geracao != e.geracao) {
         fb::Status st;
-        auto p = std::make_unique<Preparado>();
-        p->stmt = e.att->prepare(&st, tr, 0, fb::paraBanco(m_sql).constData(), SQL_DIALECT_V6,
-                                 IStatement::PREPARE_PREFETCH_METADATA);
-        p->entrada = p->stmt->getInputMetadata(&st);
-        p->saida = p->stmt->getOutputMetadata(&st);
-        p->tipo = p->stmt->getType(&st);
-        p->geracao = e.geracao;
-        p->mensagem = std::make_unique<fb::MensagemEntrada>(st, p->entrada);
-        for (unsigned i = 0, n = p->saida->getCount(&st); i < n; ++i)
-            p->campos.push_back(campoDe(st, p->saida, i));
-        p->colunas = colunas(st, p->saida);
-        p->bufSaida.assign(p->saida->getMessageLength(&st), 0);
-        m_preparado = std::move(p);
+        m_preparado = std::make_unique<Preparado>(st, e.att, tr, m_sql, e.geracao);
     }
     return *m_preparado;
 }
@@ -361,7 +332,7 @@ void leLinhas(fb::Status& st, IAttachment* att, ITransaction* tr, P& p, F porLin
         porLinha(linha);
     };
     IMessageMetadata* entrada = p.mensagem->metadados();
-    if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+    if (p.abreCursor()) {
         IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), p.saida, 0);
         try {
             while (rs->fetchNext(&st, buf) == IStatus::RESULT_OK)
@@ -372,10 +343,9 @@ void leLinhas(fb::Status& st, IAttachment* att, ITransaction* tr, P& p, F porLin
             throw;
         }
     } else {
-        const bool comSaida = !p.colunas.empty();
-        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), comSaida ? p.saida : nullptr,
-                        comSaida ? buf : nullptr);
-        if (comSaida)
+        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), p.temSaida() ? p.saida : nullptr,
+                        p.temSaida() ? buf : nullptr);
+        if (p.temSaida())
             entrega();
     }
 }
@@ -404,14 +374,13 @@ qint64 Comando::executa()
 {
     return roda([](fb::Status& st, IAttachment*, ITransaction* tr, Preparado& p) {
         IMessageMetadata* entrada = p.mensagem->metadados();
-        if (p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd) {
+        if (p.abreCursor()) {
             IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), nullptr, 0);
             rs->close(&st);
             return qint64{0};
         }
-        const bool comSaida = !p.colunas.empty();
-        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), comSaida ? p.saida : nullptr,
-                        comSaida ? p.bufSaida.data() : nullptr);
+        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), p.temSaida() ? p.saida : nullptr,
+                        p.temSaida() ? p.bufSaida.data() : nullptr);
         return static_cast<qint64>(p.stmt->getAffectedRecords(&st));
     });
 }
