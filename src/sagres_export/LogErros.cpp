@@ -70,8 +70,13 @@ bool LogErros::ESCREVE_ERRO(int SEQ, const QString& TIPO, const QString& ID, con
             m_chaves.insert(chaveAchado(m_tabela.valor(linha, tipo).texto(), m_tabela.valor(linha, id).texto()));
         m_chavesContadas = m_tabela.quantidade();
     }
+    // Os achados de um arquivo vêm em sequência com o mesmo TIPO: a sua parte da chave é feita uma vez.
+    if (m_ultimoTipo.isNull() || TIPO != m_ultimoTipo) {
+        m_ultimoTipo = TIPO;
+        m_chaveDoUltimoTipo = chave(TIPO).toCaseFolded() + QChar(0x1f);
+    }
     const qsizetype antes = m_chaves.size();
-    m_chaves.insert(chaveAchado(TIPO, ID));
+    m_chaves.insert(m_chaveDoUltimoTipo + chave(ID).toCaseFolded());
     if (m_chaves.size() == antes)
         return false;
     ++m_chavesContadas;

@@ -57,6 +57,7 @@ private:
 
     Dataset m_tabela;
     QSet<QString> m_chaves; // TIPO e ID dos achados já no log
+    QString m_ultimoTipo, m_chaveDoUltimoTipo; // o TIPO do último achado e a sua parte da chave
     int m_chavesContadas = -1;
     IVisaoLog* m_visao = nullptr;
     bool m_alterado = false;

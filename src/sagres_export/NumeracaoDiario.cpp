@@ -13,7 +13,6 @@ namespace {
 struct ChaveLancamento
 {
     Valor tipo, data, evento, chave;
-    friend bool operator==(const ChaveLancamento&, const ChaveLancamento&) = default;
 };
 
 // Uma atualização que não achou a linha sem número: outra execução a numerou depois da leitura.
@@ -61,10 +60,12 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
                 cChave = exigeCampo(campos, QStringLiteral("CHAVE"));
             }
             auto valor = [&linha](int c) -> const Valor& { return linha[static_cast<std::size_t>(c)]; };
-            ChaveLancamento atual{valor(cTipo), valor(cData), valor(cEvento), valor(cChave)};
-            const bool comeca = !anterior || !(*anterior == atual);
+            // A chave só é copiada quando muda (no começo de cada lançamento).
+            const bool comeca =
+                !anterior || !(anterior->tipo == valor(cTipo) && anterior->data == valor(cData) &&
+                               anterior->evento == valor(cEvento) && anterior->chave == valor(cChave));
             if (comeca)
-                anterior = std::move(atual);
+                anterior = ChaveLancamento{valor(cTipo), valor(cData), valor(cEvento), valor(cChave)};
             lidas.push_back({valor(cSequencia).inteiro(), comeca});
         });
     }
@@ -138,7 +139,8 @@ void NumeracaoDiario::grava(db::Comando& gravaNumero, const std::vector<Linha>& 
     try {
         db::Transacao tr(m_conexao);
         for (const Linha& l : lote) {
-            gravaNumero.defineTodos({Valor(l.numero), Valor(l.sequencia)});
+            gravaNumero.define(1, Valor(l.numero));
+            gravaNumero.define(2, Valor(l.sequencia));
             if (gravaNumero.executa() != 1)
                 throw LinhaJaNumerada{};
         }

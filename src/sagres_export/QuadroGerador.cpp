@@ -40,7 +40,7 @@ private:
 } // namespace
 
 QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo& descritor)
-    : m_contexto(contexto), m_descritor(descritor),
+    : m_contexto(contexto), m_descritor(descritor), m_tipo(QString::fromUtf16(descritor.tipo)),
       m_legenda(contexto.nomes().legenda(QString::fromLatin1(descritor.arquivo)))
 {
     m_contexto.m_status.ESCREVE_ESTATUS(m_contexto.entrada().caminho, m_legenda,
@@ -115,7 +115,7 @@ void QuadroGerador::mostraTitulo()
 
 void QuadroGerador::achado(const QString& id, const QString& erro, const QString& solucao)
 {
-    m_contexto.m_log.ESCREVE_ERRO(m_descritor.seq, QString::fromUtf16(m_descritor.tipo), id, erro, solucao);
+    m_contexto.m_log.ESCREVE_ERRO(m_descritor.seq, m_tipo, id, erro, solucao);
     m_estado = EstadoStatus::DadosIncorretos;
 }
 

@@ -75,6 +75,7 @@ private:
 
     ContextoExecucao& m_contexto;
     const DescritorArquivo& m_descritor;
+    QString m_tipo; // o tipo do arquivo nos achados
     QString m_legenda;
     std::optional<ArquivoSagres> m_arquivo; // criado depois da linha de status
     EstadoStatus m_estado = EstadoStatus::Gerado;

@@ -81,11 +81,15 @@ struct VisaoMuda : VisaoExportacaoNula
     bool repetido = false; // o arquivo atual já mostrou o título de novo
     qint64 numeracaoMs = -1, listagemMs = -1;
     std::vector<std::pair<QString, qint64>> tempos;
+    std::vector<qint64> noBanco; // ms de cada parte de `tempos` na camada de banco (com a medição ligada)
+    qint64 bancoAntes = 0;
     std::vector<std::size_t> fins; // com o registro de comandos ligado: onde acaba cada parte de `tempos`
     std::vector<double> picos;     // pico de memória de cada parte de `tempos`, em MB
     void limpa()
     {
         tempos.clear();
+        noBanco.clear();
+        bancoAntes = 0;
         fins.clear();
         picos.clear();
         atual.clear();
@@ -110,6 +114,8 @@ struct VisaoMuda : VisaoExportacaoNula
             repetido = false;
         }
         tempos.emplace_back(antes, ms);
+        noBanco.push_back((db::nanossegundosNoBanco() - bancoAntes) / 1000000);
+        bancoAntes = db::nanossegundosNoBanco();
         picos.push_back(picoMemoriaMb());
         zeraPicoMemoria();
         if (db::registro::g_ligado)
@@ -369,27 +375,34 @@ int mede(const Opcoes& o)
     };
 
     VisaoMuda visao;
-    double noBanco = 0; // da última exportação: o tempo dentro da camada de banco
-    auto exporta = [&] {
+    // Com `medeBanco`, a exportação toma também o tempo dentro da camada de banco (só na primeira: o
+    // relógio em cada comando pesaria nas medidas dos pares).
+    double noBanco = 0;
+    auto exporta = [&](bool medeBanco) {
         ListaStatus status;
         LogErros log;
         visao.limpa();
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
         t.start();
-        db::zeraTempoNoBanco();
+        db::medeTempoNoBanco(medeBanco);
         exp.executa(e);
         const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
         noBanco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
         visao.mostraTitulo(QStringLiteral("(fim)"));
+        db::medeTempoNoBanco(false);
         return s;
     };
 
     // Primeira exportação: aquece a base e mede o pico de memória, antes de o registro dos comandos
     // ocupar a memória do processo (cada título zera o pico: o da exportação é o maior das partes).
     const bool zera = zeraPicoMemoria();
-    exporta();
+    const double primeira = exporta(true);
     const std::vector<double> picos = visao.picos;
+    const std::vector<qint64> noBancoPartes = visao.noBanco;
+    saida << "primeira exportação: " << QString::number(primeira, 'f', 2) << " s, dos quais "
+          << QString::number(noBanco, 'f', 2)
+          << " s na camada de banco (comandos, linhas lidas e convertidas)" << Qt::endl;
     double pico = picoMemoriaMb();
     for (const double p : picos)
         pico = std::max(pico, p);
@@ -397,7 +410,7 @@ int mede(const Opcoes& o)
     // Aquecimento: os comandos que a exportação roda, registrados pela camada de banco.
     tiraNumeros();
     db::registro::liga();
-    const double aquecimento = exporta();
+    const double aquecimento = exporta(false);
     const std::vector<std::size_t> finsDasPartes = visao.fins;
     const std::vector<db::ExecucaoRegistrada> comandos = db::registro::desliga();
     const qint64 escritas = linhasEscritas(e.caminho);
@@ -424,7 +437,7 @@ int mede(const Opcoes& o)
     db::ClienteCru::Totais totais;
     for (int i = 0; i < o.pares; ++i) {
         tiraNumeros();
-        const double te = exporta();
+        const double te = exporta(false);
         if (visao.numeracaoMs >= 0)
             tNumeracao.push_back(static_cast<double>(visao.numeracaoMs));
         if (visao.listagemMs >= 0)
@@ -442,8 +455,7 @@ int mede(const Opcoes& o)
         razoes.push_back(tc > 0 ? te / tc : 0);
         saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
               << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
-              << "; a exportação passou " << QString::number(noBanco, 'f', 3)
-              << " s na camada de banco (comandos, linhas lidas e convertidas)" << Qt::endl;
+              << Qt::endl;
     }
     saida << "arquivos de 100 ms ou mais (último par), com o pico de memória de cada um (na primeira):"
           << Qt::endl;
@@ -458,7 +470,9 @@ int mede(const Opcoes& o)
         db::ClienteCru cru(cred);
         std::size_t inicio = 0;
         double somaExp = 0, somaCru = 0;
-        saida << "partes (último par; exportação / cliente cru, em ms), as de 50 ms ou mais:" << Qt::endl;
+        saida << "partes (exportação no último par, na camada de banco na primeira / cliente cru, em ms), as "
+                 "de 50 ms ou mais:"
+              << Qt::endl;
         for (std::size_t i = 0; i < finsDasPartes.size(); ++i) {
             const std::vector<db::ExecucaoRegistrada> parte(
                 comandos.begin() + static_cast<std::ptrdiff_t>(inicio),
@@ -471,8 +485,9 @@ int mede(const Opcoes& o)
             somaExp += static_cast<double>(msExp);
             somaCru += msCru;
             if (msExp >= 50 || msCru >= 50)
-                saida << "  " << visao.tempos[i].first << ": " << msExp << " / " << QString::number(msCru, 'f', 0)
-                      << " (" << parte.size() << " execuções)" << Qt::endl;
+                saida << "  " << visao.tempos[i].first << ": " << msExp << ", "
+                      << (i < noBancoPartes.size() ? noBancoPartes[i] : 0) << " / "
+                      << QString::number(msCru, 'f', 0) << " (" << parte.size() << " execuções)" << Qt::endl;
             inicio = finsDasPartes[i];
         }
         saida << "  soma: " << QString::number(somaExp, 'f', 0) << " / " << QString::number(somaCru, 'f', 0)

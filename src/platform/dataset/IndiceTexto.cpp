@@ -23,20 +23,25 @@ IndiceTexto::IndiceTexto(const Dataset& dados, const QStringList& nomes) : m_col
     }
 }
 
-bool IndiceTexto::contem(const QStringList& textos) const
+bool IndiceTexto::contem(std::initializer_list<QStringView> textos) const
 {
-    if (textos.size() != m_colunas)
+    if (static_cast<qsizetype>(textos.size()) != m_colunas)
         return false;
-    QString chave;
-    for (const QString& t : textos)
-        acrescenta(chave, t);
-    return m_chaves.contains(chave);
+    m_procurada.resize(0);
+    for (const QStringView t : textos)
+        acrescenta(m_procurada, t);
+    return m_chaves.contains(m_procurada);
 }
 
 // Cada parte entra com o seu tamanho na frente: ("A|", "B") e ("A", "|B") não se confundem.
-void IndiceTexto::acrescenta(QString& chave, const QString& texto)
+void IndiceTexto::acrescenta(QString& chave, QStringView texto)
 {
-    chave += QString::number(texto.size());
+    char16_t algarismos[20];
+    int n = 0;
+    for (qsizetype t = texto.size(); n == 0 || t > 0; t /= 10)
+        algarismos[n++] = static_cast<char16_t>(u'0' + t % 10);
+    while (n > 0)
+        chave += QChar(algarismos[--n]);
     chave += u':';
     chave += texto;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class Dataset;
@@ -19,11 +20,12 @@ public:
     IndiceTexto(const Dataset& dados, const QStringList& nomes);
 
     /// Há uma linha cujas colunas, na ordem do índice, têm exatamente esses textos.
-    bool contem(const QStringList& textos) const;
+    bool contem(std::initializer_list<QStringView> textos) const;
 
 private:
-    static void acrescenta(QString& chave, const QString& texto);
+    static void acrescenta(QString& chave, QStringView texto);
 
     QSet<QString> m_chaves;
     qsizetype m_colunas = 0;
+    mutable QString m_procurada; // a chave da última busca, refeita no mesmo espaço a cada uma
 };

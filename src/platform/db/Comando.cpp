@@ -222,17 +222,27 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
 namespace {
 
 std::atomic<qint64> g_nanossegundos{0};
+std::atomic<bool> g_medindo{false}; // desligado, os comandos não tomam o tempo
 
-// Soma ao contador o tempo do escopo.
+// Soma ao contador o tempo do escopo, quando há medição.
 class Cronometro
 {
 public:
-    Cronometro() { m_relogio.start(); }
-    ~Cronometro() { g_nanossegundos += m_relogio.nsecsElapsed(); }
+    Cronometro() : m_ligado(g_medindo.load(std::memory_order_relaxed))
+    {
+        if (m_ligado)
+            m_relogio.start();
+    }
+    ~Cronometro()
+    {
+        if (m_ligado)
+            g_nanossegundos += m_relogio.nsecsElapsed();
+    }
     Cronometro(const Cronometro&) = delete;
     Cronometro& operator=(const Cronometro&) = delete;
 
 private:
+    bool m_ligado;
     QElapsedTimer m_relogio;
 };
 
@@ -243,9 +253,10 @@ qint64 nanossegundosNoBanco()
     return g_nanossegundos;
 }
 
-void zeraTempoNoBanco()
+void medeTempoNoBanco(bool ligado)
 {
     g_nanossegundos = 0;
+    g_medindo = ligado;
 }
 
 // O comando preparado e, lida uma vez, a descrição das colunas de saída.

@@ -16,9 +16,10 @@ class ITransaction;
 
 namespace db {
 
-/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições.
+/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições: zerado e
+/// contado a partir de medeTempoNoBanco(true); desligado (o padrão), os comandos não tomam o tempo.
 qint64 nanossegundosNoBanco();
-void zeraTempoNoBanco();
+void medeTempoNoBanco(bool ligado);
 
 /// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
 class Comando
