@@ -142,13 +142,18 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                 p.mensagem->monta(st, b.att, b.tr, ex.parametros);
                 IMessageMetadata* meta = p.mensagem->metadados();
                 unsigned char* base = p.mensagem->dados();
+                fb::preparaChamadaAoMotor();
 
                 // Execução: todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
                 if (p.abreCursor()) {
                     IResultSet* rs = p.stmt->openCursor(&st, b.tr, meta, base, p.saida, 0);
                     try {
-                        while (rs->fetchNext(&st, p.bufSaida.data()) == IStatus::RESULT_OK)
+                        for (;;) {
+                            fb::preparaChamadaAoMotor();
+                            if (rs->fetchNext(&st, p.bufSaida.data()) != IStatus::RESULT_OK)
+                                break;
                             ++totais.linhas;
+                        }
                         rs->close(&st);
                     } catch (...) {
                         rs->release();

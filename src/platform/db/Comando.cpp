@@ -310,6 +310,7 @@ template <class F> auto Comando::roda(F corpo)
         fb::Status st;
         Preparado& p = prepara(tr);
         p.mensagem->monta(st, e.att, tr, m_parametros);
+        fb::preparaChamadaAoMotor();
         return corpo(st, e.att, tr, p);
     };
     try {
@@ -346,8 +347,12 @@ void leLinhas(fb::Status& st, IAttachment* att, ITransaction* tr, P& p, F porLin
     if (p.abreCursor()) {
         IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), p.saida, 0);
         try {
-            while (rs->fetchNext(&st, buf) == IStatus::RESULT_OK)
+            for (;;) {
+                fb::preparaChamadaAoMotor();
+                if (rs->fetchNext(&st, buf) != IStatus::RESULT_OK)
+                    break;
                 entrega();
+            }
             rs->close(&st);
         } catch (...) {
             rs->release();
