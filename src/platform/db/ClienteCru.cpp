@@ -140,29 +140,9 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                 Base& b = m_estado->base(st, ex);
                 fb::ComandoPreparado& p = m_estado->prepara(st, b, ex.sql);
                 p.mensagem->monta(st, b.att, b.tr, ex.parametros);
-                IMessageMetadata* meta = p.mensagem->metadados();
-                unsigned char* base = p.mensagem->dados();
                 fb::preparaChamadaAoMotor();
-
-                // Execução: todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
-                if (p.abreCursor()) {
-                    IResultSet* rs = p.stmt->openCursor(&st, b.tr, meta, base, p.saida, 0);
-                    try {
-                        for (;;) {
-                            fb::preparaChamadaAoMotor();
-                            if (rs->fetchNext(&st, p.bufSaida.data()) != IStatus::RESULT_OK)
-                                break;
-                            ++totais.linhas;
-                        }
-                        rs->close(&st);
-                    } catch (...) {
-                        rs->release();
-                        throw;
-                    }
-                } else {
-                    p.stmt->execute(&st, b.tr, meta, base, p.temSaida() ? p.saida : nullptr,
-                                    p.temSaida() ? p.bufSaida.data() : nullptr);
-                }
+                // Todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
+                p.roda(st, b.tr, [&totais] { ++totais.linhas; });
                 if (ex.transacao == 0)
                     b.confirma();
                 ++totais.execucoes;

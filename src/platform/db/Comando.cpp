@@ -343,27 +343,7 @@ void leLinhas(fb::Status& st, IAttachment* att, ITransaction* tr, P& p, F porLin
             linha.push_back(decodifica(st, att, tr, p.colunas[i], i, buf, textos));
         porLinha(linha);
     };
-    IMessageMetadata* entrada = p.mensagem->metadados();
-    if (p.abreCursor()) {
-        IResultSet* rs = p.stmt->openCursor(&st, tr, entrada, p.mensagem->dados(), p.saida, 0);
-        try {
-            for (;;) {
-                fb::preparaChamadaAoMotor();
-                if (rs->fetchNext(&st, buf) != IStatus::RESULT_OK)
-                    break;
-                entrega();
-            }
-            rs->close(&st);
-        } catch (...) {
-            rs->release();
-            throw;
-        }
-    } else {
-        p.stmt->execute(&st, tr, entrada, p.mensagem->dados(), p.temSaida() ? p.saida : nullptr,
-                        p.temSaida() ? buf : nullptr);
-        if (p.temSaida())
-            entrega();
-    }
+    p.roda(st, tr, entrega);
 }
 
 } // namespace

@@ -24,6 +24,35 @@ struct ComandoPreparado
     bool abreCursor() const;
     bool temSaida() const { return quantasSaidas > 0; }
 
+    /// Roda o comando com a mensagem de entrada já montada. Um SELECT lê as linhas, uma a uma, para
+    /// `bufSaida` e chama `porLinha()` a cada uma; os outros comandos se executam e chamam `porLinha()` uma
+    /// vez quando têm saída.
+    template <class F> void roda(Status& st, Firebird::ITransaction* tr, F porLinha)
+    {
+        Firebird::IMessageMetadata* meta = mensagem->metadados(); // a da montagem, não a original
+        unsigned char* buf = bufSaida.data();
+        if (!abreCursor()) {
+            stmt->execute(&st, tr, meta, mensagem->dados(), temSaida() ? saida : nullptr,
+                          temSaida() ? buf : nullptr);
+            if (temSaida())
+                porLinha();
+            return;
+        }
+        Firebird::IResultSet* rs = stmt->openCursor(&st, tr, meta, mensagem->dados(), saida, 0);
+        try {
+            for (;;) {
+                preparaChamadaAoMotor();
+                if (rs->fetchNext(&st, buf) != Firebird::IStatus::RESULT_OK)
+                    break;
+                porLinha();
+            }
+            rs->close(&st);
+        } catch (...) {
+            rs->release();
+            throw;
+        }
+    }
+
     Firebird::IStatement* stmt = nullptr;
     Firebird::IMessageMetadata* entrada = nullptr;
     Firebird::IMessageMetadata* saida = nullptr;
