@@ -60,17 +60,31 @@ TFM9::TFM9(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
     pNome = new QLabel(this);
     pNome->setObjectName(QStringLiteral("pNome"));
     pNome->setMinimumHeight(56);
-    pNome->setStyleSheet(kFaixaTeal + QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
+    // Só a faixa: o combo e o botão do grupo ficam com a aparência normal.
+    pNome->setStyleSheet(QStringLiteral("QLabel#pNome { ") + kFaixaTeal +
+                         QStringLiteral("color: white; font-weight: bold; font-size: 14px; }"));
     gbEntidade = new QGroupBox(QStringLiteral(" Selecione a Entidade "), pNome);
-    gbEntidade->setStyleSheet(QStringLiteral("QGroupBox { background: transparent; color: white; }"));
+    gbEntidade->setObjectName(QStringLiteral("gbEntidade"));
+    gbEntidade->setStyleSheet(QStringLiteral(
+        "QGroupBox#gbEntidade { background: transparent; color: white; font-weight: bold; margin-top: 8px; "
+        "border: 1px solid rgba(255, 255, 255, 140); border-radius: 3px; } "
+        "QGroupBox#gbEntidade::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     cboEnt = new ComboEntidade(gbEntidade);
     cboEnt->setObjectName(QStringLiteral("cboEnt"));
+    // A largura não segue o nome mais longo das entidades: o título da faixa fica à vista.
+    cboEnt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboEnt->setMinimumContentsLength(36);
     cboEnt->setMinimumWidth(320);
     BitAplicar = botao(QStringLiteral("Filtrar"), QStringLiteral("BitAplicar"), gbEntidade);
     auto* lEnt = new QHBoxLayout(gbEntidade);
+    lEnt->setContentsMargins(6, 2, 6, 4);
     lEnt->addWidget(cboEnt);
     lEnt->addWidget(BitAplicar);
+    // A faixa é um rótulo: a altura vem do texto, não do grupo que ela contém; o leiaute do grupo
+    // impõe a altura mínima da faixa, para o combo e o botão ficarem inteiros.
     auto* lNome = new QHBoxLayout(pNome);
+    lNome->setSizeConstraint(QLayout::SetMinimumSize);
+    lNome->setContentsMargins(8, 2, 8, 2);
     lNome->addStretch();
     lNome->addWidget(gbEntidade);
 
