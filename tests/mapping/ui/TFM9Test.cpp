@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -159,6 +161,19 @@ QStringList problemasDoGrupo(TFM9& j)
     dentro(j.BitAplicar, j.gbEntidade, "BitAplicar");
     if (j.cboEnt->height() < j.cboEnt->sizeHint().height())
         p << QStringLiteral("cboEnt mais baixo que o normal");
+    // Cada entidade cabe inteira no combo, e o grupo não cobre o título da faixa.
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(j.cboEnt);
+    const int campo =
+        j.cboEnt->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, j.cboEnt)
+            .width();
+    for (int i = 0; i < j.cboEnt->count(); ++i) {
+        if (j.cboEnt->fontMetrics().horizontalAdvance(j.cboEnt->itemText(i)) > campo)
+            p << QStringLiteral("cortado no combo: ") + j.cboEnt->itemText(i);
+    }
+    if (j.gbEntidade->x() < j.pNome->fontMetrics().horizontalAdvance(j.pNome->text()))
+        p << QStringLiteral("o grupo cobre o título");
     return p;
 }
 
