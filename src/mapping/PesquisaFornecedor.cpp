@@ -10,13 +10,20 @@ const QString kSqlTodos = QStringLiteral(
     "ORDER BY NOME");
 const QString kSqlCodigo = QStringLiteral(
     "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-    "WHERE CAST(CODIF AS VARCHAR(20)) LIKE ? ESCAPE '\\' ORDER BY NOME");
+    "WHERE CAST(CODIF AS VARCHAR(20)) LIKE CAST(? AS VARCHAR(255)) ESCAPE '\\' ORDER BY NOME");
 const QString kSqlNome = QStringLiteral(
     "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-    "WHERE UPPER(NOME) LIKE ? ESCAPE '\\' ORDER BY NOME");
+    "WHERE UPPER(NOME) LIKE CAST(? AS VARCHAR(255)) ESCAPE '\\' ORDER BY NOME");
 const QString kSqlFantasia = QStringLiteral(
     "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
-    "WHERE UPPER(NOM_FANT) LIKE ? ESCAPE '\\' ORDER BY NOME");
+    "WHERE UPPER(NOM_FANT) LIKE CAST(? AS VARCHAR(255)) ESCAPE '\\' ORDER BY NOME");
+// Nenhum fornecedor: o texto pedido é maior do que qualquer nome ou código guardado.
+const QString kSqlNenhum = QStringLiteral(
+    "SELECT CODIF AS CODIGO, NOME AS NOME, DESFOR.INSMF AS DOCUMENTO, CEPCI AS CIDADE FROM DESFOR "
+    "WHERE 1 = 0");
+// Tamanho do parâmetro do LIKE: o padrão sem ser cortado (um texto maior do que a coluna não casa com
+// nada, mas ligado à coluna dava erro de truncamento).
+constexpr qsizetype kTamanhoPadrao = 255;
 
 // O texto do usuário entra no padrão do LIKE como literal.
 QString literal(const QString& texto)
@@ -40,13 +47,20 @@ void PesquisaFornecedor::pesquisa(OpcaoPesquisaFornecedor opcao, bool contem, co
     Query1.parametros().clear();
     if (texto.trimmed().isEmpty()) {
         Query1.defineSql(kSqlTodos);
-    } else if (opcao == OpcaoPesquisaFornecedor::Codigo) {
-        Query1.defineSql(kSqlCodigo);
-        Query1.parametros() = {literal(texto)};
     } else {
-        Query1.defineSql(opcao == OpcaoPesquisaFornecedor::RazaoSocial ? kSqlNome : kSqlFantasia);
-        const QString prefixo = contem ? QStringLiteral("%") : QString();
-        Query1.parametros() = {prefixo + literal(MaiusculasAZ(texto)) + u'%'};
+        const bool codigo = opcao == OpcaoPesquisaFornecedor::Codigo;
+        QString padrao = literal(codigo ? texto : MaiusculasAZ(texto));
+        if (!codigo)
+            padrao = (contem ? QStringLiteral("%") : QString()) + padrao + u'%';
+        if (padrao.size() > kTamanhoPadrao) {
+            // Mais de 126 caracteres a casar: nenhuma coluna pesquisada guarda tanto.
+            Query1.defineSql(kSqlNenhum);
+        } else {
+            Query1.defineSql(codigo                                          ? kSqlCodigo
+                             : opcao == OpcaoPesquisaFornecedor::RazaoSocial ? kSqlNome
+                                                                             : kSqlFantasia);
+            Query1.parametros() = {padrao};
+        }
     }
     Query1.abre();
     const struct

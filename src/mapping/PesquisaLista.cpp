@@ -24,7 +24,6 @@ void PesquisaLista::pesquisa(const QString& lista, const QString& codigo, const 
         return;
 
     Dataset fonte;
-    bool filtra = true;
     if (tabelatce::existe(arquivo)) {
         if (!tabelatce::carrega(fonte, arquivo))
             return;
@@ -33,9 +32,10 @@ void PesquisaLista::pesquisa(const QString& lista, const QString& codigo, const 
         try {
             pacotexml::grava(fonte, caminho::local(tabelatce::caminho(arquivo)));
         } catch (const pacotexml::ErroPacoteXml& e) {
-            // A lista padrão aparece mesmo assim, sem filtro; a próxima pesquisa tenta gravar de novo.
-            mensagem::mostra(QStringLiteral("Atenção"), QString::fromStdString(e.what()), mensagem::Icone::Erro);
-            filtra = false;
+            // A lista padrão aparece mesmo assim, pelo filtro digitado; a próxima pesquisa tenta gravar de
+            // novo.
+            mensagem::mostra(QStringLiteral("Atenção"), QString::fromStdString(e.what()),
+                             mensagem::Icone::Erro);
         }
     } else {
         mensagem::mostra(QStringLiteral("ATENÇÃO"), kListaAusente, mensagem::Icone::Informacao);
@@ -55,9 +55,9 @@ void PesquisaLista::pesquisa(const QString& lista, const QString& codigo, const 
         const Valor& c = fonte.valor(linha, colunaCodigo);
         const Valor& d = fonte.valor(linha, colunaDescricao);
         bool passa = true;
-        if (filtra && !codigo.isEmpty())
+        if (!codigo.isEmpty())
             passa = c.texto().startsWith(codigo);
-        else if (filtra && !descricao.isEmpty())
+        else if (!descricao.isEmpty())
             passa = d.texto().contains(descricao, Qt::CaseInsensitive);
         if (passa)
             m_dados.adicionaLinha({c, d});

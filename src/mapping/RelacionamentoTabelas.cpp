@@ -412,7 +412,8 @@ bool RelacionamentoTabelas::codigoRuim(int linha) const
 
 std::optional<QString> RelacionamentoTabelas::textoStatus() const
 {
-    if (!tabelatce::existe(arquivoDaAba()))
+    // A grade avisa da célula atual já ao receber o modelo, antes de a aba abrir os seus dados.
+    if (!dados().ativo() || !tabelatce::existe(arquivoDaAba()))
         return std::nullopt;
     const Dataset& lista = listaDaAba();
     const int i = linhaDoCodigo(lista, ApenasNumeros(dados().texto(QStringLiteral("COD_TCE"))));

@@ -40,9 +40,11 @@ const QString kUnidadeInvalida = QStringLiteral("O Código da Unidade Gestora De
 const QString kPastaInexistente = QStringLiteral(
     "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos em:\".");
 
+// Um código vazio não tem algarismo nenhum: também é recusado (o arquivo sairia sem a unidade no nome).
 bool SoAlgarismos(const QString& texto)
 {
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !texto.isEmpty() &&
+           std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 const QString kSqlFormatoEmpenho = QStringLiteral("SELECT COALESCE(FORMATO_EMP, 'P') AS \"FORMATO_EMP\" FROM CADCLI");

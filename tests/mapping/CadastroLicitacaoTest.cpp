@@ -397,3 +397,34 @@ TEST_F(CadastroLicitacaoTest, PesquisaDeFornecedoresComTextoLiteral)
     EXPECT_EQ(todos.size(), conta(QStringLiteral("SELECT COUNT(*) AS N FROM DESFOR")));
     EXPECT_EQ(f.Query1.campos()[2].nome, QStringLiteral("DOCUMENTO"));
 }
+
+// Um texto maior do que a coluna pesquisada não casa com nada: nenhuma linha e nenhum erro do banco, em
+// cada opção (também com o texto todo de curingas, que dobram no padrão).
+TEST_F(CadastroLicitacaoTest, PesquisaDeFornecedoresComTextoMaiorQueAColuna)
+{
+    dm->Conexao.executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, NOM_FANT, INSMF, CEPCI) VALUES "
+                                       "(903, ?, ?, '3', 'X')"),
+                        {QString(80, u'A'), QString(50, u'A')});
+    PesquisaFornecedor f;
+    using O = OpcaoPesquisaFornecedor;
+    f.pesquisa(O::RazaoSocial, false, QString(80, u'a'));
+    ASSERT_EQ(f.Query1.quantidade(), 1) << "o nome do tamanho da coluna é achado";
+    const struct
+    {
+        O opcao;
+        bool contem;
+        QString texto;
+    } casos[] = {
+        {O::RazaoSocial, false, QString(81, u'A')},  {O::RazaoSocial, true, QString(81, u'A')},
+        {O::NomeFantasia, false, QString(51, u'A')}, {O::NomeFantasia, true, QString(300, u'A')},
+        {O::RazaoSocial, true, QString(130, u'%')},  {O::Codigo, false, QString(25, u'9')},
+        {O::Codigo, false, QString(200, u'_')},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_NO_THROW(f.pesquisa(c.opcao, c.contem, c.texto));
+        EXPECT_TRUE(f.Query1.ativo());
+        EXPECT_TRUE(f.Query1.vazio());
+        EXPECT_EQ(f.Query1.campos().size(), 4u);
+    }
+}

@@ -129,16 +129,20 @@ TEST_F(PesquisaListaTest, ArquivoIlegivelNuncaESobrescrito)
     EXPECT_EQ(bytes(tabelatce::kDespesaExtra), QByteArray("<DATAPACKET><METADATA>"));
 }
 
-// Sem poder gravar a lista padrão: a mensagem do erro e as linhas padrão sem filtro; a próxima pesquisa
-// tenta de novo.
+// Sem poder gravar a lista padrão: a mensagem do erro e as linhas padrão pelo filtro digitado (o código,
+// ou a descrição); a próxima pesquisa tenta de novo.
 TEST_F(PesquisaListaTest, FalhaAoGravarAListaPadrao)
 {
     QDir(amb.pastaPlenko()).removeRecursively();
     GravadorMensagens gravador;
     pesquisa.pesquisa(QStringLiteral("01"), QStringLiteral("9"), QString());
-    EXPECT_EQ(pesquisa.cdsDados().quantidade(), 23);
+    EXPECT_EQ(codigos(), (QStringList{"90", "91", "92", "93", "94"}));
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].icone, mensagem::Icone::Erro);
+    pesquisa.pesquisa(QStringLiteral("10"), QString(), QStringLiteral("tesouraria"));
+    EXPECT_EQ(codigos(), QStringList{"20000012"});
+    EXPECT_EQ(gravador.caixas.size(), 2u);
+    EXPECT_FALSE(QFile::exists(arquivo(tabelatce::kDespesaExtra)));
 
     QDir().mkpath(amb.pastaPlenko());
     pesquisa.pesquisa(QStringLiteral("01"), QStringLiteral("9"), QString());

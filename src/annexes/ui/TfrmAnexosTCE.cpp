@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -175,16 +174,6 @@ void TfrmAnexosTCE::showEvent(QShowEvent* evento)
         m_mostrada = true;
         FormShow();
     }
-}
-
-bool TfrmAnexosTCE::event(QEvent* evento)
-{
-    // A janela não tem botões de sistema (nem o de fechar): sai com o "Sair" da principal ou quando
-    // outra janela filha toma o lugar dela.
-    if (evento->type() == QEvent::ParentChange)
-        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()); moldura && !moldura->isVisible())
-            moldura->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    return JanelaFilha::event(evento);
 }
 
 bool TfrmAnexosTCE::eventFilter(QObject* objeto, QEvent* evento)

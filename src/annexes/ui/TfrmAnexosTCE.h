@@ -54,7 +54,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -402,7 +402,11 @@ bool TFrmPrincipalPB2013::abreJanelaFilha(JanelaFilha* janela, bool anexos)
         }
     }
     setUpdatesEnabled(false);
-    QMdiSubWindow* filha = m_filhas->addSubWindow(janela);
+    // As janelas filhas não têm botões de sistema (nem o de fechar, nem o ícone do menu da janela, que
+    // maximizada iria para a barra de menus): saem pelo "Sair" da principal, pelo próprio botão de
+    // sair ou quando outra janela filha toma o lugar delas.
+    QMdiSubWindow* filha =
+        m_filhas->addSubWindow(janela, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     filha->setAttribute(Qt::WA_DeleteOnClose);
     // A filha ocupada que fechou no fim do seu trabalho deixa o programa terminar.
     connect(filha, &QObject::destroyed, this, [this] {

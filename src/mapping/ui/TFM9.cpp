@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,19 +61,34 @@ TFM9::TFM9(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
     pNome = new QLabel(this);
     pNome->setObjectName(QStringLiteral("pNome"));
     pNome->setMinimumHeight(56);
-    pNome->setStyleSheet(kFaixaTeal + QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
+    // Só a faixa: o combo e o botão do grupo ficam com a aparência normal.
+    pNome->setStyleSheet(QStringLiteral("QLabel#pNome { ") + kFaixaTeal +
+                         QStringLiteral("color: white; font-weight: bold; font-size: 14px; }"));
     gbEntidade = new QGroupBox(QStringLiteral(" Selecione a Entidade "), pNome);
-    gbEntidade->setStyleSheet(QStringLiteral("QGroupBox { background: transparent; color: white; }"));
+    gbEntidade->setObjectName(QStringLiteral("gbEntidade"));
+    gbEntidade->setStyleSheet(QStringLiteral(
+        "QGroupBox#gbEntidade { background: transparent; color: white; font-weight: bold; margin-top: 8px; "
+        "border: 1px solid rgba(255, 255, 255, 140); border-radius: 3px; } "
+        "QGroupBox#gbEntidade::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     cboEnt = new ComboEntidade(gbEntidade);
     cboEnt->setObjectName(QStringLiteral("cboEnt"));
+    // O combo ocupa o que o título da faixa deixa (não se alarga além disso com o nome mais longo).
+    cboEnt->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboEnt->setMinimumContentsLength(36);
     cboEnt->setMinimumWidth(320);
     BitAplicar = botao(QStringLiteral("Filtrar"), QStringLiteral("BitAplicar"), gbEntidade);
     auto* lEnt = new QHBoxLayout(gbEntidade);
-    lEnt->addWidget(cboEnt);
+    lEnt->setContentsMargins(6, 2, 6, 4);
+    lEnt->addWidget(cboEnt, 1);
     lEnt->addWidget(BitAplicar);
+    // A faixa é um rótulo: a altura vem do texto, não do grupo que ela contém; o leiaute do grupo
+    // impõe a altura mínima da faixa, para o combo e o botão ficarem inteiros.
     auto* lNome = new QHBoxLayout(pNome);
-    lNome->addStretch();
-    lNome->addWidget(gbEntidade);
+    lNome->setSizeConstraint(QLayout::SetMinimumSize);
+    lNome->setContentsMargins(8, 2, 8, 2);
+    // À esquerda, o espaço do título (medido ao mostrar, quando quem abriu já o escreveu).
+    lNome->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    lNome->addWidget(gbEntidade, 1);
 
     PAGE = new QTabWidget(this);
     PAGE->setObjectName(QStringLiteral("PAGE"));
@@ -289,6 +305,12 @@ void TFM9::showEvent(QShowEvent* evento)
     if (evento->spontaneous() || m_mostrada)
         return;
     m_mostrada = true;
+    if (QSpacerItem* titulo = pNome->layout()->itemAt(0)->spacerItem()) {
+        pNome->ensurePolished();
+        titulo->changeSize(pNome->fontMetrics().horizontalAdvance(pNome->text()) + 16, 0, QSizePolicy::Fixed,
+                           QSizePolicy::Minimum);
+        pNome->layout()->invalidate();
+    }
     estilopesquisa::centraNaTela(this);
     FormShow();
 }

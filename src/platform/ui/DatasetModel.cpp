@@ -31,6 +31,10 @@ void DatasetModel::recarrega()
                 m_colunas.push_back(static_cast<int>(i));
         }
     }
+    for (const Campo& c : campos) {
+        if (!c.rotulo.isEmpty())
+            m_rotulos.insert(c.nome.toUpper(), c.rotulo);
+    }
     endResetModel();
 }
 
@@ -189,7 +193,9 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < m_titulos.size())
         return m_titulos[section];
     const Campo& c = m_dataset.campos()[static_cast<std::size_t>(campo)];
-    return c.rotulo.isEmpty() ? c.nome : c.rotulo;
+    if (!c.rotulo.isEmpty())
+        return c.rotulo;
+    return m_rotulos.value(c.nome.toUpper(), c.nome);
 }
 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const

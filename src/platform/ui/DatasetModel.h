@@ -34,7 +34,8 @@ public:
     bool aberto() const { return !m_consulta || m_consulta->ativo(); }
     /// Colunas mostradas, na ordem dada (vazio: os campos visíveis na ordem do dataset).
     void defineColunas(const QStringList& campos);
-    /// Títulos das colunas, na ordem das colunas (os que faltam: o título do campo).
+    /// Títulos das colunas, na ordem das colunas (os que faltam: o título do campo, o `rotulo` da sua
+    /// definição; ele continua valendo depois que o dataset é reaberto com definições novas).
     void defineTitulos(const QStringList& titulos) { m_titulos = titulos; }
     /// Campo do dataset mostrado na coluna.
     int campoDaColuna(int coluna) const;
@@ -96,6 +97,9 @@ private:
     std::vector<int> m_colunas;
     QStringList m_ordemColunas;
     QStringList m_titulos;
+    /// O último `rotulo` visto de cada campo (pelo nome em maiúsculas): reabrir uma consulta, como depois
+    /// de gravar, traz definições novas, sem os títulos que a janela deu.
+    QHash<QString, QString> m_rotulos;
     QStringList m_editaveis;
     QStringList m_marcacoes;
     QStringList m_moedas;

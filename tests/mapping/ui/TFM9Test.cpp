@@ -2,6 +2,8 @@
 
 #include "core/ui/ComboEntidade.h"
 #include "core/ui/MostraModalFundo.h"
+#include "mapping/PesquisaLista.h"
+#include "mapping/TabelaTce.h"
 #include "mapping/ui/TFLista.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GradeDataset.h"
@@ -9,8 +11,12 @@
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -118,4 +124,133 @@ TEST_F(TFM9Test, F2NaCelulaDoCodigoAbreOSeletorEOCodigoVaiParaALinha)
                     .campo(QStringLiteral("COD_TCE"))
                     .nulo())
         << "\"&Voltar\" descarta a edição sem perguntar";
+}
+
+namespace {
+
+// O que uma abertura pelo menu mostrou, lido com a janela na tela.
+struct Abertura
+{
+    QString titulo;
+    int entidades = -1;
+    int linhas = -1;
+    bool corrigido = false;
+    QString status;
+    QStringList problemasGrupo;
+};
+
+// Os controles do grupo da entidade estão inteiros e visíveis dentro do grupo, e o grupo dentro da faixa.
+QStringList problemasDoGrupo(TFM9& j)
+{
+    QStringList p;
+    auto dentro = [&](QWidget* w, QWidget* pai, const char* nome) {
+        if (!w->isVisible())
+            p << QStringLiteral("%1 escondido").arg(QLatin1String(nome));
+        if (w->height() < w->minimumSizeHint().height() || w->width() < w->minimumSizeHint().width())
+            p << QStringLiteral("%1 espremido: %2x%3, precisa de %4x%5")
+                     .arg(QLatin1String(nome))
+                     .arg(w->width())
+                     .arg(w->height())
+                     .arg(w->minimumSizeHint().width())
+                     .arg(w->minimumSizeHint().height());
+        if (!pai->rect().contains(QRect(w->mapTo(pai, QPoint(0, 0)), w->size())))
+            p << QStringLiteral("%1 sai de %2").arg(QLatin1String(nome), pai->objectName());
+    };
+    dentro(j.gbEntidade, j.pNome, "gbEntidade");
+    dentro(j.cboEnt, j.gbEntidade, "cboEnt");
+    dentro(j.BitAplicar, j.gbEntidade, "BitAplicar");
+    if (j.cboEnt->height() < j.cboEnt->sizeHint().height())
+        p << QStringLiteral("cboEnt mais baixo que o normal");
+    // Cada entidade cabe inteira no combo, e o grupo não cobre o título da faixa.
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(j.cboEnt);
+    const int campo =
+        j.cboEnt->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, j.cboEnt)
+            .width();
+    for (int i = 0; i < j.cboEnt->count(); ++i) {
+        if (j.cboEnt->fontMetrics().horizontalAdvance(j.cboEnt->itemText(i)) > campo)
+            p << QStringLiteral("cortado no combo: ") + j.cboEnt->itemText(i);
+    }
+    if (j.gbEntidade->x() < j.pNome->fontMetrics().horizontalAdvance(j.pNome->text()))
+        p << QStringLiteral("o grupo cobre o título");
+    return p;
+}
+
+} // namespace
+
+// As quatro aberturas pelo menu na instalação de demonstração com todas as listas do tribunal (as 09 e
+// 10 já gravadas por um seletor anterior): cada aba abre sem erro, com as entidades no combo, as suas
+// fichas, a correção automática e a gravação; o grupo da entidade fica inteiro e usável.
+TEST_F(TFM9Test, AsQuatroAbasPeloMenuComAsListasPresentes)
+{
+    PesquisaLista().pesquisa(QStringLiteral("09"), {}, {});
+    PesquisaLista().pesquisa(QStringLiteral("10"), {}, {});
+    ASSERT_TRUE(tabelatce::existe(tabelatce::kReceitaExtra));
+    ASSERT_TRUE(tabelatce::existe(tabelatce::kDespesaExtra));
+    ASSERT_TRUE(tabelatce::existe(tabelatce::kReceitaOrc));
+    ASSERT_TRUE(tabelatce::existe(tabelatce::kReceitaOrc2010));
+    dm->CdsEntidade.abre();
+    const int entidades = dm->CdsEntidade.quantidade();
+    ASSERT_GT(entidades, 0);
+
+    auto abre = [&](AbaRelacionamento aba) {
+        Abertura a;
+        bool viu = false;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            if (viu || !FM9 || !FM9->isVisible() || !FM9->logica())
+                return;
+            viu = true;
+            a.titulo = FM9->windowTitle();
+            a.entidades = FM9->cboEnt->count();
+            a.linhas = FM9->gradeDaAba()->model() ? FM9->gradeDaAba()->model()->rowCount() : -1;
+            a.corrigido = FM9->lblCorrigido->isVisible();
+            a.problemasGrupo = problemasDoGrupo(*FM9);
+            // O combo e o botão respondem: a entidade 1 escolhida pelo teclado e filtrada.
+            FM9->cboEnt->setFocus();
+            QTest::keyClick(FM9->cboEnt, Qt::Key_Down);
+            QTest::mouseClick(FM9->BitAplicar, Qt::LeftButton);
+            FM9->btncancelar->click();
+        });
+        relogio.start(20);
+        gravador.caixas.clear();
+        TFM9::abreDoMenu(aba);
+        relogio.stop();
+        EXPECT_TRUE(viu);
+        return a;
+    };
+    auto textos = [&] {
+        QStringList t;
+        for (const auto& c : gravador.caixas)
+            t << c.texto;
+        return t;
+    };
+    const QString salvo = QStringLiteral("Informações Salvas Com Sucesso!");
+
+    const struct
+    {
+        AbaRelacionamento aba;
+        const char* titulo;
+        QStringList mensagens; // a da abertura e a do "Filtrar"
+    } casos[] = {
+        {AbaRelacionamento::Orcamentaria, "Relacionamento da Receita Orçamentária", {salvo, salvo}},
+        {AbaRelacionamento::Deducao, "Relacionamento das Receitas de Dedução", {}},
+        {AbaRelacionamento::ReceitaExtra, "Relacionamento da Receita Extra Orçamentária", {salvo, salvo}},
+        {AbaRelacionamento::DespesaExtra, "Relacionamento da Despesa Extra Orçamentária", {salvo, salvo}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        const Abertura a = abre(c.aba);
+        EXPECT_EQ(textos(), c.mensagens);
+        EXPECT_EQ(a.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(a.entidades, entidades + 1);
+        EXPECT_GT(a.linhas, 0);
+        EXPECT_EQ(a.problemasGrupo, QStringList());
+        EXPECT_EQ(a.corrigido, c.aba == AbaRelacionamento::Orcamentaria);
+    }
+    // A correção da abertura da aba orçamentária foi gravada.
+    EXPECT_EQ(dm->Conexao.consulta(QStringLiteral("SELECT COD_TCE FROM RECDIS WHERE FICHA = 9101"))
+                  .texto(QStringLiteral("COD_TCE")),
+              QStringLiteral("11120800"));
 }

@@ -10,6 +10,7 @@
 
 #include "TesteComModuloDados.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,4 +243,76 @@ TEST_F(TFrmLicitacaoTest, SeletorSemLinhaOkValeComoCancelar)
     EXPECT_EQ(filho<QTableView>(p, "DBGrid1")->model()->rowCount(), 0);
     filho<QPushButton>(p, "BitBtn1")->click();
     EXPECT_EQ(p.result(), 2);
+}
+
+// Os títulos das colunas dos participantes e das propostas continuam os da janela depois de "&Salvar"
+// (que relê as linhas da base), com uma edição digitada e também numa segunda gravação.
+TEST_F(TFrmLicitacaoTest, TitulosDasGradesSobrevivemAGravacao)
+{
+    const QString numero = QStringLiteral("00011/2013");
+    const QString modalidade = QStringLiteral("3 - Convite");
+    auto titulos = [](GradeDataset* g) {
+        QStringList t;
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            t << g->model()->headerData(c, Qt::Horizontal).toString();
+        return t;
+    };
+    auto prepara = [&](JanelaLinhasLicitacao& j) {
+        j.EMPRESA = 1;
+        j.NUMERO = numero;
+        j.MODALIDADE = modalidade;
+    };
+
+    TFrmParticipantes participantes;
+    prepara(participantes);
+    QStringList antes, depois, depoisDeNovo;
+    mostra(participantes, [&] {
+        auto* grade = filho<GradeDataset>(participantes, "GridPro");
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        antes = titulos(grade);
+        participantes.btnOK->click();
+        depois = titulos(grade);
+        participantes.btnOK->click();
+        depoisDeNovo = titulos(grade);
+        participantes.btncancelar->click();
+    });
+    EXPECT_EQ(antes,
+              (QStringList{QStringLiteral(" PROPONENTES                        F2 Pesquisa - F8 Excluir"),
+                           QStringLiteral(" CPF/CNPJ")}));
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(depoisDeNovo, antes);
+
+    TFrmPropostas propostas;
+    prepara(propostas);
+    antes.clear();
+    depois.clear();
+    depoisDeNovo.clear();
+    mostra(propostas, [&] {
+        auto* grade = filho<GradeDataset>(propostas, "GridPro");
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        antes = titulos(grade);
+        // O valor digitado por cima do que havia.
+        const QModelIndex valor = grade->model()->index(0, 2);
+        grade->setFocus();
+        grade->setCurrentIndex(valor);
+        grade->edit(valor);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grade);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("31000,25"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        propostas.btnOK->click();
+        depois = titulos(grade);
+        propostas.btnOK->click();
+        depoisDeNovo = titulos(grade);
+        propostas.btncancelar->click();
+    });
+    EXPECT_EQ(antes, (QStringList{QStringLiteral(" PROPONENTE"), QStringLiteral(" CPF/CNPJ"),
+                                  QStringLiteral(" VALOR"), QStringLiteral("Situação")}));
+    EXPECT_EQ(depois, antes);
+    EXPECT_EQ(depoisDeNovo, antes);
+    EXPECT_EQ(
+        dm->Conexao.consulta(QStringLiteral("SELECT VALOR FROM VEZOV_PROPOSTA WHERE NUMERO = ?"), {numero})
+            .campo(QStringLiteral("VALOR")),
+        Valor(31000.25));
 }

@@ -19,10 +19,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -319,6 +321,31 @@ TEST_F(JanelaExportacaoTest, FimPedidoPeloSistemaDuranteAExecucaoCancelaSemCaixa
     }
     EXPECT_TRUE(janela.isNull()) << "a janela fecha quando a execução termina";
     EXPECT_FALSE(principal.isVisible()) << "e o programa termina";
+}
+
+// Aberta pelo botão da janela principal, maximizada: a moldura não tem botões de sistema nem o menu da
+// janela, e nada dela vai para a barra de menus (nem o ícone, nem minimizar, restaurar e fechar).
+TEST_F(JanelaExportacaoTest, SemBotoesDeSistemaNemIconeNaBarraDeMenus)
+{
+    TFrmPrincipalPB2013 principal;
+    principal.defineAbertura(principal.spSAGRES,
+                             [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    principal.spSAGRES->click();
+    auto* janela = qobject_cast<TfrmGeraArquivoTXT*>(principal.janelaFilha());
+    ASSERT_NE(janela, nullptr);
+    QWidget* moldura = janela->parentWidget();
+    EXPECT_TRUE(moldura->isMaximized());
+    const Qt::WindowFlags bandeiras = moldura->windowFlags();
+    for (const Qt::WindowType botao : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                       Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(bandeiras.testFlag(botao)) << botao;
+    QCoreApplication::processEvents();
+    for (const Qt::Corner canto : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        const QWidget* w = principal.MainMenu1->cornerWidget(canto);
+        EXPECT_TRUE(!w || !w->isVisible()) << canto;
+    }
 }
 
 TEST_F(JanelaExportacaoTest, SeletorDePastaAbreNaPastaDigitada)
