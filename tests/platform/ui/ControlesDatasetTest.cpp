@@ -123,13 +123,13 @@ TEST_F(ControlesDatasetTest, MascaraIncompletaDataVaziaEValorApagado)
     EXPECT_TRUE(gravado.startsWith(QStringLiteral("12"))) << gravado.toStdString();
     EXPECT_TRUE(gravado.contains(QStringLiteral("/2013"))) << gravado.toStdString();
 
-    // Data apagada e valor apagado ficam nulos.
+    // Data apagada (vai ao registro quando a edição termina) e valor apagado ficam nulos.
     data->setFocus();
     data->selectAll();
     QTest::keyClick(data, Qt::Key_Delete);
-    emit data->editingFinished();
-    EXPECT_TRUE(ds.campo(QStringLiteral("DATAHOMO")).nulo());
+    EXPECT_EQ(ds.campo(QStringLiteral("DATAHOMO")), Valor(QDate(2013, 1, 8)));
     valor->setFocus();
+    EXPECT_TRUE(ds.campo(QStringLiteral("DATAHOMO")).nulo());
     valor->selectAll();
     QTest::keyClick(valor, Qt::Key_Delete);
     EXPECT_TRUE(ds.campo(QStringLiteral("VALOR")).nulo());
