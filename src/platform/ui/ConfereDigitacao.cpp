@@ -110,7 +110,7 @@ QString textoDoRotulo(const QWidget* w)
     return rotulo ? limpaRotulo(rotulo->text()) : QString();
 }
 
-/// O rótulo da linha do formulário ou o da célula à esquerda numa grade.
+/// O rótulo da linha do formulário, ou o da célula à esquerda (ou logo acima) numa grade.
 QString rotuloNoLayout(const QWidget* controle)
 {
     const QWidget* pai = controle->parentWidget();
@@ -127,6 +127,10 @@ QString rotuloNoLayout(const QWidget* controle)
             if (QLayoutItem* item = grade->itemAtPosition(linha, c); item && item->widget())
                 return textoDoRotulo(item->widget());
         }
+        // O rótulo em cima do controle.
+        if (QLayoutItem* item = linha > 0 ? grade->itemAtPosition(linha - 1, coluna) : nullptr;
+            item && item->widget())
+            return textoDoRotulo(item->widget());
     }
     return {};
 }

@@ -31,8 +31,8 @@ QString mensagemValor(const QString& campo, const QString& texto);
 QString mensagemCaractere(const QString& campo, const QString& caracteres);
 
 /// O nome do campo de um controle, como o usuário o vê: a propriedade "rotulo"; o texto do rótulo que
-/// tem o controle como parceiro, o da sua linha num formulário ou o que está à sua esquerda numa grade
-/// de layout; o título do quadro que o contém; a propriedade "campo"; `padrao`.
+/// tem o controle como parceiro, o da sua linha num formulário ou o que está à sua esquerda (ou logo
+/// acima) numa grade de layout; o título do quadro que o contém; a propriedade "campo"; `padrao`.
 QString nomeDoCampo(const QWidget* controle, const QString& padrao = QStringLiteral("Campo"));
 /// Um rótulo sem "&", sem ":" no fim e sem brancos nas pontas.
 QString limpaRotulo(QString texto);
