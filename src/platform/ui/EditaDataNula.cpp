@@ -1,7 +1,6 @@
 #include "platform/ui/EditaDataNula.h"
 
 #include "platform/app/Mensagem.h"
-
 #include "platform/regional/Regional.h"
 #include "platform/ui/ConfereDigitacao.h"
 
