@@ -6,6 +6,7 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
+#include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EnterProximoControle.h"
@@ -45,6 +46,7 @@ QLineEdit* editLigado(QWidget* pai, const QString& nome, const QString& campo, i
     e->setObjectName(nome);
     e->setProperty("campo", campo);
     e->setMaxLength(tamanho);
+    digitacao::protegeTexto(e);
     return e;
 }
 
@@ -177,8 +179,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
         if (const std::optional<QDate> d = EvDBDateEdit1->dataOpcional(); !d || d->isValid())
             gravaCampo(QStringLiteral("DTPRESTACAO"), d ? Valor(*d) : Valor());
     };
-    connect(EvDBDateEdit1, &QLineEdit::textEdited, this, gravaDataDigitada);
-    connect(EvDBDateEdit1, &EditaDataNula::dataEscolhida, this, gravaDataDigitada);
+    connect(EvDBDateEdit1, &EditaDataNula::dataConfirmada, this, gravaDataDigitada);
 }
 
 TFrmAgPoliticoOrdenador::~TFrmAgPoliticoOrdenador()
@@ -260,11 +261,9 @@ bool TFrmAgPoliticoOrdenador::gravaData()
 {
     if (!cadastro.buffer().editando())
         return true;
-    const std::optional<QDate> d = EvDBDateEdit1->dataOpcional();
-    if (d && !d->isValid()) {
-        TrataErro(QStringLiteral("'%1' is not a valid date").arg(EvDBDateEdit1->texto()));
+    if (!EvDBDateEdit1->confere())
         return false;
-    }
+    const std::optional<QDate> d = EvDBDateEdit1->dataOpcional();
     gravaCampo(QStringLiteral("DTPRESTACAO"), d ? Valor(*d) : Valor());
     return true;
 }
@@ -302,8 +301,10 @@ void TFrmAgPoliticoOrdenador::BitExcluirTodosClick()
 
 void TFrmAgPoliticoOrdenador::BitOkClick()
 {
-    if (gravaData())
-        cadastro.salva();
+    // Uma data recusada fica na edição, com o foco, e nada é gravado.
+    if (!gravaData())
+        return;
+    cadastro.salva();
     atualizaLista();
     modoConsulta();
     mostraBuffer();
@@ -358,7 +359,14 @@ void TFrmAgPoliticoOrdenador::DBEdit2Exit()
     if (!m_edicao)
         return;
     cadastro.saiUnidade(DBEdit2->text());
-    mostraBuffer();
+    // Só a unidade e o seu nome mudam: uma data ainda em edição (recusada, com o foco voltando a ela)
+    // fica como foi digitada.
+    const db::ConsultaSql& b = cadastro.buffer();
+    const bool linha = b.ativo() && !b.vazio();
+    m_mostrando = true;
+    DBEdit2->setText(linha ? b.texto(QStringLiteral("UNIDADE")) : QString());
+    DBText1->setText(linha ? b.texto(QStringLiteral("DESCRICAO")) : QString());
+    m_mostrando = false;
 }
 
 bool TFrmAgPoliticoOrdenador::eventFilter(QObject* objeto, QEvent* evento)

@@ -68,7 +68,7 @@ private:
     void atualizaLista();
     /// Passa o texto de um controle ao buffer, quando ele está em edição.
     void gravaCampo(const QString& campo, const Valor& valor);
-    /// Leva ao buffer a data digitada; falso, com a mensagem do tradutor, quando não é data.
+    /// Leva ao buffer a data digitada; falso, com o aviso da edição e o foco nela, quando não é data.
     bool gravaData();
 
     DatasetModel* m_lista;

@@ -79,6 +79,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(QWidget* parent)
     lblReferencia = new QLabel(QStringLiteral("Selecione a Referência que Deseja Importar no SAGRES"), painel);
     EvDateEdit1 = new EditaDataNula(painel);
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
+    EvDateEdit1->setProperty("rotulo", QStringLiteral("Referência"));
     BitAlterar = botao(painel, QStringLiteral("BitAlterar"), QStringLiteral("Alterar Todas"));
     lblNota = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"
                                         "Deseja que Conta seja Exportada para o SAGRES."),

@@ -1,5 +1,7 @@
 #include "platform/dataset/Dataset.h"
 
+#include "platform/text/Win1252.h"
+
 #include <algorithm>
 
 namespace {
@@ -119,8 +121,12 @@ Valor Dataset::ajusta(int coluna, const Valor& valor) const
         return valor;
     if (texto->isEmpty())
         return {};
-    if (campo.tipo == TipoCampo::Texto && campo.tamanho > 0 && texto->size() > campo.tamanho)
-        return Valor(texto->left(campo.tamanho));
+    // O texto fica na forma composta (NFC): "JOSÉ" digitado com acento combinante é o mesmo "JOSÉ" da base.
+    const QString nfc = win1252::composto(*texto);
+    if (campo.tipo == TipoCampo::Texto && campo.tamanho > 0 && nfc.size() > campo.tamanho)
+        return Valor(nfc.left(campo.tamanho));
+    if (nfc != *texto)
+        return Valor(nfc);
     return valor;
 }
 

@@ -90,8 +90,9 @@ public:
     // Linhas
     /// Acrescenta uma linha como lida (fora do registro de alterações).
     void adicionaLinha(std::vector<Valor> valores);
-    /// Troca o valor de um campo no registro atual, pondo-o em edição quando navegando. Um texto maior
-    /// que o campo é cortado no tamanho do campo; um texto vazio vira nulo.
+    /// Troca o valor de um campo no registro atual, pondo-o em edição quando navegando. O texto fica na
+    /// forma composta do Unicode (NFC); um texto maior que o campo é cortado no tamanho do campo; um
+    /// texto vazio vira nulo.
     void defineValor(const QString& nome, const Valor& valor);
     /// Exclui o registro atual (registrada como alteração); o cursor fica no seguinte (ou no novo último).
     void exclui();

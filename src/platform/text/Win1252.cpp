@@ -49,14 +49,50 @@ QByteArray codifica(const QString& texto, char substituto)
 {
     QByteArray saida(texto.size(), Qt::Uninitialized);
     char* p = saida.data();
-    for (QChar c : texto)
-        *p++ = codifica(c, substituto);
+    for (QChar c : texto) {
+        const int b = byteDe(c.unicode());
+        if (b < 0) {
+            // Um acento combinante pode compor com a letra anterior: o texto composto é codificado.
+            const QString nfc = composto(texto);
+            if (nfc != texto)
+                return codifica(nfc, substituto);
+            *p++ = substituto;
+            continue;
+        }
+        *p++ = static_cast<char>(b);
+    }
     return saida;
 }
 
 bool representavel(QChar c)
 {
     return byteDe(c.unicode()) >= 0;
+}
+
+QString composto(const QString& texto)
+{
+    for (QChar c : texto) {
+        if (c.unicode() >= 0x0300)
+            return texto.normalized(QString::NormalizationForm_C);
+    }
+    return texto;
+}
+
+QString naoRepresentaveis(const QString& texto)
+{
+    QString fora;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (byteDe(texto[i].unicode()) >= 0)
+            continue;
+        // Um par substituto (emoji, ideogramas raros) é um caractere só.
+        const qsizetype n =
+            texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString c = texto.mid(i, n);
+        if (!fora.contains(c))
+            fora += c;
+        i += n - 1;
+    }
+    return fora;
 }
 
 } // namespace win1252

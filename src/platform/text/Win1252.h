@@ -10,7 +10,9 @@ namespace win1252 {
 QString decodifica(const QByteArray& bytes);
 QString decodifica(const char* bytes, qsizetype n);
 
-/// Codifica em Windows-1252; um caractere sem representação vira `substituto`.
+/// Codifica em Windows-1252; um texto com acentos combinantes é composto antes (NFC), de modo que
+/// "E" seguido do acento agudo combinante vira o byte de "É"; um caractere que nem assim tem
+/// representação vira `substituto`.
 QByteArray codifica(const QString& texto, char substituto = '?');
 
 /// O byte de um caractere fora do Latin-1 comum (faixa 80..9F do Windows-1252); sem representação dá -1.
@@ -28,5 +30,13 @@ inline char codifica(QChar c, char substituto = '?')
 
 /// Verdadeiro quando o caractere tem representação em Windows-1252.
 bool representavel(QChar c);
+
+/// O texto na forma composta do Unicode (NFC): uma letra seguida de acento combinante vira a letra
+/// acentuada. Um texto sem caractere de U+0300 em diante volta como está.
+QString composto(const QString& texto);
+
+/// Os caracteres do texto que o Windows-1252 não representa, cada um uma vez, na ordem em que aparecem
+/// (um caractere fora do plano básico, como um emoji, vem inteiro); vazio quando o texto todo cabe.
+QString naoRepresentaveis(const QString& texto);
 
 } // namespace win1252

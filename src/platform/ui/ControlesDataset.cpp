@@ -2,6 +2,7 @@
 
 #include "platform/dataset/Dataset.h"
 #include "platform/regional/Regional.h"
+#include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
 
@@ -27,12 +28,14 @@ void ControlesDataset::ligaTexto(QLineEdit* edit, const QString& campo)
     edit->setProperty("campo", campo);
     m_ligacoes.push_back({Tipo::Texto, edit, campo, {}});
     const std::size_t i = m_ligacoes.size() - 1;
+    digitacao::protegeTexto(edit);
     connect(edit, &QLineEdit::textEdited, this, [this, i] { grava(m_ligacoes[i]); });
 }
 
 void ControlesDataset::ligaMemo(QPlainTextEdit* memo, const QString& campo)
 {
     memo->setProperty("campo", campo);
+    digitacao::protegeTexto(memo);
     m_ligacoes.push_back({Tipo::Memo, memo, campo, {}});
     const std::size_t i = m_ligacoes.size() - 1;
     connect(memo, &QPlainTextEdit::textChanged, this, [this, i] { grava(m_ligacoes[i]); });
@@ -54,13 +57,9 @@ void ControlesDataset::ligaData(EditaDataNula* edit, const QString& campo)
     edit->setProperty("campo", campo);
     m_ligacoes.push_back({Tipo::Data, edit, campo, {}});
     const std::size_t i = m_ligacoes.size() - 1;
-    connect(edit, &QLineEdit::editingFinished, this, [this, i] { grava(m_ligacoes[i]); });
-    // Enquanto digita, só uma data completa (ou nenhuma) vai ao registro.
-    connect(edit, &QLineEdit::textEdited, this, [this, i, edit] {
-        if (edit->valida())
-            grava(m_ligacoes[i]);
-    });
-    connect(edit, &EditaDataNula::dataEscolhida, this, [this, i] { grava(m_ligacoes[i]); });
+    // A data vai ao registro quando a edição termina, nunca a cada tecla (a própria edição recusa a
+    // data incompleta ou inexistente).
+    connect(edit, &EditaDataNula::dataConfirmada, this, [this, i] { grava(m_ligacoes[i]); });
 }
 
 void ControlesDataset::ligaValor(EditaValor* edit, const QString& campo)
@@ -97,7 +96,7 @@ void ControlesDataset::grava(const Ligacao& l)
             bool ok = false;
             const qint64 n = texto.trimmed().toLongLong(&ok);
             if (!ok) {
-                emit erroEdicao(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+                emit erroEdicao(digitacao::mensagemInteiro(digitacao::nomeDoCampo(edit, l.campo), texto));
                 return;
             }
             valor = n;
@@ -121,8 +120,7 @@ void ControlesDataset::grava(const Ligacao& l)
         } else if (edit->data().isValid()) {
             valor = edit->data();
         } else {
-            emit erroEdicao(QStringLiteral("'%1' is not a valid date").arg(edit->displayText()));
-            return;
+            return; // a edição avisa
         }
         break;
     }

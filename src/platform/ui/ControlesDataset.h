@@ -16,7 +16,9 @@ class QPlainTextEdit;
 class QWidget;
 
 /// Liga controles de edição aos campos do registro atual de um dataset (os controles de dados da
-/// plataforma). O que o usuário digita vai ao dataset na hora (pondo o registro em edição); atualiza()
+/// plataforma). O que o usuário digita vai ao dataset na hora (pondo o registro em edição), menos a data,
+/// que vai quando a edição termina; os textos ficam na forma composta e recusam o caractere que a base
+/// não guarda (digitacao::protegeTexto). atualiza()
 /// mostra o registro atual; sem dataset ou sem registro os controles ficam vazios. Cada controle ligado
 /// recebe a propriedade "campo" com o nome do campo.
 class ControlesDataset : public QObject
@@ -42,7 +44,7 @@ public:
     void atualiza();
 
 signals:
-    /// Valor digitado que o campo recusa (data ou número inválido).
+    /// Número digitado que o campo recusa (a mensagem em português, com o nome do campo).
     void erroEdicao(const QString& mensagem);
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/ui/DatasetModel.h"
 
+#include "platform/app/Mensagem.h"
 #include "platform/regional/Regional.h"
+#include "platform/text/Win1252.h"
+#include "platform/ui/ConfereDigitacao.h"
 
 #include <QBrush>
 
@@ -207,7 +210,18 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
 }
 
 namespace {
-Valor valorDigitado(const Campo& c, const QString& texto)
+
+/// Valor digitado que o campo não aceita; a mensagem já diz, em português, o campo e o que fazer.
+class ValorRecusado : public std::runtime_error
+{
+public:
+    explicit ValorRecusado(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()), texto(mensagem)
+    {}
+    QString texto;
+};
+
+Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto)
 {
     if (texto.isEmpty())
         return {};
@@ -216,7 +230,7 @@ Valor valorDigitado(const Campo& c, const QString& texto)
         bool ok = false;
         const qint64 n = texto.trimmed().toLongLong(&ok);
         if (!ok)
-            throw ErroDataset(("'" + texto + "' is not a valid integer value").toStdString());
+            throw ValorRecusado(digitacao::mensagemInteiro(titulo, texto));
         return n;
     }
     case TipoCampo::Decimal:
@@ -228,21 +242,29 @@ Valor valorDigitado(const Campo& c, const QString& texto)
         t.replace(u',', u'.');
         const auto d = Decimal::deTexto(t);
         if (!d)
-            throw ErroDataset(("'" + texto + "' is not a valid floating point value").toStdString());
+            throw ValorRecusado(digitacao::mensagemValor(titulo, texto));
         if (c.tipo == TipoCampo::Real)
             return d->paraDouble();
         return *d;
     }
-    case TipoCampo::Data: {
-        const QDate d = regional::leData(texto);
-        if (!d.isValid())
-            throw ErroDataset(("'" + texto + "' is not a valid date").toStdString());
-        return d;
-    }
-    default:
+    case TipoCampo::Data:
+        switch (digitacao::situacaoData(texto)) {
+        case digitacao::SituacaoData::Vazia:
+            return {};
+        case digitacao::SituacaoData::Valida:
+            return regional::leData(texto);
+        default:
+            throw ValorRecusado(digitacao::mensagemData(titulo, texto));
+        }
+    default: {
+        const QString fora = win1252::naoRepresentaveis(win1252::composto(texto));
+        if (!fora.isEmpty())
+            throw ValorRecusado(digitacao::mensagemCaractere(titulo, fora));
         return texto;
     }
+    }
 }
+
 } // namespace
 
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -255,12 +277,28 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         if (role == Qt::CheckStateRole && marcacao(index.column()))
             novo = Valor(value.toInt() == Qt::Checked ? QStringLiteral("S") : QStringLiteral("N"));
         else if (role == Qt::EditRole && !marcacao(index.column()))
-            novo = valorDigitado(*c, value.toString());
+            novo = valorDigitado(
+                *c, digitacao::limpaRotulo(headerData(index.column(), Qt::Horizontal).toString()),
+                value.toString());
         else
             return false;
         if (!vaiPara(index.row()))
             return false;
         m_dataset.defineValor(c->nome, novo);
+    } catch (const ValorRecusado& e) {
+        // Nada vai ao registro: o aviso aparece depois que o editor fechou, e a grade volta à célula com o
+        // texto recusado.
+        const QString texto = value.toString();
+        const int linha = index.row();
+        const int coluna = index.column();
+        QMetaObject::invokeMethod(
+            this,
+            [this, aviso = e.texto, linha, coluna, texto] {
+                mensagem::mostra(digitacao::kTitulo, aviso, mensagem::Icone::Aviso);
+                emit valorRecusado(linha, coluna, texto);
+            },
+            Qt::QueuedConnection);
+        return false;
     } catch (const std::exception& e) {
         avisaErro(QString::fromStdString(e.what()));
         return false;

@@ -85,8 +85,13 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    /// Erro de uma edição (campo obrigatório, valor recusado); chega depois que o editor fechou.
+    /// Erro do dataset numa edição (campo obrigatório, registro que não pode ser postado); chega depois
+    /// que o editor fechou.
     void erroEdicao(const QString& mensagem);
+    /// Texto digitado que o campo não aceita (data incompleta ou inexistente, número inválido, caractere
+    /// que a base não guarda): nada foi gravado e o aviso, em português e com o título da coluna, já foi
+    /// mostrado; chega depois que o editor fechou.
+    void valorRecusado(int linha, int coluna, const QString& texto);
 
 private:
     void avisaErro(const QString& mensagem);

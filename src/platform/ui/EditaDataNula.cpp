@@ -1,14 +1,21 @@
 #include "platform/ui/EditaDataNula.h"
 
+#include "platform/app/Mensagem.h"
 #include "platform/regional/Regional.h"
+#include "platform/ui/ConfereDigitacao.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QStyle>
 
 EditaDataNula::EditaDataNula(QWidget* parent) : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99/99/9999;_"));
+    setInputMask(kMascara);
+    m_confirmado = displayText();
     QAction* botao =
         addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     botao->setObjectName(QStringLiteral("calendario"));
@@ -52,6 +59,55 @@ void EditaDataNula::defineData(const QDate& data)
         setText(regional::formataData(data));
     else
         clear();
+    m_confirmado = displayText();
+}
+
+bool EditaDataNula::confere()
+{
+    if (valida())
+        return true;
+    mensagem::mostra(
+        digitacao::kTitulo,
+        digitacao::mensagemData(digitacao::nomeDoCampo(this, QStringLiteral("Data")), displayText()),
+        mensagem::Icone::Aviso);
+    setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void EditaDataNula::confirma()
+{
+    if (displayText() == m_confirmado)
+        return;
+    m_confirmado = displayText();
+    emit dataConfirmada();
+}
+
+void EditaDataNula::focusOutEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusOutEvent(evento);
+    // Outra janela (uma caixa de mensagem, o calendário) não termina a edição.
+    if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason)
+        return;
+    if (valida()) {
+        confirma();
+        return;
+    }
+    if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+        return;
+    digitacao::avisaDepois(
+        this, digitacao::mensagemData(digitacao::nomeDoCampo(this, QStringLiteral("Data")), displayText()));
+}
+
+void EditaDataNula::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (!confere()) {
+            evento->accept();
+            return;
+        }
+        confirma();
+    }
+    QLineEdit::keyPressEvent(evento);
 }
 
 void EditaDataNula::abreCalendario()
@@ -63,8 +119,9 @@ void EditaDataNula::abreCalendario()
         m_calendario->setWindowFlags(Qt::Popup);
         connect(m_calendario, &QCalendarWidget::clicked, this, [this](const QDate& d) {
             m_calendario->hide();
-            defineData(d);
+            setText(regional::formataData(d));
             emit dataEscolhida(d);
+            confirma();
         });
     }
     if (data().isValid())

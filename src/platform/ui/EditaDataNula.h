@@ -8,11 +8,17 @@
 class QCalendarWidget;
 
 /// Edição de data que pode ficar vazia: "dd/mm/aaaa" com máscara (brancos "_") e um botão de calendário.
-/// Vazia quando nenhum algarismo foi digitado.
+/// Vazia quando nenhum algarismo foi digitado. A data vale quando a edição termina (saída do controle,
+/// Enter, escolha no calendário), nunca a cada tecla: uma data incompleta ou inexistente é recusada
+/// com um aviso que nomeia o campo, e o foco volta a ela. A saída para um botão não avisa: a ação do
+/// botão que grava confere a data (confere()), e a que descarta não precisa dela.
 class EditaDataNula : public QLineEdit
 {
     Q_OBJECT
 public:
+    /// A máscara das datas digitadas (também nas células de data das grades).
+    static inline const QString kMascara = QStringLiteral("99/99/9999;_");
+
     explicit EditaDataNula(QWidget* parent = nullptr);
 
     /// Data digitada; inválida quando vazia ou incompleta.
@@ -29,11 +35,23 @@ public:
     void defineData(const QDate& data);
     /// Abre o calendário sob o controle (o botão faz o mesmo).
     void abreCalendario();
+    /// Vazia ou válida: verdadeiro. Incompleta ou inexistente: mostra o aviso com o nome do campo, põe o
+    /// foco no controle e devolve falso (quem ia gravar não grava).
+    bool confere();
 
 signals:
     /// A data mudou pelo calendário.
     void dataEscolhida(const QDate& data);
+    /// A edição terminou com a data mudada, vazia ou válida: a hora de levá-la ao registro.
+    void dataConfirmada();
+
+protected:
+    void focusOutEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void confirma();
+
     QCalendarWidget* m_calendario = nullptr;
+    QString m_confirmado; // o texto da última data confirmada ou mostrada
 };

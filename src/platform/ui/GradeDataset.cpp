@@ -1,7 +1,9 @@
 #include "platform/ui/GradeDataset.h"
 
 #include "platform/app/Mensagem.h"
+#include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EditaDataNula.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,6 +23,22 @@ void GradeDataset::defineModelo(DatasetModel* modelo)
     m_modelo = modelo;
     setModel(modelo);
     connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizaCursor(); });
+    connect(modelo, &DatasetModel::valorRecusado, this, &GradeDataset::voltaAoRecusado);
+}
+
+void GradeDataset::voltaAoRecusado(int linha, int coluna, const QString& texto)
+{
+    // O foco fica na célula recusada, com o que foi digitado, para corrigir (Esc desiste).
+    if (!m_modelo || !isVisible() || linha >= m_modelo->rowCount() || coluna >= m_modelo->columnCount())
+        return;
+    const QModelIndex celula = m_modelo->index(linha, coluna);
+    setCurrentIndex(celula);
+    if (!QTableView::edit(celula, QAbstractItemView::AllEditTriggers, nullptr))
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(indexWidget(celula))) {
+        edit->setText(texto);
+        edit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void GradeDataset::sincronizaCursor()
@@ -96,10 +114,16 @@ QWidget* DelegateDataset::createEditor(QWidget* parent, const QStyleOptionViewIt
         return combo;
     }
     auto* edit = new QLineEdit(parent);
+    edit->setProperty("rotulo", modelo->headerData(index.column(), Qt::Horizontal));
     if (const int tamanho = modelo->tamanho(index.column()); tamanho > 0)
         edit->setMaxLength(tamanho);
     if (const QString mascara = modelo->mascara(index.column()); !mascara.isEmpty())
         edit->setInputMask(mascara);
+    else if (modelo->dataset()
+                 .campos()[static_cast<std::size_t>(modelo->campoDaColuna(index.column()))]
+                 .tipo == TipoCampo::Data)
+        edit->setInputMask(EditaDataNula::kMascara);
+    digitacao::protegeTexto(edit);
     return edit;
 }
 
@@ -127,9 +151,12 @@ void DelegateDataset::setModelData(QWidget* editor, QAbstractItemModel* model, c
     QString texto;
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         texto = combo->currentText();
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         texto = edit->inputMask().isEmpty() || edit->hasAcceptableInput() ? edit->text() : edit->displayText();
-    else {
+        if (edit->inputMask() == EditaDataNula::kMascara &&
+            digitacao::situacaoData(texto) == digitacao::SituacaoData::Vazia)
+            texto.clear(); // só os brancos da máscara: sem data
+    } else {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
@@ -160,6 +187,16 @@ bool DelegateDataset::eventFilter(QObject* objeto, QEvent* evento)
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             }
             emit m_grade->teclaPressionada(tecla->key(), tecla->modifiers());
+            return true;
+        }
+        // Uma data incompleta não é descartada em silêncio (Tab) nem presa no editor (Enter): vai ao
+        // modelo, que a recusa com o aviso e reabre a célula.
+        auto* edit = qobject_cast<QLineEdit*>(objeto);
+        const bool saida = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
+                           tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
+        if (saida && edit && edit->inputMask() == EditaDataNula::kMascara && !edit->hasAcceptableInput()) {
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
             return true;
         }
     }

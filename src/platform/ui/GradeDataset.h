@@ -36,12 +36,16 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento) override;
 
 private:
+    /// Reabre a célula cujo texto o modelo recusou, com esse texto.
+    void voltaAoRecusado(int linha, int coluna, const QString& texto);
+
     DatasetModel* m_modelo = nullptr;
     bool m_sincronizando = false;
 };
 
-/// Editor das células: texto limitado ao tamanho do campo e com a máscara pedida, ou a lista fixa de
-/// itens (com o valor gravado, quando está fora dela); a cor de seleção que o modelo der.
+/// Editor das células: texto limitado ao tamanho do campo e com a máscara pedida (a da edição de data
+/// numa célula de data), guardado como os controles de dados (digitacao::protegeTexto), ou a lista fixa
+/// de itens (com o valor gravado, quando está fora dela); a cor de seleção que o modelo der.
 class DelegateDataset : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "platform/app/Mensagem.h"
 #include "platform/files/CaminhoLocal.h"
+#include "platform/ui/ConfereDigitacao.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/ui/QuadroLog.h"
 #include "sagres_export/ui/QuadroStatus.h"
@@ -182,6 +183,7 @@ QWidget* TfrmGeraArquivoTXT::montaEntradas()
 
     edNome = nomeado(new QLineEdit(painel), "edNome");
     edCPF = nomeado(new QLineEdit(painel), "edCPF");
+    digitacao::protegeTexto(edNome); // o nome vai aos arquivos do Tribunal
     cbAto = nomeado(new QComboBox(painel), "cbAto");
     cbAto->setEditable(true);
     cbAto->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),

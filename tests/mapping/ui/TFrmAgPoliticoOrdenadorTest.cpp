@@ -7,7 +7,9 @@
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,4 +270,130 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, CopiaParaTodasPelosTextosDoPainel)
     for (const QString& l : linhas)
         EXPECT_TRUE(l.startsWith(u"888|") && l.endsWith(u"|MARTA|01.07.2013")) << l.toStdString();
     EXPECT_EQ(j.DBGrid1->model()->rowCount(), linhas.size());
+}
+
+// A data de envio digitada tecla a tecla sobre a data gravada (ou sobre o campo vazio) só vale quando a
+// edição termina: uma data inexistente ou incompleta é recusada com um aviso que nomeia o campo, o foco
+// fica nela, a janela continua em edição e nada muda na base; vazia grava nula, válida grava a data.
+TEST_F(TFrmAgPoliticoOrdenadorTest, DataDigitadaSoValeQuandoAEdicaoTermina)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* gravada; // data da linha antes ("" = sem data)
+        bool apaga;          // apaga o campo antes de digitar (senão digita por cima, do começo)
+        QString teclas;
+        const char* esperada; // data na base depois de "&Ok"
+        QString aviso;        // vazio: nenhum
+    } casos[] = {
+        {"inexistente sobre data", "15.03.2013", false, QStringLiteral("31022013"), "15.03.2013",
+         QStringLiteral(
+             "A data 31/02/2013 em \"Data de Envio\" não existe.\rDigite uma data válida (dd/mm/aaaa) ou "
+             "apague a data.")},
+        {"inexistente sobre vazio", "", false, QStringLiteral("31022013"), "",
+         QStringLiteral(
+             "A data 31/02/2013 em \"Data de Envio\" não existe.\rDigite uma data válida (dd/mm/aaaa) ou "
+             "apague a data.")},
+        {"incompleta", "15.03.2013", true, QStringLiteral("1203"), "15.03.2013",
+         QStringLiteral("A data em \"Data de Envio\" está incompleta: 12/03/____.\rDigite dia, mês e ano "
+                        "(dd/mm/aaaa) ou apague a data.")},
+        {"apagada", "15.03.2013", true, QString(), "", QString()},
+        {"válida", "15.03.2013", false, QStringLiteral("05062013"), "05.06.2013", QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
+        dm->Conexao.executa(
+            QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME, DTPRESTACAO) VALUES "
+                           "('111', '02002', 'ANA', ?)"),
+            {*c.gravada ? Valor(QDate::fromString(QString::fromLatin1(c.gravada), u"dd.MM.yyyy")) : Valor()});
+        msgs.caixas.clear();
+        TFrmAgPoliticoOrdenador j;
+        ativa(j);
+        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
+        j.DBGrid1DblClick();
+        j.BitAlterar->click();
+        j.EvDBDateEdit1->setFocus();
+        if (c.apaga) {
+            j.EvDBDateEdit1->selectAll();
+            QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Home);
+        }
+        QTest::keyClicks(j.EvDBDateEdit1, c.teclas);
+        EXPECT_EQ(j.cadastro.buffer().campo(QStringLiteral("DTPRESTACAO")).data(),
+                  QDate::fromString(QString::fromLatin1(c.gravada), u"dd.MM.yyyy"))
+            << "nada vai ao registro enquanto se digita";
+
+        // Sair para outro campo: a data recusada avisa e o foco volta a ela.
+        QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!c.aviso.isEmpty()) {
+            ASSERT_EQ(msgs.caixas.size(), 1u);
+            EXPECT_EQ(msgs.caixas[0].texto, c.aviso);
+            EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+            EXPECT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1);
+        } else {
+            EXPECT_TRUE(msgs.caixas.empty());
+        }
+
+        QTest::mouseClick(j.BitOk, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(tabela(), QStringList{QStringLiteral("111|02002|ANA|") + QString::fromLatin1(c.esperada)});
+        if (!c.aviso.isEmpty()) {
+            ASSERT_EQ(msgs.caixas.size(), 2u) << "o \"&Ok\" avisa de novo e não grava";
+            EXPECT_EQ(msgs.caixas[1].texto, c.aviso);
+            EXPECT_TRUE(j.emEdicao());
+            EXPECT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1);
+            EXPECT_EQ(j.EvDBDateEdit1->displayText(),
+                      c.teclas.size() == 8
+                          ? c.teclas.left(2) + u'/' + c.teclas.mid(2, 2) + u'/' + c.teclas.mid(4)
+                          : QStringLiteral("12/03/____"))
+                << "o que foi digitado fica para corrigir";
+            j.BitCancelar->click();
+        } else {
+            EXPECT_TRUE(msgs.caixas.empty());
+            EXPECT_FALSE(j.emEdicao());
+        }
+    }
+}
+
+// Um texto digitado fica na forma composta ("E" + acento combinante é "É" na tela e na base); um caractere
+// que o Windows-1252 não tem (ideograma, emoji) é recusado no campo, com um aviso, e não chega à base.
+TEST_F(TFrmAgPoliticoOrdenadorTest, TextoCompostoECaractereForaDoWin1252)
+{
+    TFrmAgPoliticoOrdenador j;
+    ativa(j);
+    j.BitInsirir->click();
+    QTest::keyClicks(j.DBEdit1, QStringLiteral("12345678901"));
+    j.DBEdit3->setFocus();
+    // O acento combinante chega como a tecla de um método de entrada; o emoji, colado.
+    const auto tecla = [](QWidget* w, const QString& texto) {
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &solta);
+    };
+    QTest::keyClicks(j.DBEdit3, QStringLiteral("JOSE"));
+    tecla(j.DBEdit3, QStringLiteral("\u0301"));
+    QTest::keyClicks(j.DBEdit3, QStringLiteral(" DA SILVA"));
+    EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("JOSÉ DA SILVA"));
+    tecla(j.DBEdit3, QStringLiteral("\u4E2D"));
+    EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("JOSÉ DA SILVA"));
+    QApplication::processEvents();
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F600"));
+    QTest::keyClick(j.DBEdit3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("JOSÉ DA SILVA"));
+    QApplication::processEvents();
+    const QString fim =
+        QStringLiteral(" não pode ser gravado em \"Nome do Ordenador\": a base de dados e os arquivos do "
+                       "Tribunal não o representam.\rO texto ficou como estava.");
+    ASSERT_EQ(msgs.caixas.size(), 2u);
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O caractere \"\u4E2D\"") + fim);
+    EXPECT_EQ(msgs.caixas[1].texto, QStringLiteral("O caractere \"\U0001F600\"") + fim);
+    EXPECT_EQ(QApplication::focusWidget(), j.DBEdit3);
+    j.DBEdit2->setFocus();
+    QTest::keyClicks(j.DBEdit2, QStringLiteral("02003"));
+    j.BitOk->click();
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|")});
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -123,13 +124,13 @@ TEST_F(ControlesDatasetTest, MascaraIncompletaDataVaziaEValorApagado)
     EXPECT_TRUE(gravado.startsWith(QStringLiteral("12"))) << gravado.toStdString();
     EXPECT_TRUE(gravado.contains(QStringLiteral("/2013"))) << gravado.toStdString();
 
-    // Data apagada e valor apagado ficam nulos.
+    // Data apagada (vai ao registro quando a edição termina) e valor apagado ficam nulos.
     data->setFocus();
     data->selectAll();
     QTest::keyClick(data, Qt::Key_Delete);
-    emit data->editingFinished();
-    EXPECT_TRUE(ds.campo(QStringLiteral("DATAHOMO")).nulo());
+    EXPECT_EQ(ds.campo(QStringLiteral("DATAHOMO")), Valor(QDate(2013, 1, 8)));
     valor->setFocus();
+    EXPECT_TRUE(ds.campo(QStringLiteral("DATAHOMO")).nulo());
     valor->selectAll();
     QTest::keyClick(valor, Qt::Key_Delete);
     EXPECT_TRUE(ds.campo(QStringLiteral("VALOR")).nulo());
@@ -184,4 +185,31 @@ TEST(GradeMoeda, MoedaEValorRealDigitadoEExclusaoComPergunta)
     QTest::keyClick(&grade, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(modelo.rowCount(), 1);
     EXPECT_EQ(ds.texto(QStringLiteral("NOME")), QStringLiteral("dois"));
+}
+
+// O memo ligado compõe o que recebe e recusa o caractere que a base não guarda, como os edits.
+TEST_F(ControlesDatasetTest, MemoCompostoERecusaCaractere)
+{
+    GravadorMensagens gravador;
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_TRUE(ds.acrescenta());
+    controles.atualiza();
+    memo->setFocus();
+    const auto tecla = [this](const QString& texto) {
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, texto);
+        QApplication::sendEvent(memo, &aperta);
+    };
+    QTest::keyClicks(memo, QStringLiteral("PONTE"));
+    tecla(QStringLiteral("\u0301"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("PONTÉ"));
+    tecla(QStringLiteral("\u4E2D"));
+    QTest::keyClicks(memo, QStringLiteral("S"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("PONTÉS"));
+    EXPECT_EQ(ds.campo(QStringLiteral("DESCRICAO")), Valor(QStringLiteral("PONTÉS")));
+    QApplication::processEvents();
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_TRUE(
+        gravador.caixas[0].texto.startsWith(QStringLiteral("O caractere \"\u4E2D\" não pode ser gravado")))
+        << gravador.caixas[0].texto.toStdString();
 }

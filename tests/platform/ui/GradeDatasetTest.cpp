@@ -2,6 +2,8 @@
 
 #include "platform/ui/DatasetModel.h"
 
+#include "AmbienteTeste.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -184,4 +186,63 @@ TEST_F(GradeDatasetTest, ErroDaEdicaoChegaDepoisQueOEditorFecha)
     EXPECT_TRUE(erros[0].contains(QStringLiteral("must have a value")));
     EXPECT_EQ(ds.registro(), 1);
     EXPECT_EQ(grade.currentIndex().row(), 0) << "a grade volta ao registro que não pôde ser postado";
+}
+
+// O que uma célula recusa é dito em português, com o título da coluna, depois que o editor fechou, e
+// nada vai ao registro; um texto digitado fica na forma composta.
+TEST(GradeDigitacao, CelulaRecusaEmPortuguesEComposta)
+{
+    GravadorMensagens gravador;
+    Dataset ds({{QStringLiteral("QTD"), TipoCampo::Inteiro},
+                {QStringLiteral("VALOR"), TipoCampo::Decimal, 0, 2},
+                {QStringLiteral("DT"), TipoCampo::Data},
+                {QStringLiteral("NOME"), TipoCampo::Texto, 20}});
+    ds.adicionaLinha({7, Valor(Decimal::deTexto(QStringLiteral("1.5")).value()), QDate(2013, 3, 15),
+                      QStringLiteral("ANA")});
+    DatasetModel modelo(ds);
+    modelo.defineEditaveis(
+        {QStringLiteral("QTD"), QStringLiteral("VALOR"), QStringLiteral("DT"), QStringLiteral("NOME")});
+    modelo.defineTitulos({QStringLiteral(" QUANTIDADE"), QStringLiteral("VALOR"), QStringLiteral("DATA"),
+                          QStringLiteral("NOME")});
+    struct Caso
+    {
+        int coluna;
+        QString texto;
+        QString aviso; // vazio: aceito
+        Valor gravado;
+    } casos[] = {
+        {0, QStringLiteral("ab"),
+         QStringLiteral("O valor \"ab\" em \"QUANTIDADE\" não é um número inteiro.\rDigite só algarismos."),
+         7},
+        {1, QStringLiteral("1,2,3"),
+         QStringLiteral("O valor \"1,2,3\" em \"VALOR\" não é um número.\rDigite o valor com vírgula antes "
+                        "dos centavos, "
+                        "como 1.234,56."),
+         Valor(Decimal::deTexto(QStringLiteral("1.5")).value())},
+        {2, QStringLiteral("29/02/2013"),
+         QStringLiteral("A data 29/02/2013 em \"DATA\" não existe.\rDigite uma data válida (dd/mm/aaaa) ou "
+                        "apague a data."),
+         QDate(2013, 3, 15)},
+        {3, QStringLiteral("ANA \u4E2D"),
+         QStringLiteral(
+             "O caractere \"\u4E2D\" não pode ser gravado em \"NOME\": a base de dados e os arquivos do "
+             "Tribunal não o representam.\rO texto ficou como estava."),
+         QStringLiteral("ANA")},
+        {3, QStringLiteral("JOSE\u0301"), QString(), QStringLiteral("JOSÉ")},
+        {2, QStringLiteral("__/__/____"), QString(), Valor()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        gravador.caixas.clear();
+        EXPECT_EQ(modelo.setData(modelo.index(0, c.coluna), c.texto), c.aviso.isEmpty());
+        EXPECT_TRUE(gravador.caixas.empty()) << "o aviso não sai com o editor aberto";
+        QApplication::processEvents();
+        EXPECT_EQ(ds.valor(0, c.coluna), c.gravado);
+        if (c.aviso.isEmpty()) {
+            EXPECT_TRUE(gravador.caixas.empty());
+        } else {
+            ASSERT_EQ(gravador.caixas.size(), 1u);
+            EXPECT_EQ(gravador.caixas[0].texto, c.aviso);
+        }
+    }
 }

@@ -29,3 +29,21 @@ TEST_F(OrdenadorTest, OrdenadoresEnviadosNoMes)
     confere(kArquivo, QStringLiteral("_05"));
     EXPECT_EQ(achados(), std::vector<Achado>());
 }
+
+// Um nome com acento combinante (como o de um método de entrada) chega à base composto ("JOSÉ", nunca
+// "JOSE?") e ao arquivo sem acento, como os demais nomes.
+TEST_F(OrdenadorTest, NomeComAcentoCombinanteChegaComposto)
+{
+    sql(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
+    dm->Conexao.executa(QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, NOME, UNIDADE, DTPRESTACAO) "
+                                       "VALUES ('12345678909', ?, '02002', '10.05.2013')"),
+                        {QStringLiteral("JOSE\u0301 DA SILVA")});
+    EXPECT_EQ(dm->Conexao.consulta(QStringLiteral("SELECT NOME FROM VORER_ORDENADOR"))
+                  .texto(QStringLiteral("NOME")),
+              QStringLiteral("JOSÉ DA SILVA"));
+    defineMes(5);
+    executa<Ordenador>();
+    const QByteArray bytes = conteudo(kArquivo);
+    EXPECT_TRUE(bytes.startsWith("00000012345678909JOSE DA SILVA ")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('?'));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+/// Conferência do que o usuário digita nos controles de dados e nas células das grades: o nome do campo
+/// que as mensagens mostram, os textos das mensagens, a situação de uma data digitada e a guarda dos
+/// textos (forma composta do Unicode; só caracteres que a base e os arquivos do Tribunal guardam).
+namespace digitacao {
+
+inline const QString kTitulo = QStringLiteral("Atenção");
+
+/// A data digitada ("dd/mm/aaaa", com ou sem os brancos "_" da máscara).
+enum class SituacaoData
+{
+    Vazia,      ///< nenhum algarismo
+    Valida,     ///< dia, mês e ano completos e existentes
+    Incompleta, ///< falta algarismo
+    Inexistente ///< completa, mas não é um dia do calendário (31/02/2013)
+};
+SituacaoData situacaoData(const QString& texto);
+
+/// A mensagem de uma data recusada (vazia quando a data é vazia ou válida).
+QString mensagemData(const QString& campo, const QString& texto);
+QString mensagemInteiro(const QString& campo, const QString& texto);
+QString mensagemValor(const QString& campo, const QString& texto);
+/// Caracteres que o Windows-1252 não representa.
+QString mensagemCaractere(const QString& campo, const QString& caracteres);
+
+/// O nome do campo de um controle, como o usuário o vê: a propriedade "rotulo"; o texto do rótulo que
+/// tem o controle como parceiro, o da sua linha num formulário ou o que está à sua esquerda (ou logo
+/// acima) numa grade de layout; o título do quadro que o contém; a propriedade "campo"; `padrao`.
+QString nomeDoCampo(const QWidget* controle, const QString& padrao = QStringLiteral("Campo"));
+/// Um rótulo sem "&", sem ":" no fim e sem brancos nas pontas.
+QString limpaRotulo(QString texto);
+
+/// Mostra a caixa de aviso (título "Atenção") depois do evento em curso e devolve o foco ao controle;
+/// avisos repetidos do mesmo controle antes dela viram um só.
+void avisaDepois(QWidget* controle, const QString& texto);
+
+/// Guarda do texto digitado: o que entra fica na forma composta (NFC), e uma digitação ou colagem com
+/// caractere que o Windows-1252 não representa é recusada (o texto fica como estava) com um aviso que
+/// nomeia o campo. Num edit que já tem validador (só algarismos) nada muda.
+void protegeTexto(QLineEdit* edit);
+void protegeTexto(QPlainTextEdit* memo);
+
+} // namespace digitacao
