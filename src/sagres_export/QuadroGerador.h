@@ -21,7 +21,8 @@ struct DescritorArquivo;
 class QuadroGerador
 {
 public:
-    /// Abre o arquivo: linha "Sendo Preenchido", arquivo novo vazio (com o seu nome quando concluído) e título.
+    /// Abre o arquivo: linha "Sendo Preenchido", arquivo novo vazio (com o seu nome quando concluído) e
+    /// título.
     QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo& descritor);
     ~QuadroGerador();
     QuadroGerador(const QuadroGerador&) = delete;

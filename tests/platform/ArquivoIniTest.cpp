@@ -72,8 +72,10 @@ TEST(ArquivoIni, GravacaoEmPastaInexistenteLanca)
         ini.grava(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
         ADD_FAILURE() << "não lançou";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("Não foi possível gravar o arquivo /nao/existe/x.ini: o arquivo ou a pasta não existe"));
+        EXPECT_EQ(
+            QString::fromUtf8(e.what()),
+            QStringLiteral(
+                "Não foi possível gravar o arquivo /nao/existe/x.ini: o arquivo ou a pasta não existe"));
     }
 }
 

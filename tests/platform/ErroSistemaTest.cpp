@@ -31,7 +31,8 @@ TEST(ErroSistema, CausaEmPortugues)
     }
     // Sem o código do sistema, o tipo do erro do arquivo.
     EXPECT_EQ(errosistema::causa(QFileDevice::PermissionsError, 0), QStringLiteral("permissão negada"));
-    EXPECT_EQ(errosistema::causa(QFileDevice::UnspecifiedError, 0), QStringLiteral("o sistema não informou a causa"));
+    EXPECT_EQ(errosistema::causa(QFileDevice::UnspecifiedError, 0),
+              QStringLiteral("o sistema não informou a causa"));
     EXPECT_EQ(errosistema::causa(QFileDevice::WriteError, EROFS), errosistema::causa(EROFS));
 }
 

@@ -191,10 +191,12 @@ TEST(PacoteXml, GravaNoArquivoEFalhaComMensagem)
         }
         return QStringLiteral("<não lançou>");
     };
-    EXPECT_TRUE(mensagem([&] { pacotexml::grava(d, dir.filePath(QStringLiteral("nao/existe/T.XML"))); })
-                    .endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
-    EXPECT_TRUE(mensagem([&] { pacotexml::carrega(d, dir.filePath(QStringLiteral("falta.XML"))); })
-                    .endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
+    EXPECT_TRUE(mensagem([&] {
+                    pacotexml::grava(d, dir.filePath(QStringLiteral("nao/existe/T.XML")));
+                }).endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
+    EXPECT_TRUE(mensagem([&] {
+                    pacotexml::carrega(d, dir.filePath(QStringLiteral("falta.XML")));
+                }).endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("T.XML")})
         << "nenhum temporário fica";
 }

@@ -71,13 +71,15 @@ TEST(ArquivoSagres, OArquivoAnteriorSoETrocadoPeloNovoCompleto)
     arquivo.fecha();
     EXPECT_EQ(conteudo(caminho), QByteArray());
     EXPECT_EQ(arquivo.linhas(), 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Orcamento.txt")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Orcamento.txt")});
 
     try {
         ArquivoSagres(dir.filePath(QStringLiteral("nao/existe/x.txt")));
         ADD_FAILURE() << "a pasta que não existe não recebe o arquivo";
     } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral(": o arquivo ou a pasta não existe"))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(QStringLiteral(": o arquivo ou a pasta não existe")))
+            << e.what();
     }
 }
 
@@ -122,8 +124,9 @@ TEST(ArquivoSagres, DiscoCheioDizACausaEmPortugues)
         GTEST_SKIP() << "sem permissão para montar um disco pequeno: "
                      << filho.readAllStandardError().toStdString();
     const QStringList saida = QString::fromUtf8(bytes).split(u'\n');
-    const QString esperado = QStringLiteral("Não foi possível gravar o arquivo %1/%2: não há espaço livre no disco")
-                                 .arg(disco.path(), nome);
+    const QString esperado =
+        QStringLiteral("Não foi possível gravar o arquivo %1/%2: não há espaço livre no disco")
+            .arg(disco.path(), nome);
     EXPECT_TRUE(saida.contains(esperado)) << saida.join(u'|').toStdString();
     const qsizetype i = saida.indexOf(esperado);
     if (i >= 0) {

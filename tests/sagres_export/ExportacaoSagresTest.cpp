@@ -574,7 +574,8 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
 
     const QByteArray anterior = "000000EXECUCAO ANTERIOR COMPLETA000000\r\n";
     const QString outraUnidade = saida() + QStringLiteral("/.20102022013Pagamentos.txt.Ab12Cd");
-    for (const auto& [caminho, bytes] : {std::pair{arquivo(nome), anterior}, std::pair{outraUnidade, QByteArray("x")}}) {
+    for (const auto& [caminho, bytes] :
+         {std::pair{arquivo(nome), anterior}, std::pair{outraUnidade, QByteArray("x")}}) {
         QFile f(caminho);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -584,19 +585,21 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"), saida());
     filho.setProcessEnvironment(ambiente);
-    filho.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ExportacaoTest.ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado")});
+    filho.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=ExportacaoTest.ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado")});
     QByteArray falou;
     while (!falou.contains("VORER-GRAVANDO") && filho.waitForReadyRead(60000))
         falou += filho.readAllStandardOutput();
-    ASSERT_TRUE(falou.contains("VORER-GRAVANDO")) << falou.toStdString() << filho.readAllStandardError().toStdString();
+    ASSERT_TRUE(falou.contains("VORER-GRAVANDO"))
+        << falou.toStdString() << filho.readAllStandardError().toStdString();
     filho.kill();
     ASSERT_TRUE(filho.waitForFinished(30000));
     EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit);
 
     EXPECT_EQ(conteudoLocal(arquivo(nome)), anterior) << "o arquivo anterior segue inteiro com o nome";
     const QFileInfoList sobras = QDir(saida()).entryInfoList({QStringLiteral(".20101022013Pagamentos.txt.*")},
-                                                              QDir::Files | QDir::Hidden);
+                                                             QDir::Files | QDir::Hidden);
     ASSERT_EQ(sobras.size(), 1);
     EXPECT_GT(sobras[0].size(), 0) << "o filho já tinha gravado parte do arquivo no temporário";
 
@@ -605,12 +608,14 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     ExportacaoSagres exp(*dm, status, log, visao);
     exp.defineGeradores(std::move(g));
     exp.executa(entrada);
-    EXPECT_FALSE(QFileInfo::exists(sobras[0].filePath())) << "a execução seguinte apaga o temporário que sobrou";
+    EXPECT_FALSE(QFileInfo::exists(sobras[0].filePath()))
+        << "a execução seguinte apaga o temporário que sobrou";
     EXPECT_TRUE(QFileInfo::exists(outraUnidade)) << "o temporário de outra unidade fica";
     const QByteArray novo = conteudoLocal(arquivo(nome));
     EXPECT_TRUE(novo.startsWith("000000") && novo.size() % 28 == 0) << novo.toStdString();
     EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral(".20102022013Pagamentos.txt.Ab12Cd"), QFileInfo(arquivo(nome)).fileName()}));
+              (QStringList{QStringLiteral(".20102022013Pagamentos.txt.Ab12Cd"),
+                           QFileInfo(arquivo(nome)).fileName()}));
 }
 
 // O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".

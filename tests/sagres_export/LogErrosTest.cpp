@@ -133,7 +133,8 @@ TEST_F(LogErrosTest, GravaNaPastaDoPrograma)
     }
     // Os temporários que gravações interrompidas deixaram: o do log sai no início da execução; o de outro
     // arquivo fica.
-    const QString sobraDoLog = QFileInfo(arquivoNoPrograma()).path() + QStringLiteral("/.LOG_ERROS.XML.a1B2c3");
+    const QString sobraDoLog =
+        QFileInfo(arquivoNoPrograma()).path() + QStringLiteral("/.LOG_ERROS.XML.a1B2c3");
     const QString sobraDeOutro = QFileInfo(arquivoNoPrograma()).path() + QStringLiteral("/.OUTRO.XML.a1B2c3");
     for (const QString& sobra : {sobraDoLog, sobraDeOutro}) {
         QFile f(sobra);

@@ -144,7 +144,8 @@ bool GravacaoSegura::grava(const QString& destino, const QByteArray& bytes)
     return conclui();
 }
 
-int GravacaoSegura::removeSobras(const QString& pasta, const std::function<bool(const QString& nome)>& doDestino)
+int GravacaoSegura::removeSobras(const QString& pasta,
+                                 const std::function<bool(const QString& nome)>& doDestino)
 {
     const QDir dir(pasta);
     int apagados = 0;

@@ -56,9 +56,9 @@ public:
                       int /*n*/) const override
     {
         static const QHash<QByteArray, QString> tipos = {
-            {"Drive", QStringLiteral("Unidade")},   {"Folder", QStringLiteral("Pasta")},
+            {"Drive", QStringLiteral("Unidade")},     {"Folder", QStringLiteral("Pasta")},
             {"File Folder", QStringLiteral("Pasta")}, {"Shortcut", QStringLiteral("Atalho")},
-            {"Alias", QStringLiteral("Atalho")},    {"Unknown", QStringLiteral("Desconhecido")},
+            {"Alias", QStringLiteral("Atalho")},      {"Unknown", QStringLiteral("Desconhecido")},
         };
         if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
             return {};

@@ -29,7 +29,8 @@ TEST(Aplicacao, PortuguesDoBrasilSejaQualForALinguaDaMaquina)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("SUB")));
     QFile arquivo(dir.filePath(QStringLiteral("A.txt")));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(arquivo.setFileTime(QDateTime(QDate(2013, 12, 5), QTime(10, 20)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        arquivo.setFileTime(QDateTime(QDate(2013, 12, 5), QTime(10, 20)), QFileDevice::FileModificationTime));
     arquivo.close();
 
     const struct
@@ -52,9 +53,11 @@ TEST(Aplicacao, PortuguesDoBrasilSejaQualForALinguaDaMaquina)
         filho.start(QStringLiteral(APLICACAO_FILHO), {dir.path()});
         ASSERT_TRUE(filho.waitForFinished(30000));
         ASSERT_EQ(filho.exitCode(), 0) << filho.readAllStandardError().toStdString();
-        const QStringList linhas = QString::fromUtf8(filho.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList linhas =
+            QString::fromUtf8(filho.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         EXPECT_EQ(linhas, (QStringList{QStringLiteral("padrao=pt_BR"), QStringLiteral("sistema=pt_BR"),
                                        QStringLiteral("tipo=Pasta"), QStringLiteral("data=05/12/2013 10:20"),
-                                       QStringLiteral("LC_ALL=") + QString::fromLatin1(m.lcAll ? m.lcAll : "<ausente>")}));
+                                       QStringLiteral("LC_ALL=") +
+                                           QString::fromLatin1(m.lcAll ? m.lcAll : "<ausente>")}));
     }
 }
