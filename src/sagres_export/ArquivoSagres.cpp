@@ -1,17 +1,27 @@
 #include "sagres_export/ArquivoSagres.h"
 
 #include "platform/files/CaminhoLocal.h"
+#include "platform/files/ErroSistema.h"
 #include "platform/text/Win1252.h"
 #include "sagres_export/RegistroSagres.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
 #include <stdexcept>
 
-ArquivoSagres::ArquivoSagres(const QString& caminho) : m_caminho(caminho), m_arquivo(caminho::local(caminho))
+ArquivoSagres::ArquivoSagres(const QString& caminho) : m_caminho(caminho)
 {
-    if (m_arquivo.exists() && !m_arquivo.remove())
-        falha(QStringLiteral("apagar"));
+    const QString destino = caminho::local(caminho);
+    if (QFileInfo(destino).isDir())
+        falha(QStringLiteral("criar"), EISDIR);
+    const QString temporario = m_gravacao.temporario(destino);
+    if (temporario.isEmpty())
+        falha(QStringLiteral("criar"), m_gravacao.erro());
+    m_arquivo.setFileName(temporario);
+    errno = 0;
     if (!m_arquivo.open(QIODevice::WriteOnly))
-        falha(QStringLiteral("criar"));
+        falha(QStringLiteral("criar"), errno);
 }
 
 ArquivoSagres::~ArquivoSagres()
@@ -22,8 +32,9 @@ ArquivoSagres::~ArquivoSagres()
 void ArquivoSagres::escreve(const QString& linha)
 {
     const QByteArray b = bytes(linha);
+    errno = 0;
     if (m_arquivo.write(b) != b.size())
-        falha(QStringLiteral("gravar"));
+        falha(QStringLiteral("gravar"), errno);
     ++m_linhas;
 }
 
@@ -34,8 +45,9 @@ void ArquivoSagres::escreve(const RegistroSagres& registro)
     if (m_buffer.size() < static_cast<std::size_t>(tamanho))
         m_buffer.resize(static_cast<std::size_t>(tamanho));
     registro.escreveBytes(m_buffer.data());
+    errno = 0;
     if (m_arquivo.write(m_buffer.data(), tamanho) != tamanho)
-        falha(QStringLiteral("gravar"));
+        falha(QStringLiteral("gravar"), errno);
     ++m_linhas;
 }
 
@@ -43,17 +55,20 @@ void ArquivoSagres::fecha()
 {
     if (!m_arquivo.isOpen())
         return;
-    const bool gravou = m_arquivo.flush();
+    // A causa é lida antes de fechar: o fechamento limpa o erro do arquivo.
+    errno = 0;
+    if (!m_arquivo.flush())
+        falha(QStringLiteral("gravar"), errno);
     m_arquivo.close();
-    if (!gravou)
-        falha(QStringLiteral("gravar"));
+    if (!m_gravacao.conclui())
+        falha(QStringLiteral("gravar"), m_gravacao.erro());
 }
 
 void ArquivoSagres::descarta() noexcept
 {
     try {
         m_arquivo.close();
-        m_arquivo.remove();
+        m_gravacao.descarta();
     } catch (...) {
         // nada a fazer: a execução já está saindo por outro erro
     }
@@ -67,8 +82,13 @@ QByteArray ArquivoSagres::bytes(const QString& linha)
     return win1252::codifica(t, '?') + "\r\n";
 }
 
-void ArquivoSagres::falha(const QString& acao) const
+void ArquivoSagres::falha(const QString& acao, int codigo)
 {
-    throw std::runtime_error(
-        QStringLiteral("Não foi possível %1 o arquivo %2: %3").arg(acao, m_caminho, m_arquivo.errorString()).toStdString());
+    const QString causa = errosistema::causa(m_arquivo.error(), codigo);
+    // O que foi gravado até aqui não fica: o arquivo anterior, se havia, segue com o nome.
+    m_arquivo.close();
+    m_gravacao.descarta();
+    throw std::runtime_error(QStringLiteral("Não foi possível %1 o arquivo %2: %3")
+                                 .arg(acao, caminho::paraMensagem(m_caminho), causa)
+                                 .toStdString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/GravacaoSegura.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -8,9 +10,11 @@
 
 class RegistroSagres;
 
-/// Arquivo texto do SAGRES: na abertura o arquivo antigo é apagado e um vazio é criado; cada registro é
-/// gravado inteiro, em Windows-1252, seguido de CR LF, sem BOM. Os erros de arquivo lançam
-/// std::runtime_error (e encerram a exportação).
+/// Arquivo texto do SAGRES: cada registro é gravado inteiro, em Windows-1252, seguido de CR LF, sem BOM.
+/// Os registros vão para um temporário da mesma pasta, que só toma o nome do arquivo em fecha(), já no
+/// disco: uma queda no meio deixa com o nome do tribunal o arquivo anterior inteiro (ou nenhum), nunca
+/// um cortado. Os erros de arquivo lançam std::runtime_error com a causa em português (e encerram a
+/// exportação).
 class ArquivoSagres
 {
 public:
@@ -24,9 +28,10 @@ public:
     void escreve(const RegistroSagres& registro);
     /// Registros gravados até aqui.
     int linhas() const { return m_linhas; }
-    /// Grava o que está no buffer e fecha; lança quando não consegue.
+    /// Grava o que está no buffer, põe o arquivo no disco e dá a ele o seu nome (substituindo o anterior);
+    /// lança quando não consegue (o anterior fica).
     void fecha();
-    /// Fecha sem gravar o resto e apaga o arquivo (um arquivo incompleto não fica no disco). Não lança.
+    /// Apaga o que foi gravado sem dar o nome ao arquivo: o anterior, se havia, fica inteiro. Não lança.
     void descarta() noexcept;
 
     /// Os bytes de uma linha: CR e LF dentro dela viram brancos, o que o Windows-1252 não tem vira "?"
@@ -34,10 +39,12 @@ public:
     static QByteArray bytes(const QString& linha);
 
 private:
-    [[noreturn]] void falha(const QString& acao) const;
+    /// Lança o erro com a causa lida do arquivo; `codigo` é o errno lido logo depois da falha.
+    [[noreturn]] void falha(const QString& acao, int codigo);
 
     QString m_caminho;
-    QFile m_arquivo;
+    GravacaoSegura m_gravacao;
+    QFile m_arquivo; // o temporário
     int m_linhas = 0;
     std::vector<char> m_buffer; // bytes da última linha de registro
 };

@@ -6,6 +6,7 @@
 #include "platform/app/Mensagem.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/files/CaminhoLocal.h"
+#include "platform/files/GravacaoSegura.h"
 #include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
@@ -39,6 +40,17 @@ const QString kEntidadeInvalida =
 const QString kUnidadeInvalida = QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!");
 const QString kPastaInexistente = QStringLiteral(
     "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos em:\".");
+
+// Os temporários que uma execução interrompida (queda, kill -9) deixou ao lado dos arquivos deste mês e
+// unidade saem antes do primeiro gerador; os de outros meses e unidades ficam.
+void removeSobras(const NomesArquivos& nomes)
+{
+    const QFileInfo modelo(caminho::local(nomes.CaminhoTXT));
+    const QString prefixo = modelo.fileName();
+    GravacaoSegura::removeSobras(modelo.absolutePath(), [&prefixo](const QString& nome) {
+        return nome.startsWith(prefixo) && nome.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+    });
+}
 
 // Um código vazio não tem algarismo nenhum: também é recusado (o arquivo sairia sem a unidade no nome).
 bool SoAlgarismos(const QString& texto)
@@ -273,6 +285,7 @@ bool ExportacaoSagres::verificaEPrepara()
 
     c.m_nomes = NomesArquivos::define(c.m_fim, entrada.unidade, entrada.caminho);
     c.m_nomes.TipoNEMPG = formato.campo(QStringLiteral("FORMATO_EMP")).texto();
+    removeSobras(c.m_nomes);
     m_visao.progressoTotal(0, kLugaresDaExportacao);
     m_visao.processaEventos();
     if (c.m_parar) {

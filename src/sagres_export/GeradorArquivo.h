@@ -26,8 +26,8 @@
 //      com nome) e com o arquivo esperado escrito à mão em tests/sagres_export/dados/.
 //
 // Arquivo, status, log, progresso e cancelamento são do quadro (QuadroGerador); o gerador não os toca.
-// Um erro no meio do arquivo (da base, de gravação) encerra a execução: o quadro apaga o arquivo
-// incompleto e deixa a sua linha em "0"; os arquivos já concluídos ficam.
+// Um erro no meio do arquivo (da base, de gravação) encerra a execução: o quadro descarta o arquivo
+// incompleto, que nunca tomou o nome do tribunal, e deixa a sua linha em "0"; os concluídos ficam.
 // Uma tabela do tribunal (TabelaTce) que uma checagem usa é carregada só por quadro.tabelaTce(arquivo),
 // em prepara(): sem o arquivo a checagem fica de fora; um arquivo ilegível vira achado do gerador.
 // Um lugar da execução que escreve mais de um arquivo é um GeradorSagres que roda um GeradorArquivo por

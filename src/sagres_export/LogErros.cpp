@@ -4,6 +4,7 @@
 #include "platform/app/Mensagem.h"
 #include "platform/app/PastaPrograma.h"
 #include "platform/files/CaminhoLocal.h"
+#include "platform/files/GravacaoSegura.h"
 #include "platform/xml/PacoteXml.h"
 
 #include <QFile>
@@ -49,6 +50,8 @@ LogErros::LogErros() : m_tabela(camposLog())
 
 void LogErros::recria()
 {
+    // O temporário que uma gravação interrompida (queda, kill -9) deixou ao lado do log sai também.
+    GravacaoSegura::removeSobras(arquivo());
     QFile::remove(arquivo());
     m_tabela.limpa();
     if (m_visao)

@@ -17,7 +17,7 @@ public:
 };
 
 /// O log de erros da exportação (`cdsXML_Erros`): um achado por tipo e chave em cada execução, gravado
-/// como pacote XML em LOG_ERROS.XML na pasta do programa.
+/// como pacote XML em LOG_ERROS.XML na pasta do programa (trocado de uma vez, nunca cortado).
 class LogErros
 {
 public:
@@ -34,7 +34,8 @@ public:
     /// Algum achado entrou no log desde que o driver o zerou.
     bool HOUVE_ERRO = false;
 
-    /// Início de uma execução: apaga LOG_ERROS.XML da pasta do programa, esvazia a tabela e grava-a vazia.
+    /// Início de uma execução: apaga LOG_ERROS.XML da pasta do programa (e o temporário que uma gravação
+    /// interrompida deixou), esvazia a tabela e grava-a vazia.
     void recria();
 
     /// Registra o achado, a menos que o log já tenha um com o mesmo TIPO e ID (comparados como ficam

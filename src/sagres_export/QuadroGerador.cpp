@@ -55,8 +55,9 @@ QuadroGerador::QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo&
     m_contexto.m_visao.processaEventos();
 }
 
-// Sem conclui() a execução saiu por um erro no meio do arquivo: o arquivo incompleto é apagado (não
-// pode ser enviado ao tribunal por engano) e a linha fica em "0"; os arquivos anteriores ficam.
+// Sem conclui() a execução saiu por um erro no meio do arquivo: o que foi gravado é descartado (um
+// arquivo incompleto não pode ser enviado ao tribunal por engano; o de uma execução anterior, se havia,
+// fica inteiro) e a linha fica em "0"; os arquivos já concluídos ficam.
 QuadroGerador::~QuadroGerador()
 {
     if (m_concluido || !m_arquivo)

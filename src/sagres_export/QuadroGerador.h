@@ -12,15 +12,17 @@
 class RegistroSagres;
 struct DescritorArquivo;
 
-/// O quadro comum de um arquivo da exportação: linha de status "Sendo Preenchido", arquivo apagado e
-/// criado vazio, título em lblStatus, consulta principal com as linhas na memória, achados no log com o
-/// número e o tipo do arquivo, tabelas do tribunal, registros, progresso, estado final e a verificação
-/// do cancelamento. Um erro no meio do arquivo apaga o arquivo incompleto e deixa a linha em "0". O
+/// O quadro comum de um arquivo da exportação: linha de status "Sendo Preenchido", arquivo novo (num
+/// temporário que toma o nome do arquivo quando ele termina), título em lblStatus, consulta principal com
+/// as linhas na memória, achados no log com o número e o tipo do arquivo, tabelas do tribunal, registros,
+/// progresso, estado final e a verificação do cancelamento. Um erro no meio do arquivo descarta o que foi
+/// gravado (o arquivo de uma execução anterior, se havia, fica inteiro) e deixa a linha em "0". O
 /// gerador só dá o que é seu e vê a execução só para leitura (mais a passagem entre geradores).
 class QuadroGerador
 {
 public:
-    /// Abre o arquivo: linha "Sendo Preenchido", arquivo criado vazio (existe daqui em diante) e título.
+    /// Abre o arquivo: linha "Sendo Preenchido", arquivo novo vazio (com o seu nome quando concluído) e
+    /// título.
     QuadroGerador(ContextoExecucao& contexto, const DescritorArquivo& descritor);
     ~QuadroGerador();
     QuadroGerador(const QuadroGerador&) = delete;
@@ -69,8 +71,8 @@ private:
     void linhasRearranjadas(int quantidade);
     /// Uma linha da consulta foi tratada: GParte + 1.
     void avanca();
-    /// Fecha o arquivo: GTodos + 1, estado final na lista e, se o usuário pediu, o cancelamento
-    /// (lança Cancelamento depois que o arquivo está completo).
+    /// Fecha o arquivo (no disco e com o seu nome): GTodos + 1, estado final na lista e, se o usuário
+    /// pediu, o cancelamento (lança Cancelamento depois que o arquivo está completo).
     void conclui();
 
     ContextoExecucao& m_contexto;

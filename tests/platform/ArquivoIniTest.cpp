@@ -68,7 +68,15 @@ TEST(ArquivoIni, GravacaoPreservaAsOutrasLinhas)
 TEST(ArquivoIni, GravacaoEmPastaInexistenteLanca)
 {
     ArquivoIni ini(QStringLiteral("/nao/existe/x.ini"));
-    EXPECT_THROW(ini.grava(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), std::runtime_error);
+    try {
+        ini.grava(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"));
+        ADD_FAILURE() << "não lançou";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(
+            QString::fromUtf8(e.what()),
+            QStringLiteral(
+                "Não foi possível gravar o arquivo /nao/existe/x.ini: o arquivo ou a pasta não existe"));
+    }
 }
 
 TEST(ArquivoIni, QuebraDeLinhaNoValorNaoViraOutraChave)

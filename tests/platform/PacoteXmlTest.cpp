@@ -3,6 +3,7 @@
 
 #include "AmbienteTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -181,6 +182,21 @@ TEST(PacoteXml, GravaNoArquivoEFalhaComMensagem)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), pacotexml::gera(d));
 
-    EXPECT_THROW(pacotexml::grava(d, dir.filePath(QStringLiteral("nao/existe/T.XML"))), pacotexml::ErroPacoteXml);
-    EXPECT_THROW(pacotexml::carrega(d, dir.filePath(QStringLiteral("falta.XML"))), pacotexml::ErroPacoteXml);
+    // A causa da falha vem em português.
+    const auto mensagem = [](const auto& faz) {
+        try {
+            faz();
+        } catch (const pacotexml::ErroPacoteXml& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("<não lançou>");
+    };
+    EXPECT_TRUE(mensagem([&] {
+                    pacotexml::grava(d, dir.filePath(QStringLiteral("nao/existe/T.XML")));
+                }).endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
+    EXPECT_TRUE(mensagem([&] {
+                    pacotexml::carrega(d, dir.filePath(QStringLiteral("falta.XML")));
+                }).endsWith(QStringLiteral(": o arquivo ou a pasta não existe")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("T.XML")})
+        << "nenhum temporário fica";
 }

@@ -3,6 +3,9 @@
 #include "TesteExportacao.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMap>
 
 namespace {
 
@@ -31,4 +34,30 @@ TEST_F(ExportacaoCompletaTest, DemonstracaoEscreveOsQuarentaESeisArquivos)
             EXPECT_NE(l.estado, EstadoStatus::SendoPreenchido);
         }
     }
+}
+
+// Os arquivos do tribunal não dependem do locale: a aplicação do programa fica em português do Brasil, e
+// uma execução nele escreve os mesmos bytes que uma no locale C.
+TEST_F(ExportacaoCompletaTest, OsArquivosSaoOsMesmosEmQualquerLocale)
+{
+    const auto executaNo = [&](const QLocale& locale) {
+        QLocale::setDefault(locale);
+        QDir(saida()).removeRecursively();
+        QDir().mkpath(saida());
+        executa(GeradoresDaExportacao());
+        QMap<QString, QByteArray> arquivos;
+        for (const QString& nome : QDir(saida()).entryList(QDir::Files)) {
+            QFile f(QDir(saida()).filePath(nome));
+            if (f.open(QIODevice::ReadOnly))
+                arquivos.insert(nome, f.readAll());
+        }
+        return arquivos;
+    };
+    const QMap<QString, QByteArray> c = executaNo(QLocale::c());
+    const QMap<QString, QByteArray> portugues = executaNo(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(c.size(), 46);
+    EXPECT_EQ(c.keys(), portugues.keys());
+    for (auto i = c.begin(); i != c.end(); ++i)
+        EXPECT_TRUE(portugues.value(i.key()) == i.value()) << i.key().toStdString();
 }

@@ -19,10 +19,12 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -535,6 +537,92 @@ TEST_F(ExportacaoTest, ErroNoMeioDoArquivoApagaOArquivoIncompleto)
     EXPECT_EQ(status.linhas()[1].estado, EstadoStatus::DadosIncorretos);
     EXPECT_TRUE(status.linhas()[1].subitens.isEmpty());
     EXPECT_FALSE(visao.executando);
+}
+
+// Uma execução morta (kill -9) no meio de um arquivo não deixa arquivo cortado com o nome do tribunal: o
+// arquivo completo da execução anterior segue inteiro, e o temporário que sobrou sai na execução seguinte
+// do mesmo mês e unidade (o de outra unidade fica). A execução morta roda num processo filho (este mesmo
+// teste, com a pasta de saída no ambiente), que avisa quando já gravou parte do arquivo e espera o kill.
+TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
+{
+    const QString nome = QStringLiteral("Pagamentos.txt");
+    const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_MORTA");
+    if (!pastaFilho.isEmpty()) {
+        class GeradorQueEspera : public GeradorComSql
+        {
+        public:
+            GeradorQueEspera()
+                : GeradorComSql("Pagamentos.txt", QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
+                                                                 "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B"))
+            {}
+
+        protected:
+            void linha(LinhaGerador&) override
+            {
+                if (++m_linhas < 3000)
+                    return;
+                std::printf("VORER-GRAVANDO\n");
+                std::fflush(stdout);
+                for (;;)
+                    ::pause();
+            }
+
+        private:
+            int m_linhas = 0;
+        };
+        entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
+        std::vector<std::unique_ptr<GeradorSagres>> g;
+        g.push_back(std::make_unique<GeradorQueEspera>());
+        ExportacaoSagres exp(*dm, status, log, visao);
+        exp.defineGeradores(std::move(g));
+        exp.executa(entrada);
+        FAIL() << "a execução devia ter sido morta no meio do arquivo";
+    }
+
+    const QByteArray anterior = "000000EXECUCAO ANTERIOR COMPLETA000000\r\n";
+    const QString outraUnidade = saida() + QStringLiteral("/.20102022013Pagamentos.txt.Ab12Cd");
+    for (const auto& [caminho, bytes] :
+         {std::pair{arquivo(nome), anterior}, std::pair{outraUnidade, QByteArray("x")}}) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"), saida());
+    filho.setProcessEnvironment(ambiente);
+    filho.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=ExportacaoTest.ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado")});
+    QByteArray falou;
+    while (!falou.contains("VORER-GRAVANDO") && filho.waitForReadyRead(60000))
+        falou += filho.readAllStandardOutput();
+    ASSERT_TRUE(falou.contains("VORER-GRAVANDO"))
+        << falou.toStdString() << filho.readAllStandardError().toStdString();
+    filho.kill();
+    ASSERT_TRUE(filho.waitForFinished(30000));
+    EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(conteudoLocal(arquivo(nome)), anterior) << "o arquivo anterior segue inteiro com o nome";
+    const QFileInfoList sobras = QDir(saida()).entryInfoList({QStringLiteral(".20101022013Pagamentos.txt.*")},
+                                                             QDir::Files | QDir::Hidden);
+    ASSERT_EQ(sobras.size(), 1);
+    EXPECT_GT(sobras[0].size(), 0) << "o filho já tinha gravado parte do arquivo no temporário";
+
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>("Pagamentos.txt"));
+    ExportacaoSagres exp(*dm, status, log, visao);
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+    EXPECT_FALSE(QFileInfo::exists(sobras[0].filePath()))
+        << "a execução seguinte apaga o temporário que sobrou";
+    EXPECT_TRUE(QFileInfo::exists(outraUnidade)) << "o temporário de outra unidade fica";
+    const QByteArray novo = conteudoLocal(arquivo(nome));
+    EXPECT_TRUE(novo.startsWith("000000") && novo.size() % 28 == 0) << novo.toStdString();
+    EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".20102022013Pagamentos.txt.Ab12Cd"),
+                           QFileInfo(arquivo(nome)).fileName()}));
 }
 
 // O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".

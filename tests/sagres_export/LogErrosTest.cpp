@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -130,9 +131,21 @@ TEST_F(LogErrosTest, GravaNaPastaDoPrograma)
         ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
         velho.write("velho");
     }
+    // Os temporários que gravações interrompidas deixaram: o do log sai no início da execução; o de outro
+    // arquivo fica.
+    const QString sobraDoLog =
+        QFileInfo(arquivoNoPrograma()).path() + QStringLiteral("/.LOG_ERROS.XML.a1B2c3");
+    const QString sobraDeOutro = QFileInfo(arquivoNoPrograma()).path() + QStringLiteral("/.OUTRO.XML.a1B2c3");
+    for (const QString& sobra : {sobraDoLog, sobraDeOutro}) {
+        QFile f(sobra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml");
+    }
     LogErros log;
     log.ESCREVE_ERRO(1, QStringLiteral("RESTO"), QString(), QStringLiteral("de outra execução"), QString());
     log.recria();
+    EXPECT_FALSE(QFileInfo::exists(sobraDoLog));
+    EXPECT_TRUE(QFileInfo::exists(sobraDeOutro));
     Dataset lido;
     pacotexml::carrega(lido, arquivoNoPrograma());
     EXPECT_EQ(lido.quantidade(), 0);
@@ -165,4 +178,6 @@ TEST_F(LogErrosTest, FalhaAoGravarAvisaSemInterromper)
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
     EXPECT_EQ(gravador.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_TRUE(gravador.caixas[0].texto.startsWith(QStringLiteral("O log de erros não foi gravado.")));
+    EXPECT_TRUE(gravador.caixas[0].texto.endsWith(QStringLiteral(": há uma pasta com esse nome")))
+        << gravador.caixas[0].texto.toStdString();
 }

@@ -1,10 +1,12 @@
 #include "platform/ini/ArquivoIni.h"
 
+#include "platform/files/ErroSistema.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -158,8 +160,12 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
     for (const QString& l : m_linhas)
         bytes += (m_utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
     QSaveFile f(m_caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + m_caminho + ": " + f.errorString())
-                                     .toStdString());
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        const int codigo = errno;
+        throw std::runtime_error(
+            ("Não foi possível gravar o arquivo " + m_caminho + ": " + errosistema::causa(f.error(), codigo))
+                .toStdString());
+    }
     m_lido = true;
 }

@@ -8,12 +8,13 @@ class Aplicacao : public QApplication
 {
     Q_OBJECT
 public:
-    /// Instala também as traduções do Qt para o português do Brasil.
+    /// Português do Brasil seja qual for a língua da máquina: as traduções do Qt, o locale padrão e o
+    /// "do sistema" que os diálogos do Qt usam (datas da lista de arquivos).
     Aplicacao(int& argc, char** argv);
 
     bool notify(QObject* receptor, QEvent* evento) override;
 };
 
-/// Carrega a tradução do Qt para o português do Brasil (qtbase_pt_BR, da pasta de traduções do Qt).
-/// Falso quando ela não está instalada.
+/// Carrega a tradução do Qt para o português do Brasil (qtbase_pt_BR, da pasta de traduções do Qt) e o
+/// complemento com os textos que ela ainda não tem. Falso quando ela não está instalada.
 bool instalaTraducaoQt(QCoreApplication* app);

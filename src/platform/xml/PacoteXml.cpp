@@ -1,16 +1,18 @@
 #include "platform/xml/PacoteXml.h"
 
+#include "platform/files/ErroSistema.h"
+#include "platform/files/GravacaoSegura.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace pacotexml {
@@ -415,19 +417,21 @@ QByteArray gera(const Dataset& origem)
 void carrega(Dataset& destino, const QString& caminhoLocal)
 {
     QFile f(caminhoLocal);
-    if (!f.open(QIODevice::ReadOnly))
-        falha(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminhoLocal, f.errorString()));
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        const int codigo = errno;
+        falha(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                  .arg(caminhoLocal, errosistema::causa(f.error(), codigo)));
+    }
     le(destino, f.readAll());
 }
 
 void grava(const Dataset& origem, const QString& caminhoLocal)
 {
-    QSaveFile f(caminhoLocal);
-    if (!f.open(QIODevice::WriteOnly))
-        falha(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminhoLocal, f.errorString()));
-    const QByteArray bytes = gera(origem);
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        falha(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminhoLocal, f.errorString()));
+    GravacaoSegura gravacao;
+    if (!gravacao.grava(caminhoLocal, gera(origem)))
+        falha(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                  .arg(caminhoLocal, errosistema::causa(gravacao.erro())));
 }
 
 } // namespace pacotexml

@@ -35,7 +35,7 @@ QByteArray gera(const Dataset& origem);
 /// Lê o arquivo (caminho local). Lança ErroPacoteXml.
 void carrega(Dataset& destino, const QString& caminhoLocal);
 
-/// Grava o arquivo (caminho local) trocando-o de uma vez. Lança ErroPacoteXml.
+/// Grava o arquivo (caminho local) trocando-o de uma vez, já no disco (GravacaoSegura). Lança ErroPacoteXml.
 void grava(const Dataset& origem, const QString& caminhoLocal);
 
 } // namespace pacotexml
