@@ -1,6 +1,7 @@
 #include "mapping/ui/TFrmPesqFornecedor.h"
 
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(DBGrid1);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(247, 222, 156); "
                                           "selection-color: black; }"));
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
@@ -154,7 +155,6 @@ void TFrmPesqFornecedor::BitBtn3Click()
                                               : OpcaoPesquisaFornecedor::NomeFantasia;
     m_logica.pesquisa(opcao, rbContem->isChecked(), MaskEdit1->text());
     m_modelo->recarrega();
-    DBGrid1->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_modelo->index(0, 0));
     mostraRegistro();

@@ -2,6 +2,7 @@
 
 #include "platform/app/Mensagem.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ void GradeDataset::defineModelo(DatasetModel* modelo)
     m_modelo = modelo;
     setModel(modelo);
     connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizaCursor(); });
+    LarguraColunas::aplica(this);
 }
 
 void GradeDataset::sincronizaCursor()
