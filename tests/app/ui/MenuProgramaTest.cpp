@@ -3,6 +3,10 @@
 #include "core/Caminhos.h"
 #include "core/ui/JanelaFilha.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmLicitacao.h"
+#include "mapping/ui/TFrmParticipantes.h"
+#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
+#include "platform/ui/GradeDataset.h"
 
 #include "TesteComModuloDados.h"
 
@@ -19,10 +23,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -189,6 +196,40 @@ std::map<QString, QByteArray> retrato(const QString& arquivo)
     return tabelas;
 }
 
+/// Quando a janela modal da classe dada aparecer (ela roda o seu próprio laço), age sobre ela; a ação a
+/// fecha. Quem chama dispara a abertura logo depois.
+void quandoModal(const char* classe, std::function<void(QWidget&)> acao)
+{
+    auto* vigia = new QTimer;
+    auto* tempo = new QElapsedTimer;
+    tempo->start();
+    QObject::connect(vigia, &QTimer::timeout, [vigia, tempo, classe, acao] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool achou = modal && modal->isVisible() && qstrcmp(modal->metaObject()->className(), classe) == 0;
+        if (!achou && tempo->elapsed() < 20000)
+            return;
+        vigia->stop();
+        vigia->deleteLater();
+        delete tempo;
+        if (achou) {
+            QTest::qWait(50);
+            QPointer<QWidget> janela = modal;
+            acao(*modal);
+            // Uma falha no meio da ação não deixa a janela aberta (o teste ficaria parado nela).
+            if (janela && janela->isVisible()) {
+                ADD_FAILURE() << classe << " não fechou";
+                if (auto* d = qobject_cast<QDialog*>(janela.data()))
+                    d->done(2);
+            }
+        } else {
+            ADD_FAILURE() << classe << " não apareceu";
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->done(2);
+        }
+    });
+    vigia->start(20);
+}
+
 QStringList tabelasMudadas(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& depois)
 {
     QStringList mudadas;
@@ -303,4 +344,83 @@ TEST_F(MenuProgramaTest, CadaItemAbreASuaJanelaInteiraEFechaSemMudarABase)
 
     EXPECT_EQ(tabelasMudadas(antesAno, retrato(amb.baseAno())), QStringList());
     EXPECT_EQ(tabelasMudadas(antesReferencia, retrato(amb.baseReferencia())), QStringList());
+}
+
+TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
+{
+    TFrmPrincipalPB2013 principal;
+    LigaJanelas(principal);
+    principal.show();
+    QTest::qWait(50);
+    QStringList abertas;
+    const auto inteira = [&abertas](QWidget& janela) {
+        abertas << QString::fromLatin1(janela.metaObject()->className());
+        SCOPED_TRACE(janela.metaObject()->className());
+        const QStringList cortados = textosCortados(janela);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+    };
+    const auto voltar = [](QWidget& janela, const char* botao) {
+        auto* b = janela.findChild<QPushButton*>(QString::fromLatin1(botao));
+        ASSERT_NE(b, nullptr) << botao;
+        b->click();
+    };
+
+    // Na exportação, o seletor de entidades.
+    principal.spSAGRES->click();
+    auto* exportacao = qobject_cast<TfrmGeraArquivoTXT*>(principal.janelaFilha());
+    ASSERT_NE(exportacao, nullptr);
+    quandoModal("TFrmPesquisaEmpresa", [&](QWidget& seletor) {
+        inteira(seletor);
+        EXPECT_TRUE(textoMostrado(seletor.findChild<QTableView*>()).contains(QStringLiteral("|20201")));
+        voltar(seletor, "BitBtn1");
+    });
+    exportacao->btnEntidade->click();
+    principal.SpeedButton1->click();
+
+    // No cadastro de licitações: a lista de todas, os participantes de uma, a pesquisa de fornecedores e
+    // as propostas.
+    quandoModal("TFrmLicitacao", [&](QWidget& janela) {
+        auto& licitacao = static_cast<TFrmLicitacao&>(janela);
+        licitacao.PG->setCurrentIndex(1);
+        licitacao.cboEntidade->setFocus();
+        QTest::keyClicks(licitacao.cboEntidade, QStringLiteral("TODAS")); // a busca do combo pelo que se digita
+        QTest::qWait(20);
+        EXPECT_EQ(licitacao.cboEntidade->currentText(), QStringLiteral("TODAS"));
+        inteira(licitacao);
+        const QString lista = textoMostrado(licitacao.DBGrid1);
+        EXPECT_TRUE(lista.contains(QStringLiteral("00012/2013|1 - Concorrência"))) << lista.toStdString();
+        const QStringList linhas = lista.split(u'\n');
+        const int linha = static_cast<int>(linhas.indexOf(QRegularExpression(QStringLiteral("^00012/2013.*"))));
+        ASSERT_GE(linha, 0);
+        const QPoint ponto = licitacao.DBGrid1->visualRect(licitacao.DBGrid1->model()->index(linha, 0)).center();
+        QTest::mouseClick(licitacao.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseDClick(licitacao.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+
+        quandoModal("TFrmParticipantes", [&](QWidget& participantes) {
+            inteira(participantes);
+            auto* grade = participantes.findChild<GradeDataset*>(QStringLiteral("GridPro"));
+            EXPECT_TRUE(textoMostrado(grade).contains(QStringLiteral("PAPELARIA CARIRI LTDA")));
+            quandoModal("TFrmPesqFornecedor", [&](QWidget& pesquisa) {
+                inteira(pesquisa);
+                voltar(pesquisa, "BitBtn2");
+            });
+            grade->setFocus();
+            QTest::keyClick(grade, Qt::Key_F2);
+            voltar(participantes, "btncancelar");
+        });
+        licitacao.BitBtn4->click();
+        quandoModal("TFrmPropostas", [&](QWidget& propostas) {
+            inteira(propostas);
+            EXPECT_TRUE(textoMostrado(propostas.findChild<GradeDataset*>(QStringLiteral("GridPro")))
+                            .contains(QStringLiteral("COMERCIAL DE ALIMENTOS DO CARIRI LTDA")));
+            voltar(propostas, "btncancelar");
+        });
+        licitacao.BitBtn5->click();
+        voltar(licitacao, "btnSair");
+    });
+    principal.CasdastrodeLicitaesparaPrestaodeContasVORER1->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes", "TFrmPesqFornecedor",
+                                    "TFrmPropostas"}));
 }
