@@ -57,6 +57,11 @@ struct Caso
     bool relacionamentoTabelas = false;
 };
 
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.item;
+}
+
 const Caso kCasos[] = {
     {"spSAGRES", "TfrmGeraArquivoTXT", "lblTitulo", "S A G R E S  -  2013", true},
     {"SpeedButton2", "TfrmAnexosTCE", "lstMunicipais", "ANEXO VIII|Emissão dos Decretos", true},
@@ -251,8 +256,17 @@ protected:
 
 } // namespace
 
-TEST_F(MenuProgramaTest, CadaItemAbreASuaJanelaInteiraEFechaSemMudarABase)
+/// Um item do menu (ou botão da barra lateral) por caso, na janela principal com a ligação do programa.
+class ItemDoMenuTest : public MenuProgramaTest, public ::testing::WithParamInterface<Caso>
 {
+};
+
+TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
+{
+    const Caso& caso = GetParam();
+    if (caso.relacionamentoTabelas && kRelacionamentoTabelasQuebradoNaDemonstracao)
+        GTEST_SKIP() << "janela de relacionamento das tabelas: corrigida em outro ramo";
+
     // Os parâmetros do módulo que as janelas de configuração mostram.
     ArquivoIni parametros = TcepbParam();
     parametros.grava(QStringLiteral("PCEPB"), QStringLiteral("ENTE_TRANS"), QStringLiteral("201"));
@@ -266,85 +280,63 @@ TEST_F(MenuProgramaTest, CadaItemAbreASuaJanelaInteiraEFechaSemMudarABase)
     const auto antesAno = retrato(amb.baseAno());
     const auto antesReferencia = retrato(amb.baseReferencia());
 
-    for (const Caso& caso : kCasos) {
-        SCOPED_TRACE(caso.item);
-        if (caso.relacionamentoTabelas && kRelacionamentoTabelasQuebradoNaDemonstracao)
-            continue;
-        msgs.caixas.clear();
-        QObject* item = principal.findChild<QAction*>(QString::fromUtf8(caso.item));
-        if (!item)
-            item = principal.findChild<QToolButton*>(QString::fromUtf8(caso.item));
-        ASSERT_NE(item, nullptr);
+    QObject* item = principal.findChild<QAction*>(QString::fromUtf8(caso.item));
+    if (!item)
+        item = principal.findChild<QToolButton*>(QString::fromUtf8(caso.item));
+    ASSERT_NE(item, nullptr);
 
-        bool viu = false;
-        const auto confere = [&](QWidget& janela) {
-            viu = true;
-            EXPECT_EQ(QString::fromUtf8(janela.metaObject()->className()), QString::fromUtf8(caso.janela));
-            EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
-            const QStringList cortados = textosCortados(janela);
-            EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
-            QWidget* controle = janela.findChild<QWidget*>(QString::fromUtf8(caso.controle));
-            ASSERT_NE(controle, nullptr);
-            const QString mostrado = textoMostrado(controle);
-            EXPECT_TRUE(mostrado.contains(QString::fromUtf8(caso.mostra))) << mostrado.toStdString();
-        };
-
-        if (caso.filha) {
-            qobject_cast<QToolButton*>(item)->click();
-            QTest::qWait(50);
-            JanelaFilha* filha = principal.janelaFilha();
-            ASSERT_NE(filha, nullptr);
-            confere(*filha);
-            principal.SpeedButton1->click(); // "Sair" fecha a janela filha
-            QTest::qWait(50);
-            EXPECT_EQ(principal.janelaFilha(), nullptr);
-            EXPECT_TRUE(principal.isVisible());
-        } else {
-            // A janela modal roda o seu próprio laço: um vigia a encontra, confere e a fecha.
-            QElapsedTimer tempo;
-            tempo.start();
-            QTimer vigia;
-            QObject::connect(&vigia, &QTimer::timeout, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (modal && modal->isVisible() &&
-                    QString::fromUtf8(modal->metaObject()->className()) == QString::fromUtf8(caso.janela)) {
-                    vigia.stop();
-                    QTest::qWait(50);
-                    confere(*modal);
-                    auto* voltar = modal->findChild<QPushButton*>(QStringLiteral("btncancelar"));
-                    const QList<QPushButton*> botoes = modal->findChildren<QPushButton*>();
-                    for (QPushButton* b : botoes) {
-                        if (b->text() == QStringLiteral("&Voltar") && b->isVisible())
-                            voltar = b;
-                    }
-                    if (voltar)
-                        voltar->click();
-                    else
-                        modal->close(); // janela que fecha pela barra de título
-                    return;
-                }
-                if (tempo.elapsed() > 20000) {
-                    vigia.stop();
-                    ADD_FAILURE() << "a janela não apareceu";
-                    if (auto* d = qobject_cast<QDialog*>(modal))
-                        d->done(2);
-                }
-            });
-            vigia.start(20);
-            if (auto* acao = qobject_cast<QAction*>(item))
-                acao->trigger();
-            else
-                qobject_cast<QToolButton*>(item)->click();
-            vigia.stop();
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        }
-        EXPECT_TRUE(viu) << caso.janela << " não abriu";
+    bool viu = false;
+    const auto confere = [&](QWidget& janela) {
+        viu = true;
+        EXPECT_EQ(QString::fromUtf8(janela.metaObject()->className()), QString::fromUtf8(caso.janela));
         EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+        const QStringList cortados = textosCortados(janela);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        QWidget* controle = janela.findChild<QWidget*>(QString::fromUtf8(caso.controle));
+        ASSERT_NE(controle, nullptr) << caso.controle;
+        const QString mostrado = textoMostrado(controle);
+        EXPECT_TRUE(mostrado.contains(QString::fromUtf8(caso.mostra))) << mostrado.toStdString();
+    };
+
+    if (caso.filha) {
+        qobject_cast<QToolButton*>(item)->click();
+        QTest::qWait(50);
+        JanelaFilha* filha = principal.janelaFilha();
+        ASSERT_NE(filha, nullptr);
+        confere(*filha);
+        principal.SpeedButton1->click(); // "Sair" fecha a janela filha
+        QTest::qWait(50);
+        EXPECT_EQ(principal.janelaFilha(), nullptr);
+        EXPECT_TRUE(principal.isVisible());
+    } else {
+        quandoModal(caso.janela, [&](QWidget& janela) {
+            confere(janela);
+            QPushButton* voltar = nullptr;
+            const QList<QPushButton*> botoes = janela.findChildren<QPushButton*>();
+            for (QPushButton* b : botoes) {
+                if (b->text() == QStringLiteral("&Voltar") && b->isVisible())
+                    voltar = b;
+            }
+            if (voltar)
+                voltar->click();
+            else
+                janela.close(); // a janela que fecha pela barra de título
+        });
+        if (auto* acao = qobject_cast<QAction*>(item))
+            acao->trigger();
+        else
+            qobject_cast<QToolButton*>(item)->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+    EXPECT_TRUE(viu) << caso.janela << " não abriu";
+    EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
 
     EXPECT_EQ(tabelasMudadas(antesAno, retrato(amb.baseAno())), QStringList());
     EXPECT_EQ(tabelasMudadas(antesReferencia, retrato(amb.baseReferencia())), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Demonstracao, ItemDoMenuTest, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.item); });
 
 TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
 {
