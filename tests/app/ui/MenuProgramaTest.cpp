@@ -336,7 +336,7 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demonstracao, ItemDoMenuTest, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.item); });
+                         [](const ::testing::TestParamInfo<Caso>& p) { return std::string(p.param.item); });
 
 TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
 {
