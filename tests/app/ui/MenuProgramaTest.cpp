@@ -4,9 +4,8 @@
 #include "core/ui/JanelaFilha.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "mapping/ui/TFrmLicitacao.h"
-#include "mapping/ui/TFrmParticipantes.h"
-#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 #include "platform/ui/GradeDataset.h"
+#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
 
 #include "TesteComModuloDados.h"
 
@@ -25,11 +24,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
