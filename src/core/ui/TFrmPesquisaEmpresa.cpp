@@ -3,6 +3,7 @@
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* owner)
     gridpesquisa->setAlternatingRowColors(true);
     gridpesquisa->setStyleSheet(estilopesquisa::kGrade);
     gridpesquisa->setWordWrap(false);
-    gridpesquisa->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(gridpesquisa);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -69,7 +70,6 @@ void TFrmPesquisaEmpresa::showEvent(QShowEvent* evento)
         return;
     cdsLocEmpresa.abre();
     m_modelo->recarrega();
-    gridpesquisa->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         gridpesquisa->setCurrentIndex(m_modelo->index(0, 0));
 }

@@ -28,7 +28,6 @@ JanelaLinhasLicitacao::JanelaLinhasLicitacao(QWidget* owner, const QString& nome
     edLicitacao->setEnabled(false);
     edModalidade->setEnabled(false);
     GridPro->setObjectName(QStringLiteral("GridPro"));
-    GridPro->horizontalHeader()->setStretchLastSection(true);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);
     btncancelar->setObjectName(QStringLiteral("btncancelar"));

@@ -1,5 +1,7 @@
 #include "mapping/ui/JanelaLista.h"
 
+#include "platform/ui/LarguraColunas.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -52,7 +54,6 @@ JanelaLista::JanelaLista(QWidget* parent, const QSize& tamanho)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->installEventFilter(this);
     edPesquisa->installEventFilter(this);
 
@@ -91,6 +92,7 @@ JanelaLista::JanelaLista(QWidget* parent, const QSize& tamanho)
 void JanelaLista::ligaModelo(QAbstractItemModel* modelo)
 {
     DBGrid1->setModel(modelo);
+    LarguraColunas::aplica(DBGrid1);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
                 if (atual.isValid())

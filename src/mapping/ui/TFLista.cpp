@@ -51,7 +51,6 @@ TFLista::TFLista(QWidget* parent) : JanelaLista(parent, QSize(743, 411))
                        "QHeaderView::section { background: #005f5f; color: white; font-weight: bold; }"));
     m_modelo = new ModeloLista(cdsDados(), this);
     ligaModelo(m_modelo);
-    DBGrid1->setColumnWidth(0, 110);
 }
 
 void TFLista::BitPesquisarClick()

@@ -47,7 +47,7 @@ struct Coluna
 {
     const char* campo;
     const char* titulo;
-    int largura; // caracteres
+    int largura; // caracteres, na tela de origem; a grade mede as colunas pelo título e pelo conteúdo
 };
 
 } // namespace
@@ -358,9 +358,6 @@ void TFM9::configuraGrade()
         [this](int, const QString&) -> std::optional<QColor> { return cor(m_logica->corSelecao()); });
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
     grade->defineModelo(m_modelo);
-    const int caractere = grade->fontMetrics().horizontalAdvance(u'0');
-    for (const Coluna& c : colunas)
-        m_larguras.push_back(c.largura * caractere + 8);
 }
 
 void TFM9::FormShow()
@@ -386,8 +383,6 @@ void TFM9::atualizaGrade()
     if (!m_modelo)
         return;
     m_modelo->recarrega();
-    for (std::size_t i = 0; i < m_larguras.size(); ++i)
-        gradeDaAba()->setColumnWidth(static_cast<int>(i), m_larguras[i]);
     gradeDaAba()->sincronizaCursor();
     atualizaStatus();
 }

@@ -115,7 +115,6 @@ private:
 
     std::unique_ptr<RelacionamentoTabelas> m_logica;
     DatasetModel* m_modelo = nullptr;
-    std::vector<int> m_larguras;
     bool m_mostrada = false;
 };
 

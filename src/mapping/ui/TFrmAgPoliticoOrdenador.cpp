@@ -10,6 +10,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EnterProximoControle.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -126,7 +127,7 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
         "QTableView { color: black; selection-background-color: rgb(255, 182, 108); selection-color: black; }"));
     DBGrid1->setWordWrap(false);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(DBGrid1);
 
     BitOk = botao(this, QStringLiteral("BitOk"), QStringLiteral("&Ok"));
     BitCancelar = botao(this, QStringLiteral("BitCancelar"), QStringLiteral("&Cancelar"));
@@ -240,7 +241,6 @@ void TFrmAgPoliticoOrdenador::atualizaLista()
     for (const auto& [campo, titulo] : titulos)
         l.definicao(QString::fromUtf16(campo)).rotulo = QString::fromUtf16(titulo);
     m_lista->recarrega();
-    DBGrid1->resizeColumnsToContents();
     if (m_lista->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_lista->index(0, 0));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
 #include "platform/ui/EnterProximoControle.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -119,7 +120,7 @@ TFrmLicitacao::TFrmLicitacao(QWidget* owner)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(DBGrid1);
     m_modelo->defineColunas({QStringLiteral("NUMERO"), QStringLiteral("MODALIDADE"), QStringLiteral("TIPO"),
                              QStringLiteral("DATAHOMO"), QStringLiteral("VALOR")});
     m_modelo->defineMoeda(QStringLiteral("VALOR"));
@@ -253,7 +254,6 @@ void TFrmLicitacao::atualizaCadastro()
 void TFrmLicitacao::atualizaLista()
 {
     m_modelo->recarrega();
-    DBGrid1->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_modelo->index(0, 0));
 }

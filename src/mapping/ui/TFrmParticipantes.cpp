@@ -39,7 +39,6 @@ DatasetModel* TFrmParticipantes::abre(const ChaveLicitacao& chave)
     modelo->defineRegraCorSelecao(
         [](int, const QString&) { return std::optional<QColor>(QColor(247, 222, 156)); });
     GridPro->defineModelo(modelo);
-    GridPro->setColumnWidth(0, 330);
     return modelo;
 }
 

@@ -1,6 +1,7 @@
 #include "mapping/ui/TFrmPesqFornecedor.h"
 
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@ QRadioButton* radio(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* r = new QRadioButton(texto, pai);
     r->setObjectName(QString::fromLatin1(nome));
+    r->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed); // a legenda nunca fica cortada
     return r;
 }
 } // namespace
@@ -38,12 +40,6 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
 {
     setObjectName(QStringLiteral("FrmPesqFornecedor"));
     setWindowTitle(QStringLiteral("Pesquisa Fornecedor"));
-    setFixedSize(608, 283);
-    if (const QScreen* tela = screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(tela->geometry().center());
-        move(r.topLeft());
-    }
 
     rgOpcoes = new QGroupBox(QStringLiteral("Opções de Pesquisa"), this);
     rgOpcoes->setObjectName(QStringLiteral("rgOpcoes"));
@@ -54,6 +50,9 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     opcoes->addWidget(rbCodigo);
     opcoes->addWidget(rbRazaoSocial);
     opcoes->addWidget(rbNomeFantasia);
+    // As duas caixas de opções cabem lado a lado nos 608 pixels com as legendas inteiras.
+    opcoes->setContentsMargins(4, 4, 4, 4);
+    opcoes->setSpacing(4);
     rbCodigo->setChecked(true);
 
     rgFiltro = new QGroupBox(QStringLiteral("Filtro"), this);
@@ -63,6 +62,8 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     auto* filtro = new QHBoxLayout(rgFiltro);
     filtro->addWidget(rbComeca);
     filtro->addWidget(rbContem);
+    filtro->setContentsMargins(4, 4, 4, 4);
+    filtro->setSpacing(4);
     rbComeca->setChecked(true);
     rgFiltro->setEnabled(false);
 
@@ -76,7 +77,7 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(DBGrid1);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(247, 222, 156); "
                                           "selection-color: black; }"));
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
@@ -93,8 +94,10 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     BitBtn2 = botao(this, "BitBtn2", QStringLiteral("&Cancela"));
 
     auto* topo = new QHBoxLayout;
-    topo->addWidget(rgOpcoes, 3);
-    topo->addWidget(rgFiltro, 2);
+    // O filtro fica com o que as suas opções pedem; as opções de pesquisa, com o resto.
+    topo->addWidget(rgOpcoes, 1);
+    topo->addWidget(rgFiltro, 0);
+    topo->setSpacing(4);
     auto* pesquisa = new QHBoxLayout;
     pesquisa->addWidget(MaskEdit1, 1);
     pesquisa->addWidget(BitBtn3);
@@ -110,6 +113,12 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(rodape);
     layout->addWidget(StatusBar1);
+    setFixedSize(608, 283);
+    if (const QScreen* tela = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(tela->geometry().center());
+        move(r.topLeft());
+    }
 
     connect(rbCodigo, &QRadioButton::toggled, this, [this](bool codigo) { rgFiltro->setEnabled(!codigo); });
     for (QRadioButton* r : {rbComeca, rbContem})
@@ -154,7 +163,6 @@ void TFrmPesqFornecedor::BitBtn3Click()
                                               : OpcaoPesquisaFornecedor::NomeFantasia;
     m_logica.pesquisa(opcao, rbContem->isChecked(), MaskEdit1->text());
     m_modelo->recarrega();
-    DBGrid1->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_modelo->index(0, 0));
     mostraRegistro();

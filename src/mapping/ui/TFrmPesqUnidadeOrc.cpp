@@ -3,6 +3,7 @@
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ TFrmPesqUnidadeOrc::TFrmPesqUnidadeOrc(QWidget* owner)
     DBGrid1->setStyleSheet(QStringLiteral(
         "QTableView { color: black; selection-background-color: rgb(247, 222, 156); selection-color: black; }"));
     DBGrid1->setWordWrap(false);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    LarguraColunas::aplica(DBGrid1);
     DBGrid1->installEventFilter(this);
 
     auto botaoNavegacao = [this](const QString& nome, QStyle::StandardPixmap icone, const QString& dica) {
@@ -148,7 +149,6 @@ void TFrmPesqUnidadeOrc::BitBtn3Click()
     Query1.definicao(QStringLiteral("NOME")).rotulo = QStringLiteral("DESCRIÇÃO DA UNIDADE");
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
     m_modelo->recarrega();
-    DBGrid1->setColumnWidth(0, DBGrid1->fontMetrics().horizontalAdvance(u'0') * 10);
     habilitaNavegacao();
     if (m_modelo->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_modelo->index(0, 0));

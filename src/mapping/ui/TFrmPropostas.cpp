@@ -45,7 +45,6 @@ DatasetModel* TFrmPropostas::abre(const ChaveLicitacao& chave)
     modelo->defineMoeda(QStringLiteral("VALOR"));
     modelo->defineItens(QStringLiteral("SITUACAO"), licitacao::kSituacoes);
     GridPro->defineModelo(modelo);
-    GridPro->setColumnWidth(0, 240);
     return modelo;
 }
 

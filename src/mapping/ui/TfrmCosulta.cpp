@@ -3,6 +3,7 @@
 #include "core/BaseDados.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,9 +53,9 @@ TfrmCosulta::TfrmCosulta(QWidget* parent)
     DBGrid1->setStyleSheet(estilopesquisa::kGrade);
     DBGrid1->setWordWrap(false);
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     m_modelo = new DatasetModel(cdsConsulta(), this);
     DBGrid1->setModel(m_modelo);
+    LarguraColunas::aplica(DBGrid1);
 
     btnOK = botao(QStringLiteral("&OK"), QStringLiteral("btnOK"), this);
     btncancelar = botao(QStringLiteral("&Cancela"), QStringLiteral("btncancelar"), this);
@@ -99,7 +100,6 @@ void TfrmCosulta::mostra(const QString& texto)
 {
     m_consulta.pesquisa(filtro, campo, texto);
     m_modelo->recarrega();
-    DBGrid1->resizeColumnsToContents();
     if (m_modelo->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_modelo->index(0, 0));
 }

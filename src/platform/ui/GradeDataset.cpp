@@ -4,6 +4,7 @@
 #include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
+#include "platform/ui/LarguraColunas.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@ void GradeDataset::defineModelo(DatasetModel* modelo)
     setModel(modelo);
     connect(modelo, &QAbstractItemModel::modelReset, this, [this] { sincronizaCursor(); });
     connect(modelo, &DatasetModel::valorRecusado, this, &GradeDataset::voltaAoRecusado);
+    LarguraColunas::aplica(this);
 }
 
 void GradeDataset::voltaAoRecusado(int linha, int coluna, const QString& texto)

@@ -11,7 +11,8 @@ inline const QString kPerguntaExclusao = QStringLiteral("Excluir registro?");
 /// Grade editável sobre um DatasetModel. F2 (a tecla de edição do Qt) e o duplo clique vão à janela
 /// (teclaPressionada, doubleClicked), nunca ao editor da célula; a linha atual acompanha o cursor do
 /// dataset e cada troca de célula sai em celulaMudou. Insert e a seta para baixo na última linha criam
-/// um registro, Ctrl+Delete exclui o atual depois de um Sim à pergunta, quando o dataset aceita.
+/// um registro, Ctrl+Delete exclui o atual depois de um Sim à pergunta, quando o dataset aceita. As
+/// larguras das colunas seguem LarguraColunas.
 class GradeDataset : public QTableView
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "sagres_export/ui/QuadroStatus.h"
 
+#include "platform/ui/LarguraColunas.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,17 +13,8 @@
 
 namespace {
 
-struct Coluna
-{
-    const char16_t* titulo;
-    int largura;
-};
-
-constexpr Coluna kColunas[] = {{u"Arquivo Gerado", 370},
-                               {u"Linhas", 75},
-                               {u"Data", 90},
-                               {u"Tamanho", 95},
-                               {u"Arquivo Gerado em...", 200}};
+// As larguras seguem o título e o conteúdo (LarguraColunas); o nome do arquivo fica com o que sobra.
+constexpr const char16_t* kColunas[] = {u"Arquivo Gerado", u"Linhas", u"Data", u"Tamanho", u"Arquivo Gerado em..."};
 
 // Legenda na ordem das imagens.
 constexpr const char16_t* kLegendas[] = {u"Dados incorretos", u"Gerado com Sucesso", u"Sendo Preenchido",
@@ -57,11 +50,10 @@ QuadroStatus::QuadroStatus(ListaStatus& lista, QWidget* parent) : QWidget(parent
     lstStatus->setFocusPolicy(Qt::ClickFocus); // fora da ordem de tabulação
     lstStatus->setColumnCount(static_cast<int>(std::size(kColunas)));
     QStringList titulos;
-    for (const Coluna& c : kColunas)
-        titulos << QString::fromUtf16(c.titulo);
+    for (const char16_t* titulo : kColunas)
+        titulos << QString::fromUtf16(titulo);
     lstStatus->setHeaderLabels(titulos);
-    for (int i = 0; i < static_cast<int>(std::size(kColunas)); ++i)
-        lstStatus->setColumnWidth(i, kColunas[i].largura);
+    LarguraColunas::aplica(lstStatus);
     connect(lstStatus, &QTreeWidget::itemDoubleClicked, this, &QuadroStatus::lstStatusDblClick);
 
     auto* legenda = new QHBoxLayout;

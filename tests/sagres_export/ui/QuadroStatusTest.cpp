@@ -4,6 +4,7 @@
 
 #include "AmbienteTeste.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,11 +31,10 @@ TEST(QuadroStatus, ColunasELegenda)
     QTreeWidget* l = quadro.lstStatus;
     EXPECT_EQ(l->objectName(), QStringLiteral("lstStatus"));
     const QStringList titulos = {"Arquivo Gerado", "Linhas", "Data", "Tamanho", "Arquivo Gerado em..."};
-    const int larguras[] = {370, 75, 90, 95, 200};
     ASSERT_EQ(l->columnCount(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(l->headerItem()->text(i), titulos[i]);
-        EXPECT_EQ(l->columnWidth(i), larguras[i]);
+        EXPECT_GE(l->columnWidth(i), l->header()->sectionSizeHint(i)) << "o título cabe: " << i;
     }
     EXPECT_EQ(l->focusPolicy() & Qt::TabFocus, 0) << "fora da ordem de tabulação";
     EXPECT_EQ(l->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -92,6 +92,15 @@ TEST(QuadroStatus, MostraAsLinhasEAbreOEditorNoDuploClique)
     EXPECT_EQ(gerado->text(3), QStringLiteral("0,02 Kb"));
     EXPECT_EQ(gerado->text(4), pasta + QStringLiteral("20101012013Acao.txt"));
     EXPECT_TRUE(mesmaImagem(l->topLevelItem(1)->icon(0), QuadroStatus::imgStatus(3)));
+    // As colunas se medem pelo que passaram a mostrar: o nome e a pasta do arquivo aparecem inteiros e a
+    // lista ocupa a largura toda.
+    QCoreApplication::processEvents();
+    int total = 0;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_GE(l->columnWidth(i), static_cast<QAbstractItemView*>(l)->sizeHintForColumn(i)) << i;
+        total += l->columnWidth(i);
+    }
+    EXPECT_EQ(total, l->viewport()->width());
 
     GravadorMensagens gravador;
     l->clearSelection();

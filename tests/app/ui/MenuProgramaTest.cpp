@@ -1,0 +1,407 @@
+#include "app/ui/LigaJanelas.h"
+
+#include "core/Caminhos.h"
+#include "core/ui/JanelaFilha.h"
+#include "core/ui/TFrmPrincipalPB2013.h"
+#include "mapping/ui/TFrmLicitacao.h"
+#include "platform/ui/GradeDataset.h"
+#include "sagres_export/ui/TfrmGeraArquivoTXT.h"
+
+#include "TesteComModuloDados.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+/// Uma linha da tabela: o item do menu (ou botão da barra lateral), a classe da janela que ele abre e o
+/// que ela tem de mostrar (um controle dela e um texto que aparece nele: numa grade, numa das células).
+struct Caso
+{
+    const char* item;
+    const char* janela;
+    const char* controle;
+    const char* mostra;
+    bool filha = false; ///< janela filha da principal (fecha com "Sair"); as outras são modais ("&Voltar")
+};
+
+void PrintTo(const Caso& caso, std::ostream* os)
+{
+    *os << caso.item;
+}
+
+const Caso kCasos[] = {
+    {"spSAGRES", "TfrmGeraArquivoTXT", "lblTitulo", "S A G R E S  -  2013", true},
+    {"SpeedButton2", "TfrmAnexosTCE", "lstMunicipais", "ANEXO VIII|Emissão dos Decretos", true},
+    {"CdigodoEnteTransferidor1", "TFrmEnte", "edEnte", "201"},
+    {"RelacionamentodasEntidadesContbeisTOLVSAGRES1", "TFSagreEntidade", "DBGrid1",
+     "1|PREFEITURA MUNICIPAL DE SÃO JOÃO DO CARIRI|20101"},
+    {"RelacionamentodasUnidadesOramentriasTOLVSAGRES1", "TFSagresUnidade", "DBGrid1",
+     "02004|FUNDO MUNICIPAL DE SAÚDE|20201|4 Fundo Municipal"},
+    {"N01RelacionamentodaFontedeRecurso1", "TFrmRelacionarFonte", "DBGrid1", "19|002 001|FUNDEB"},
+    {"RelacionamentodosSubElementosdeDespesa1", "TFrmRelacionarCATEC", "DBGrid1",
+     "3.3.90.30.09|30|09|MATERIAL FARMACOLÓGICO|3.3.90.30.09|Material Farmacológico"},
+    {"N11RelacionamentoReceitaOramentria1", "TFM9", "pNome", "   Relacionamento da Receita Orçamentária"},
+    {"RelacionamentodasReceitasdeDeduo1", "TFM9", "pNome", "   Relacionamento das Receitas de Deduções"},
+    {"N9RelacionamentoReceitaExtra1", "TFM9", "pNome", "   Relacionamento da Receita Extra"},
+    {"N10RelacionamentoDespesaExtra1", "TFM9", "pNome", "   Relacionamento da Despesa Extra"},
+    {"CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1", "TFrmAgPoliticoOrdenador", "DBGrid1",
+     "07834512390|ANTÔNIO CARLOS PEREIRA|02004|FUNDO MUNICIPAL DE SAÚDE|02/01/2013"},
+    {"CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao", "cboEntidade", "TODAS"},
+    {"AcertaInformaesGeraisparaImportao1", "TfrmAcerto", "cboAno", "12.2013"},
+    {"ConfiguraodasContasCorrentes1", "TfrmContaCorrentePI", "DBGrid1",
+     "BB - OBRAS|311203|1|PREFEITURA MUNICIPAL DE SÃO JOÃO DO CARIRI"},
+    {"CaminhodoEditordeTextoBlocodeNotas1", "TfrmCaminhoNotas", "edCaminho", "/usr/bin/mousepad"},
+};
+
+QString semAtalho(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(u'&');
+    texto.replace(u'\x01', u'&');
+    return texto;
+}
+
+/// Textos que não cabem no seu controle, do tamanho com que a janela abriu: rótulos, legendas de botões
+/// e de grupos, títulos de colunas das grades.
+QStringList textosCortados(QWidget& janela)
+{
+    QStringList cortados;
+    const auto corta = [&](QWidget* w, const QString& texto, int precisa, int tem) {
+        if (precisa > tem)
+            cortados << QStringLiteral("%1 %2 \"%3\": precisa de %4, tem %5")
+                            .arg(QString::fromUtf8(w->metaObject()->className()), w->objectName(), texto)
+                            .arg(precisa)
+                            .arg(tem);
+    };
+    const QList<QWidget*> filhos = janela.findChildren<QWidget*>();
+    for (QWidget* w : filhos) {
+        if (!w->isVisibleTo(&janela))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->text().isEmpty() && !l->wordWrap())
+                corta(l, l->text(), l->sizeHint().width(), l->width());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString texto = semAtalho(b->text());
+            if (texto.isEmpty())
+                continue;
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                corta(b, texto, b->sizeHint().width(), b->width());
+            } else {
+                const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+                // A moldura do botão é o que o texto não pode ocupar.
+                const int moldura = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                corta(b, texto, b->fontMetrics().horizontalAdvance(texto) + icone + moldura, b->width());
+            }
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (!g->title().isEmpty())
+                corta(g, g->title(), g->fontMetrics().horizontalAdvance(semAtalho(g->title())) + 8, g->width());
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            QHeaderView* cabecalho = nullptr;
+            if (auto* t = qobject_cast<QTableView*>(v))
+                cabecalho = t->horizontalHeader();
+            else if (auto* a = qobject_cast<QTreeView*>(v))
+                cabecalho = a->header();
+            if (!cabecalho || cabecalho->isHidden() || !v->model())
+                continue;
+            for (int i = 0; i < cabecalho->count(); ++i) {
+                if (cabecalho->isSectionHidden(i))
+                    continue;
+                corta(v, QStringLiteral("coluna ") + v->model()->headerData(i, Qt::Horizontal).toString(),
+                      cabecalho->sectionSizeHint(i), cabecalho->sectionSize(i));
+            }
+        }
+    }
+    return cortados;
+}
+
+/// O texto que o controle mostra (numa grade, as células das primeiras linhas, uma por linha).
+QString textoMostrado(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QStringList itens;
+        for (int i = 0; i < c->count(); ++i)
+            itens << c->itemText(i);
+        return itens.join(u'\n');
+    }
+    if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+        QStringList linhas;
+        const QAbstractItemModel* m = v->model();
+        for (int r = 0; m && r < std::min(m->rowCount(), 200); ++r) {
+            QStringList celulas;
+            for (int c = 0; c < m->columnCount(); ++c)
+                celulas << m->index(r, c).data().toString();
+            linhas << celulas.join(u'|');
+        }
+        return linhas.join(u'\n');
+    }
+    return {};
+}
+
+/// Retrato do conteúdo das tabelas de uma base (um resumo por tabela), lido por uma conexão própria.
+std::map<QString, QByteArray> retrato(const QString& arquivo)
+{
+    db::Conexao c;
+    abre(c, arquivo);
+    std::map<QString, QByteArray> tabelas;
+    const Dataset nomes = c.consulta(QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME) NOME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
+    for (int t = 0; t < nomes.quantidade(); ++t) {
+        const QString nome = nomes.valor(t, 0).texto();
+        const Dataset linhas = c.consulta(QStringLiteral("SELECT * FROM \"%1\"").arg(nome));
+        QStringList textos;
+        for (int r = 0; r < linhas.quantidade(); ++r) {
+            QStringList valores;
+            for (int col = 0; col < static_cast<int>(linhas.campos().size()); ++col)
+                valores << linhas.valor(r, col).texto();
+            textos << valores.join(u'\x1f');
+        }
+        textos.sort();
+        tabelas[nome] = QCryptographicHash::hash(textos.join(u'\x1e').toUtf8(), QCryptographicHash::Sha1);
+    }
+    return tabelas;
+}
+
+/// Quando a janela modal da classe dada aparecer (ela roda o seu próprio laço), age sobre ela; a ação a
+/// fecha. Quem chama dispara a abertura logo depois.
+void quandoModal(const char* classe, std::function<void(QWidget&)> acao)
+{
+    auto* vigia = new QTimer;
+    auto* tempo = new QElapsedTimer;
+    tempo->start();
+    QObject::connect(vigia, &QTimer::timeout, [vigia, tempo, classe, acao] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool achou = modal && modal->isVisible() && qstrcmp(modal->metaObject()->className(), classe) == 0;
+        if (!achou && tempo->elapsed() < 20000)
+            return;
+        vigia->stop();
+        vigia->deleteLater();
+        delete tempo;
+        if (achou) {
+            QTest::qWait(50);
+            QPointer<QWidget> janela = modal;
+            acao(*modal);
+            // Uma falha no meio da ação não deixa a janela aberta (o teste ficaria parado nela).
+            if (janela && janela->isVisible()) {
+                ADD_FAILURE() << classe << " não fechou";
+                if (auto* d = qobject_cast<QDialog*>(janela.data()))
+                    d->done(2);
+            }
+        } else {
+            ADD_FAILURE() << classe << " não apareceu";
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->done(2);
+        }
+    });
+    vigia->start(20);
+}
+
+QStringList tabelasMudadas(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& depois)
+{
+    QStringList mudadas;
+    for (const auto& [nome, resumo] : depois) {
+        const auto a = antes.find(nome);
+        if (a == antes.end() || a->second != resumo)
+            mudadas << nome;
+    }
+    return mudadas;
+}
+
+class MenuProgramaTest : public TesteComModuloDados
+{
+protected:
+    MenuProgramaTest() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
+
+    GravadorMensagens msgs;
+};
+
+} // namespace
+
+/// Um item do menu (ou botão da barra lateral) por caso, na janela principal com a ligação do programa.
+class ItemDoMenuTest : public MenuProgramaTest, public ::testing::WithParamInterface<Caso>
+{
+};
+
+TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
+{
+    const Caso& caso = GetParam();
+    // Os parâmetros do módulo que as janelas de configuração mostram.
+    ArquivoIni parametros = TcepbParam();
+    parametros.grava(QStringLiteral("PCEPB"), QStringLiteral("ENTE_TRANS"), QStringLiteral("201"));
+    parametros.grava(QStringLiteral("PCEPB"), QStringLiteral("BLOCO_NOTAS"), QStringLiteral("/usr/bin/mousepad"));
+
+    TFrmPrincipalPB2013 principal;
+    LigaJanelas(principal);
+    principal.show();
+    QTest::qWait(50);
+    ASSERT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+    const auto antesAno = retrato(amb.baseAno());
+    const auto antesReferencia = retrato(amb.baseReferencia());
+
+    QObject* item = principal.findChild<QAction*>(QString::fromUtf8(caso.item));
+    if (!item)
+        item = principal.findChild<QToolButton*>(QString::fromUtf8(caso.item));
+    ASSERT_NE(item, nullptr);
+
+    bool viu = false;
+    const auto confere = [&](QWidget& janela) {
+        viu = true;
+        EXPECT_EQ(QString::fromUtf8(janela.metaObject()->className()), QString::fromUtf8(caso.janela));
+        EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+        const QStringList cortados = textosCortados(janela);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        QWidget* controle = janela.findChild<QWidget*>(QString::fromUtf8(caso.controle));
+        ASSERT_NE(controle, nullptr) << caso.controle;
+        const QString mostrado = textoMostrado(controle);
+        EXPECT_TRUE(mostrado.contains(QString::fromUtf8(caso.mostra))) << mostrado.toStdString();
+    };
+
+    if (caso.filha) {
+        qobject_cast<QToolButton*>(item)->click();
+        QTest::qWait(50);
+        JanelaFilha* filha = principal.janelaFilha();
+        ASSERT_NE(filha, nullptr);
+        confere(*filha);
+        principal.SpeedButton1->click(); // "Sair" fecha a janela filha
+        QTest::qWait(50);
+        EXPECT_EQ(principal.janelaFilha(), nullptr);
+        EXPECT_TRUE(principal.isVisible());
+    } else {
+        quandoModal(caso.janela, [&](QWidget& janela) {
+            confere(janela);
+            QPushButton* voltar = nullptr;
+            const QList<QPushButton*> botoes = janela.findChildren<QPushButton*>();
+            for (QPushButton* b : botoes) {
+                if (b->text() == QStringLiteral("&Voltar") && b->isVisible())
+                    voltar = b;
+            }
+            if (voltar)
+                voltar->click();
+            else
+                janela.close(); // a janela que fecha pela barra de título
+        });
+        if (auto* acao = qobject_cast<QAction*>(item))
+            acao->trigger();
+        else
+            qobject_cast<QToolButton*>(item)->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_TRUE(viu) << caso.janela << " não abriu";
+    EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+
+    EXPECT_EQ(tabelasMudadas(antesAno, retrato(amb.baseAno())), QStringList());
+    EXPECT_EQ(tabelasMudadas(antesReferencia, retrato(amb.baseReferencia())), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstracao, ItemDoMenuTest, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& p) { return std::string(p.param.item); });
+
+TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
+{
+    TFrmPrincipalPB2013 principal;
+    LigaJanelas(principal);
+    principal.show();
+    QTest::qWait(50);
+    QStringList abertas;
+    const auto inteira = [&abertas](QWidget& janela) {
+        abertas << QString::fromLatin1(janela.metaObject()->className());
+        SCOPED_TRACE(janela.metaObject()->className());
+        const QStringList cortados = textosCortados(janela);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+    };
+    const auto voltar = [](QWidget& janela, const char* botao) {
+        auto* b = janela.findChild<QPushButton*>(QString::fromLatin1(botao));
+        ASSERT_NE(b, nullptr) << botao;
+        b->click();
+    };
+
+    // Na exportação, o seletor de entidades.
+    principal.spSAGRES->click();
+    auto* exportacao = qobject_cast<TfrmGeraArquivoTXT*>(principal.janelaFilha());
+    ASSERT_NE(exportacao, nullptr);
+    quandoModal("TFrmPesquisaEmpresa", [&](QWidget& seletor) {
+        inteira(seletor);
+        EXPECT_TRUE(textoMostrado(seletor.findChild<QTableView*>()).contains(QStringLiteral("|20201")));
+        voltar(seletor, "BitBtn1");
+    });
+    exportacao->btnEntidade->click();
+    principal.SpeedButton1->click();
+
+    // No cadastro de licitações: a lista de todas, os participantes de uma, a pesquisa de fornecedores e
+    // as propostas.
+    quandoModal("TFrmLicitacao", [&](QWidget& janela) {
+        auto& licitacao = static_cast<TFrmLicitacao&>(janela);
+        licitacao.PG->setCurrentIndex(1);
+        licitacao.cboEntidade->setFocus();
+        QTest::keyClicks(licitacao.cboEntidade, QStringLiteral("TODAS")); // a busca do combo pelo que se digita
+        QTest::qWait(20);
+        EXPECT_EQ(licitacao.cboEntidade->currentText(), QStringLiteral("TODAS"));
+        inteira(licitacao);
+        const QString lista = textoMostrado(licitacao.DBGrid1);
+        EXPECT_TRUE(lista.contains(QStringLiteral("00012/2013|1 - Concorrência"))) << lista.toStdString();
+        const QStringList linhas = lista.split(u'\n');
+        const int linha = static_cast<int>(linhas.indexOf(QRegularExpression(QStringLiteral("^00012/2013.*"))));
+        ASSERT_GE(linha, 0);
+        const QPoint ponto = licitacao.DBGrid1->visualRect(licitacao.DBGrid1->model()->index(linha, 0)).center();
+        QTest::mouseClick(licitacao.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseDClick(licitacao.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+
+        quandoModal("TFrmParticipantes", [&](QWidget& participantes) {
+            inteira(participantes);
+            auto* grade = participantes.findChild<GradeDataset*>(QStringLiteral("GridPro"));
+            EXPECT_TRUE(textoMostrado(grade).contains(QStringLiteral("PAPELARIA CARIRI LTDA")));
+            quandoModal("TFrmPesqFornecedor", [&](QWidget& pesquisa) {
+                inteira(pesquisa);
+                voltar(pesquisa, "BitBtn2");
+            });
+            grade->setFocus();
+            QTest::keyClick(grade, Qt::Key_F2);
+            voltar(participantes, "btncancelar");
+        });
+        licitacao.BitBtn4->click();
+        quandoModal("TFrmPropostas", [&](QWidget& propostas) {
+            inteira(propostas);
+            EXPECT_TRUE(textoMostrado(propostas.findChild<GradeDataset*>(QStringLiteral("GridPro")))
+                            .contains(QStringLiteral("COMERCIAL DE ALIMENTOS DO CARIRI LTDA")));
+            voltar(propostas, "btncancelar");
+        });
+        licitacao.BitBtn5->click();
+        voltar(licitacao, "btnSair");
+    });
+    principal.CasdastrodeLicitaesparaPrestaodeContasVORER1->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes", "TFrmPesqFornecedor",
+                                    "TFrmPropostas"}));
+}
