@@ -49,12 +49,17 @@ struct Caso
     const char* controle;
     const char* mostra;
     bool filha = false; ///< janela filha da principal (fecha com "Sair"); as outras são modais ("&Voltar")
+    const char* avisoAoAbrir = nullptr; ///< a caixa que a janela mostra ao abrir, quando grava ao abrir
+    const char* gravaAoAbrir = nullptr; ///< a tabela que a janela pode gravar ao abrir
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
 {
     *os << caso.item;
 }
+
+/// As abas da receita orçamentária e das extras corrigem os códigos vazios e gravam ao abrir.
+constexpr const char* kSalvas = "Informações Salvas Com Sucesso!";
 
 const Caso kCasos[] = {
     {"spSAGRES", "TfrmGeraArquivoTXT", "lblTitulo", "S A G R E S  -  2013", true},
@@ -67,10 +72,13 @@ const Caso kCasos[] = {
     {"N01RelacionamentodaFontedeRecurso1", "TFrmRelacionarFonte", "DBGrid1", "19|002 001|FUNDEB"},
     {"RelacionamentodosSubElementosdeDespesa1", "TFrmRelacionarCATEC", "DBGrid1",
      "3.3.90.30.09|30|09|MATERIAL FARMACOLÓGICO|3.3.90.30.09|Material Farmacológico"},
-    {"N11RelacionamentoReceitaOramentria1", "TFM9", "pNome", "   Relacionamento da Receita Orçamentária"},
+    {"N11RelacionamentoReceitaOramentria1", "TFM9", "pNome", "   Relacionamento da Receita Orçamentária", false,
+     kSalvas, "RECDIS"},
     {"RelacionamentodasReceitasdeDeduo1", "TFM9", "pNome", "   Relacionamento das Receitas de Deduções"},
-    {"N9RelacionamentoReceitaExtra1", "TFM9", "pNome", "   Relacionamento da Receita Extra"},
-    {"N10RelacionamentoDespesaExtra1", "TFM9", "pNome", "   Relacionamento da Despesa Extra"},
+    {"N9RelacionamentoReceitaExtra1", "TFM9", "pNome", "   Relacionamento da Receita Extra", false, kSalvas,
+     "RECDIS"},
+    {"N10RelacionamentoDespesaExtra1", "TFM9", "pNome", "   Relacionamento da Despesa Extra", false, kSalvas,
+     "DESDIS"},
     {"CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1", "TFrmAgPoliticoOrdenador", "DBGrid1",
      "07834512390|ANTÔNIO CARLOS PEREIRA|02004|FUNDO MUNICIPAL DE SAÚDE|02/01/2013"},
     {"CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao", "cboEntidade", "TODAS"},
@@ -274,11 +282,19 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
         item = principal.findChild<QToolButton*>(QString::fromUtf8(caso.item));
     ASSERT_NE(item, nullptr);
 
+    // As caixas mostradas até aqui: nenhuma, ou o aviso da gravação que a janela faz ao abrir.
+    const auto confereCaixas = [&] {
+        QStringList textos;
+        for (const auto& caixa : msgs.caixas)
+            textos << caixa.texto;
+        EXPECT_EQ(textos, caso.avisoAoAbrir ? QStringList{QString::fromUtf8(caso.avisoAoAbrir)} : QStringList());
+    };
+
     bool viu = false;
     const auto confere = [&](QWidget& janela) {
         viu = true;
         EXPECT_EQ(QString::fromUtf8(janela.metaObject()->className()), QString::fromUtf8(caso.janela));
-        EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+        confereCaixas();
         const QStringList cortados = textosCortados(janela);
         EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
         QWidget* controle = janela.findChild<QWidget*>(QString::fromUtf8(caso.controle));
@@ -318,9 +334,12 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_TRUE(viu) << caso.janela << " não abriu";
-    EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
+    confereCaixas();
 
-    EXPECT_EQ(tabelasMudadas(antesAno, retrato(amb.baseAno())), QStringList());
+    QStringList mudadas = tabelasMudadas(antesAno, retrato(amb.baseAno()));
+    if (caso.gravaAoAbrir)
+        mudadas.removeAll(QString::fromUtf8(caso.gravaAoAbrir));
+    EXPECT_EQ(mudadas, QStringList());
     EXPECT_EQ(tabelasMudadas(antesReferencia, retrato(amb.baseReferencia())), QStringList());
 }
 
