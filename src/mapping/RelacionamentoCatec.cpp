@@ -158,7 +158,8 @@ bool RelacionamentoCatec::salva()
             return 0;
         });
     } catch (const db::ErroBanco& e) {
-        TrataErro(e.mensagem());
+        // Outro usuário com o registro travado: recusa desta gravação, não fim do programa.
+        TrataErro(db::conflitoDeAtualizacao(e) ? db::kRegistroAlteradoOuExcluido : e.mensagem());
         return false;
     }
     cdsCATEC.primeiro();

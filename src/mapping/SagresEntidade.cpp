@@ -23,7 +23,6 @@ SagresEntidade::SagresEntidade() : cdsEntidade(dm->Conexao, kSqlEntidade)
     m_gravacao.tabela = QStringLiteral("TABEMPRESA");
     m_gravacao.chave = QStringList{QStringLiteral("EMPRESA")};
     m_gravacao.campos = QStringList{QStringLiteral("CODAUDESP")};
-    m_gravacao.ondeAlterados = true;
 }
 
 void SagresEntidade::mostra()

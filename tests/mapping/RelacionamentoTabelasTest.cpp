@@ -3,11 +3,17 @@
 #include "platform/files/CaminhoLocal.h"
 #include "mapping/PesquisaLista.h"
 #include "mapping/TabelaTce.h"
+#include "platform/db/Transacao.h"
 #include "platform/xml/PacoteXml.h"
 
 #include "TesteComModuloDados.h"
 
 #include <QFile>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -335,6 +341,81 @@ TEST_F(RelacionamentoTabelasTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoe
     EXPECT_EQ(ds.pendentes(), 0);
     EXPECT_TRUE(rel.salva()) << "nada pendente: confirma e avisa";
     EXPECT_EQ(caixasDeSucesso(), 2);
+}
+
+TEST_F(RelacionamentoTabelasTest, DoisUsuariosNaMesmaFichaOSegundoERecusadoSoNaMesmaColuna)
+{
+    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    rel.mostra();
+    gravador.caixas.clear();
+    Dataset& ds = rel.QRRECDIS;
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+
+    // O outro usuário muda outra coluna da ficha: não é conflito.
+    ASSERT_TRUE(posiciona(ds, 2));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130500"));
+    ds.posta();
+    outro.executa(QStringLiteral("UPDATE RECDIS SET EXP_TCE = 'N' WHERE FICHA = 2"));
+    EXPECT_TRUE(rel.salva());
+    EXPECT_EQ(caixasDeSucesso(), 1);
+    EXPECT_EQ(codigoNaBase("RECDIS", 2), Valor(QStringLiteral("11130500")));
+    EXPECT_EQ(dm->Conexao.consulta(QStringLiteral("SELECT EXP_TCE FROM RECDIS WHERE FICHA = 2"))
+                  .texto(QStringLiteral("EXP_TCE")),
+              QStringLiteral("N"));
+
+    // Os dois mudam o código da mesma ficha: o que grava depois é recusado, e a edição fica.
+    gravador.caixas.clear();
+    ASSERT_TRUE(posiciona(ds, 3));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("meu"));
+    ds.posta();
+    outro.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = 'dele' WHERE FICHA = 3"));
+    EXPECT_FALSE(rel.salva());
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Ocorreram Problemas...\r") + db::kRegistroAlteradoOuExcluido);
+    EXPECT_EQ(codigoNaBase("RECDIS", 3), Valor(QStringLiteral("dele")));
+    EXPECT_EQ(ds.pendentes(), 1);
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("meu"));
+}
+
+TEST_F(RelacionamentoTabelasTest, TravaDeOutroUsuarioConfirmadaDuranteAGravacaoERecusaNaoFimDoPrograma)
+{
+    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    rel.mostra();
+    gravador.caixas.clear();
+    Dataset& ds = rel.QRRECDIS;
+    ASSERT_TRUE(posiciona(ds, 1));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("meu"));
+    ASSERT_TRUE(posiciona(ds, 2));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11139900"));
+    ds.posta();
+
+    // O outro usuário altera a ficha 1 sem confirmar; a gravação espera a trava, e ele confirma.
+    std::promise<void> travou;
+    std::atomic<bool> gravando{false};
+    const QString base = amb.baseAno();
+    std::thread outro([&] {
+        db::Conexao c;
+        abre(c, base);
+        db::Transacao tr(c);
+        c.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = 'dele' WHERE FICHA = 1"));
+        travou.set_value();
+        while (!gravando)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    travou.get_future().wait();
+    gravando = true;
+    const bool gravou = rel.salva();
+    outro.join();
+
+    EXPECT_FALSE(gravou);
+    ASSERT_EQ(gravador.caixas.size(), 1u) << "a recusa, sem a caixa do impasse que encerra o programa";
+    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Ocorreram Problemas...\r") + db::kRegistroAlteradoOuExcluido);
+    EXPECT_EQ(codigoNaBase("RECDIS", 1), Valor(QStringLiteral("dele")));
+    EXPECT_NE(codigoNaBase("RECDIS", 2), Valor(QStringLiteral("11139900"))) << "tudo ou nada";
+    EXPECT_EQ(ds.pendentes(), 2) << "as edições ficam";
 }
 
 TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)

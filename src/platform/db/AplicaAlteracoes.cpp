@@ -60,6 +60,16 @@ void condicao(QStringList& partes, std::vector<Valor>& parametros, const QString
 
 } // namespace
 
+bool conflitoDeAtualizacao(const ErroBanco& e)
+{
+    constexpr long kImpasse = 335544336;               // isc_deadlock
+    constexpr long kConflitoDeTrava = 335544345;       // isc_lock_conflict
+    constexpr long kConflitoDeAtualizacao = 335544451; // isc_update_conflict
+    constexpr long kTempoDaTrava = 335544510;          // isc_lock_timeout
+    return e.temCodigo(kImpasse) || e.temCodigo(kConflitoDeTrava) || e.temCodigo(kConflitoDeAtualizacao) ||
+           e.temCodigo(kTempoDaTrava);
+}
+
 int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
 {
     if (dataset.editando())
@@ -126,7 +136,7 @@ int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g
             if (exigeRegistro && linhas == 0)
                 recusa = kRegistroAlteradoOuExcluido;
         } catch (const ErroBanco& e) {
-            recusa = e.mensagem();
+            recusa = conflitoDeAtualizacao(e) ? kRegistroAlteradoOuExcluido : e.mensagem();
         }
         if (recusa.isEmpty()) {
             dataset.marcaAplicada(a.id);
