@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/AuxiliaresModulo.h"
-#include "core/TransacaoCompartilhada.h"
 #include "platform/base/Decimal.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ConsultaSql.h"
@@ -68,7 +67,6 @@ private:
 };
 
 extern Tdm* dm;
-extern TransacaoCompartilhada Transacao;
 extern QString ExercicioSAGRES;
 
 /// Textos das caixas da partida.

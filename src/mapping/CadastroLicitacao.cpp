@@ -1,7 +1,6 @@
 #include "mapping/CadastroLicitacao.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
 
@@ -20,10 +19,10 @@ const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QS
 
 } // namespace
 
-CadastroLicitacao::CadastroLicitacao(IVisaoLicitacao& visao)
-    : cdsLICITA(dm->Conexao), cdsVIS(dm->Conexao), qrLista(dm->Conexao, kSqlEntidades), m_visao(visao)
+CadastroLicitacao::CadastroLicitacao(db::Conexao& conexao, IVisaoLicitacao& visao)
+    : cdsLICITA(conexao), cdsVIS(conexao), qrLista(conexao, kSqlEntidades), m_conexao(conexao), m_visao(visao)
 {
-    licitacao::fechaConexao();
+    licitacao::fechaConexao(m_conexao);
 }
 
 std::vector<ItemEntidade> CadastroLicitacao::itensEntidade()
@@ -169,7 +168,7 @@ void CadastroLicitacao::exclui()
                          mensagem::Sim | mensagem::Nao) != mensagem::Sim)
         return;
     cdsLICITA.exclui();
-    Transacao.salva(dm->Conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
+    licitacao::grava(m_conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
     modo(false);
     cdsLICITA.fecha();
     m_visao.atualizaCadastro();
@@ -213,7 +212,7 @@ bool CadastroLicitacao::salva(const TextosLicitacao& textos)
                                cdsLICITA.texto(QStringLiteral("NUMERO")),
                                cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
     const int recusas =
-        Transacao.salva(dm->Conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
+        licitacao::grava(m_conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
     if (recusas == 0)
         abreLicitacao(chave);
     else
@@ -229,8 +228,6 @@ void CadastroLicitacao::cancela()
         cdsLICITA.cancela();
     if (cdsLICITA.pendentes() > 0)
         cdsLICITA.descartaAlteracoes();
-    if (Transacao.ativa())
-        Transacao.desfaz();
     modo(false);
     m_visao.atualizaCadastro();
 }

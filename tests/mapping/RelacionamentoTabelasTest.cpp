@@ -105,7 +105,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaDaAbaOrcamentariaCorrigeGravaEAvisa)
     for (const Caso& c : casos)
         receitaOrcamentaria(c.ficha, c.codre, c.inicial);
 
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
 
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Receita Orçamentária"));
@@ -123,7 +123,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaDaAbaOrcamentariaCorrigeGravaEAvisa)
 TEST_F(RelacionamentoTabelasTest, SemNadaACorrigirAindaGravaEAvisaEmCadaFiltro)
 {
     executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11120800' WHERE FICHA = 9101"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_FALSE(visao.corrigido);
     EXPECT_EQ(caixasDeSucesso(), 1);
@@ -142,7 +142,7 @@ TEST_F(RelacionamentoTabelasTest, FiltroPorEntidadeMesmoDeCodigoCemOuMais)
     executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (10, 'INSTITUTO')"));
     receitaOrcamentaria(8100, QStringLiteral("1121.00.00.00"), QStringLiteral("11210000"), 100);
     receitaOrcamentaria(8010, QStringLiteral("1121.00.00.00"), QStringLiteral("11210000"), 10);
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_EQ(rel.QRRECDIS.quantidade(), 12);
 
@@ -171,7 +171,7 @@ TEST_F(RelacionamentoTabelasTest, ClassificacaoAutomaticaPegaOPrimeiroCodigoEmOr
     receitaOrcamentaria(8020, QStringLiteral("1121.0"), QStringLiteral(" "));
     receitaOrcamentaria(8021, QStringLiteral("9999.99.99.99"), QStringLiteral(""));
 
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     rel.classifica();
     Dataset& ds = rel.QRRECDIS;
@@ -189,13 +189,13 @@ TEST_F(RelacionamentoTabelasTest, ClassificacaoAutomaticaPegaOPrimeiroCodigoEmOr
 TEST_F(RelacionamentoTabelasTest, AbasExtraListamPorRegraDaContaEAvisamConformeAContagem)
 {
     executa(QStringLiteral("UPDATE RECDIS SET BALCO_TCE = NULL WHERE FICHA = 6"));
-    RelacionamentoTabelas receita(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas receita(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     receita.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Receita Extra Orçamentária"));
     EXPECT_EQ(caixasDeSucesso(), 1) << "9001 e 9004 sem código";
     EXPECT_EQ(receita.contaSemCodigo(0), 2) << "a contagem inclui a 9004, que a aba não lista";
 
-    RelacionamentoTabelas despesa(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas despesa(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     despesa.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Despesa Extra Orçamentária"));
     EXPECT_EQ(caixasDeSucesso(), 2);
@@ -243,7 +243,7 @@ TEST_F(RelacionamentoTabelasTest, AbasExtraListamPorRegraDaContaEAvisamConformeA
 
     // Todas com código: abrir a aba não avisa.
     executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '10000016' WHERE EXTRA = 'S' AND COD_TCE IS NULL"));
-    RelacionamentoTabelas outra(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas outra(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     outra.mostra();
     EXPECT_EQ(caixasDeSucesso(), 2);
 }
@@ -252,7 +252,7 @@ TEST_F(RelacionamentoTabelasTest, DeducoesComparamComA2010AteOFiltro)
 {
     // O código que só a lista de 2010 tem (a demonstração das exportações usa o da lista 11).
     executa(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '97210102' WHERE FICHA = 3"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Deducao, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Deducao, visao);
     rel.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento das Receitas de Dedução"));
     EXPECT_EQ(caixasDeSucesso(), 0);
@@ -280,7 +280,7 @@ TEST_F(RelacionamentoTabelasTest, DeducoesComparamComA2010AteOFiltro)
 
 TEST_F(RelacionamentoTabelasTest, F2NaAbaOrcamentariaELevaOCodigoEscolhido)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     Dataset& ds = rel.QRRECDIS;
     ASSERT_TRUE(posiciona(ds, 1));
@@ -307,7 +307,7 @@ TEST_F(RelacionamentoTabelasTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoe
     executa(QStringLiteral("CREATE EXCEPTION CODIGO_RECUSADO 'codigo recusado pela contabilidade'"));
     executa(QStringLiteral("CREATE TRIGGER RECDIS_RECUSA FOR RECDIS BEFORE UPDATE AS BEGIN "
                            "IF (NEW.COD_TCE = 'RUIM') THEN EXCEPTION CODIGO_RECUSADO; END"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     gravador.caixas.clear();
     Dataset& ds = rel.QRRECDIS;
@@ -345,7 +345,7 @@ TEST_F(RelacionamentoTabelasTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoe
 
 TEST_F(RelacionamentoTabelasTest, DoisUsuariosNaMesmaFichaOSegundoERecusadoSoNaMesmaColuna)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     gravador.caixas.clear();
     Dataset& ds = rel.QRRECDIS;
@@ -380,7 +380,7 @@ TEST_F(RelacionamentoTabelasTest, DoisUsuariosNaMesmaFichaOSegundoERecusadoSoNaM
 
 TEST_F(RelacionamentoTabelasTest, TravaDeOutroUsuarioConfirmadaDuranteAGravacaoERecusaNaoFimDoPrograma)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     gravador.caixas.clear();
     Dataset& ds = rel.QRRECDIS;
@@ -420,7 +420,7 @@ TEST_F(RelacionamentoTabelasTest, TravaDeOutroUsuarioConfirmadaDuranteAGravacaoE
 
 TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     Dataset& ds = rel.QRRECDIS;
     const CorRgb ruim{255, 128, 128};
@@ -455,7 +455,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
     // Sem o arquivo da lista: só o código vazio é pintado e o painel fica como está.
     QFile::remove(caminho::local(tabelatce::caminho(tabelatce::kReceitaOrc)));
-    RelacionamentoTabelas semLista(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas semLista(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     semLista.mostra();
     ASSERT_TRUE(posiciona(semLista.QRRECDIS, 1));
     semLista.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("99999999"));
@@ -464,7 +464,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
     // Aba de receita extra: 10.000.010 vale (lista 09 gravada pelo seletor), 1000001 não.
     PesquisaLista().pesquisa(QStringLiteral("09"), {}, {});
-    RelacionamentoTabelas extra(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas extra(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     extra.mostra();
     EXPECT_TRUE(extra.codigoValido(QStringLiteral("10.000.010")));
     EXPECT_FALSE(extra.codigoValido(QStringLiteral("1000001")));
@@ -472,7 +472,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
 TEST_F(RelacionamentoTabelasTest, MarcacaoSemGravarEComGravacao)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     rel.mostra();
     rel.marcaTodos(true);
     EXPECT_GT(rel.QRDESDIS.pendentes(), 0);
@@ -492,7 +492,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
     executa(QStringLiteral("CREATE EXCEPTION CODIGO_RECUSADO 'codigo recusado pela contabilidade'"));
     executa(QStringLiteral("CREATE TRIGGER RECDIS_RECUSA FOR RECDIS BEFORE UPDATE AS BEGIN "
                            "IF (NEW.COD_TCE = '11120800') THEN EXCEPTION CODIGO_RECUSADO; END"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_EQ(caixasDeSucesso(), 0) << "nunca o sucesso depois de uma recusa";
     ASSERT_EQ(gravador.caixas.size(), 1u);
@@ -504,7 +504,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
 // Grade vazia: F2 abre o seletor como sempre, mas nenhuma linha é criada nem escrita.
 TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     rel.mostra();
     rel.filtra(77); // nenhuma ficha desta entidade
     ASSERT_TRUE(rel.QRDESDIS.vazio());

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmLicitacao.h"
 
+#include "core/BaseDados.h"
+
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
@@ -55,7 +57,7 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 } // namespace
 
 TFrmLicitacao::TFrmLicitacao(QWidget* owner)
-    : QDialog(owner), m_logica(*this), m_controles(new ControlesDataset(this)),
+    : QDialog(owner), m_logica(dm->Conexao, *this), m_controles(new ControlesDataset(this)),
       m_modelo(new DatasetModel(m_logica.cdsVIS, this))
 {
     setObjectName(QStringLiteral("FrmLicitacao"));

@@ -1,6 +1,7 @@
 #include "platform/db/AplicaAlteracoes.h"
 
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 
 namespace db {
 
@@ -70,10 +71,11 @@ bool conflitoDeAtualizacao(const ErroBanco& e)
            e.temCodigo(kTempoDaTrava);
 }
 
-int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
+namespace {
+
+// Cada alteração pendente num comando; as aceitas ficam marcadas no dataset até o fim da transação.
+std::vector<Recusa> aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
 {
-    if (dataset.editando())
-        dataset.posta();
     if (g.chave.isEmpty())
         throw ErroDataset("a gravação da tabela " + g.tabela.toStdString() + " não tem chave");
     const std::vector<Coluna> colunas = colunasGravaveis(dataset, g);
@@ -81,7 +83,7 @@ int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g
     for (const QString& nome : g.chave)
         chave.push_back(dataset.exigeCampo(nome));
 
-    int recusas = 0;
+    std::vector<Recusa> recusas;
     for (const Alteracao& a : dataset.alteracoes()) {
         QString sql;
         std::vector<Valor> parametros;
@@ -142,9 +144,37 @@ int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g
             dataset.marcaAplicada(a.id);
             continue;
         }
-        ++recusas;
-        if (g.aoRecusar && !g.aoRecusar(a, recusa))
-            dataset.desfazAlteracao(a.id);
+        recusas.push_back({a, recusa});
+    }
+    return recusas;
+}
+
+} // namespace
+
+std::vector<Recusa> gravaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao,
+                                    SeRecusar regra)
+{
+    if (dataset.editando())
+        dataset.posta();
+    Transacao tr(conexao); // lança se a conexão já tem transação: a gravação nunca entra na de outro
+    std::vector<Recusa> recusas;
+    try {
+        if (dataset.pendentes() > 0)
+            recusas = aplicaAlteracoes(conexao, dataset, gravacao);
+        if (!recusas.empty() && regra == SeRecusar::DesfazTudo) {
+            tr.rollback();
+            dataset.desmarcaAplicadas();
+            return recusas;
+        }
+        tr.commit();
+    } catch (...) {
+        dataset.desmarcaAplicadas(); // o rollback vem com o fim do escopo
+        throw;
+    }
+    dataset.confirmaAplicadas();
+    if (regra == SeRecusar::DescartaRecusadas) {
+        for (const Recusa& r : recusas)
+            dataset.desfazAlteracao(r.alteracao.id);
     }
     return recusas;
 }
