@@ -5,7 +5,6 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/ConsultaSql.h"
 
-#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -31,21 +30,15 @@ public:
     db::Conexao ConexaoPCASP;
 
     db::ConsultaSql qrCliente{Conexao, QStringLiteral("SELECT * FROM CADCLI")};
-    db::ConsultaSql qrAtualiza{Conexao};
     db::ConsultaSql CdsEntidade{Conexao, QStringLiteral("select * from tabempresa order by empresa ascending")};
     db::ConsultaSql qrAux{Conexao};
-    db::ConsultaSql qrVerifica2{Conexao};
     db::ConsultaSql cdsCli{Conexao, QStringLiteral("select * from CADCLI")};
     db::ConsultaSql cdsORDENADOR{Conexao};
     db::ConsultaSql cdsAux{Conexao};
     db::ConsultaSql cdsPCASP{ConexaoPCASP};
-    db::ConsultaSql cdsPLANO{Conexao};
 
     QString MEXER;
     QString ANO;
-    QString sDtIni, sDtFim;
-    QDate DtIni, DtFim;
-    QString ResolucaoPI;
     std::unique_ptr<TPCASP> PCASP_OBJ;
 
     // Os auxiliares documentados do módulo (AuxiliaresModulo.h).

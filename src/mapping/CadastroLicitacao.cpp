@@ -17,6 +17,14 @@ const QString kSqlEntidades = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRE
 
 const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("MODALIDADE")};
 
+// A chave da licitação do registro atual.
+ChaveLicitacao chaveDe(const Dataset& dados)
+{
+    return {.empresa = static_cast<int>(dados.campo(QStringLiteral("EMPRESA")).inteiro()),
+            .numero = dados.texto(QStringLiteral("NUMERO")),
+            .modalidade = dados.texto(QStringLiteral("MODALIDADE"))};
+}
+
 } // namespace
 
 CadastroLicitacao::CadastroLicitacao(db::Conexao& conexao, IVisaoLicitacao& visao)
@@ -124,10 +132,7 @@ void CadastroLicitacao::carregaDaLista()
     if (!cdsVIS.ativo() || cdsVIS.vazio() || !podeDescartar())
         return;
     try {
-        ChaveLicitacao chave{static_cast<int>(cdsVIS.campo(QStringLiteral("EMPRESA")).inteiro()),
-                             cdsVIS.texto(QStringLiteral("NUMERO")),
-                             cdsVIS.texto(QStringLiteral("MODALIDADE"))};
-        abreLicitacao(chave);
+        abreLicitacao(chaveDe(cdsVIS));
         m_visao.mostraAbaCadastro();
     } catch (const std::exception&) {
         m_visao.atualizaCadastro();
@@ -208,9 +213,7 @@ bool CadastroLicitacao::salva(const TextosLicitacao& textos)
         TrataErro(QString::fromStdString(e.what()));
         return false;
     }
-    const ChaveLicitacao chave{static_cast<int>(cdsLICITA.campo(QStringLiteral("EMPRESA")).inteiro()),
-                               cdsLICITA.texto(QStringLiteral("NUMERO")),
-                               cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
+    const ChaveLicitacao chave = chaveDe(cdsLICITA);
     const int recusas =
         licitacao::grava(m_conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
     if (recusas == 0)
@@ -246,7 +249,5 @@ std::optional<ChaveLicitacao> CadastroLicitacao::chaveParaSubJanela()
         mensagem::mostra(licitacao::kAtencao, msglicitacao::kSelecione, mensagem::Icone::Informacao);
         return std::nullopt;
     }
-    return ChaveLicitacao{static_cast<int>(cdsLICITA.campo(QStringLiteral("EMPRESA")).inteiro()),
-                          cdsLICITA.texto(QStringLiteral("NUMERO")),
-                          cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
+    return chaveDe(cdsLICITA);
 }

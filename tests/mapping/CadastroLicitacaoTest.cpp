@@ -50,14 +50,14 @@ protected:
         d.defineValor(QStringLiteral("VALOR"), 1500.0);
         d.defineValor(QStringLiteral("PROPOSTA"), 2);
         d.defineValor(QStringLiteral("DESCRICAO"), QStringLiteral("Aquisição de merenda"));
-        return {numero,
-                modalidade,
-                licitacao::kTipos[1],
-                QStringLiteral("1"),
-                false,
-                Decimal::deInteiro(1500),
-                QStringLiteral("2"),
-                QStringLiteral("Aquisição de merenda")};
+        return {.numero = numero,
+                .modalidade = modalidade,
+                .tipo = licitacao::kTipos[1],
+                .entidade = QStringLiteral("1"),
+                .dataVazia = false,
+                .valor = Decimal::deInteiro(1500),
+                .propostas = QStringLiteral("2"),
+                .descricao = QStringLiteral("Aquisição de merenda")};
     }
 
     GravadorMensagens msgs;
@@ -68,14 +68,14 @@ protected:
 
 TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
 {
-    const TextosLicitacao ok{QStringLiteral("00012/2013"),
-                             QStringLiteral("1 - Concorrência"),
-                             QStringLiteral("2 - Compras e Serviços"),
-                             QStringLiteral("1"),
-                             false,
-                             Decimal::deInteiro(10),
-                             QStringLiteral("3"),
-                             QStringLiteral("Objeto")};
+    const TextosLicitacao ok{.numero = QStringLiteral("00012/2013"),
+                             .modalidade = QStringLiteral("1 - Concorrência"),
+                             .tipo = QStringLiteral("2 - Compras e Serviços"),
+                             .entidade = QStringLiteral("1"),
+                             .dataVazia = false,
+                             .valor = Decimal::deInteiro(10),
+                             .propostas = QStringLiteral("3"),
+                             .descricao = QStringLiteral("Objeto")};
     EXPECT_FALSE(CadastroLicitacao::confere(ok));
     using C = ControleLicitacao;
     const struct

@@ -262,14 +262,14 @@ void TFrmLicitacao::atualizaLista()
 
 TextosLicitacao TFrmLicitacao::textos() const
 {
-    return {DBEdit1->displayText(),
-            DBComboBox1->currentText(),
-            DBComboBox2->currentText(),
-            DBEdit3->text(),
-            !EvDBDateEdit1->data().isValid(),
-            EvDBNumEdit1->valor(),
-            DBEdit2->text(),
-            DBMemo1->toPlainText()};
+    return {.numero = DBEdit1->displayText(),
+            .modalidade = DBComboBox1->currentText(),
+            .tipo = DBComboBox2->currentText(),
+            .entidade = DBEdit3->text(),
+            .dataVazia = !EvDBDateEdit1->data().isValid(),
+            .valor = EvDBNumEdit1->valor(),
+            .propostas = DBEdit2->text(),
+            .descricao = DBMemo1->toPlainText()};
 }
 
 void TFrmLicitacao::BitBtn1Click()
