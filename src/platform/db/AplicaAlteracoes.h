@@ -11,7 +11,8 @@
 
 namespace db {
 
-/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro na base.
+/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro como lido, ou que o
+/// encontrou travado ou já alterado por outra transação.
 inline const QString kRegistroAlteradoOuExcluido =
     QStringLiteral("O registro foi alterado ou excluído por outro usuário enquanto era editado.");
 
