@@ -54,14 +54,14 @@ Documento AnexoTCE::gera(db::Conexao& conexao, const SelecaoAnexos& selecao, con
     return relatorio::gera(definicao(selecao, cabecalho), dados, medidor);
 }
 
-bool AnexoTCE::Imprime(const SelecaoAnexos& selecao, const MedidorTexto& medidor, const Visualizacao& visualiza) const
+bool AnexoTCE::Imprime(Tdm& modulo, const SelecaoAnexos& selecao, const MedidorTexto& medidor, const Visualizacao& visualiza) const
 {
     if (exigeMes() && selecao.mes() == 0) {
         mensagem::mostra(anexos::kTituloAtencao, anexos::kMsgAnexoPedeMes, mensagem::Icone::Informacao);
         return false;
     }
-    const CabecalhoAnexo cabecalho = leCabecalho(dm->qrCliente);
-    visualiza(gera(dm->Conexao, selecao, cabecalho, medidor));
+    const CabecalhoAnexo cabecalho = leCabecalho(modulo.qrCliente);
+    visualiza(gera(modulo.Conexao, selecao, cabecalho, medidor));
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class Tdm;
+
 class Dataset;
 namespace db {
 class Conexao;
@@ -83,9 +85,9 @@ public:
                                       const relatorio::MedidorTexto& medidor) const;
 
     using Visualizacao = std::function<void(relatorio::Documento)>;
-    /// Imprime na visualização com a base e o cadastro do módulo de dados. Sem o mês que o anexo pede,
-    /// avisa e não executa nada (falso).
-    virtual bool Imprime(const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
+    /// Imprime na visualização com a base e o cadastro do módulo de dados dado. Sem o mês que o anexo
+    /// pede, avisa e não executa nada (falso).
+    virtual bool Imprime(Tdm& modulo, const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
                          const Visualizacao& visualiza) const;
 
     /// O anexo da linha da lista da janela (0 a 7); nulo para as demais.

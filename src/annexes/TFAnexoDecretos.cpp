@@ -4,6 +4,8 @@
 #include "core/BaseDados.h"
 #include "platform/report/MotorRelatorio.h"
 
+#include <stdexcept>
+
 using namespace relatorio;
 
 namespace {
@@ -156,10 +158,9 @@ Decimal TFAnexoDecretos::totalCredito(const Dataset& linhas)
     return total;
 }
 
-Definicao TFAnexoDecretos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
+Definicao TFAnexoDecretos::definicao(const SelecaoAnexos&, const CabecalhoAnexo&) const
 {
-    return definicao(selecao, cabecalho, std::make_shared<ListasDecreto>(dm->Conexao), EhDecreto(dm->Conexao),
-                     leCadastro(dm->Conexao));
+    throw std::logic_error("o Anexo VIII monta a sua definição em gera(), com a conexão");
 }
 
 Definicao TFAnexoDecretos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,
@@ -273,10 +274,10 @@ Documento TFAnexoDecretos::gera(db::Conexao& conexao, const SelecaoAnexos& selec
     return doc;
 }
 
-bool TFAnexoDecretos::Imprime(const SelecaoAnexos& selecao, const MedidorTexto& medidor,
+bool TFAnexoDecretos::Imprime(Tdm& modulo, const SelecaoAnexos& selecao, const MedidorTexto& medidor,
                               const Visualizacao& visualiza) const
 {
-    Documento doc = gera(dm->Conexao, selecao, leCabecalho(dm->qrCliente), medidor);
+    Documento doc = gera(modulo.Conexao, selecao, leCabecalho(modulo.qrCliente), medidor);
     if (doc.paginas.empty()) {
         mensagem::mostra(anexos::kTituloAviso, anexos::kMsgSemDecreto, mensagem::Icone::Aviso);
         return true;

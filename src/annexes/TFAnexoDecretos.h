@@ -15,7 +15,8 @@ public:
     QString titulo() const override;
     /// cdsImprimir: os decretos do período, com as duas datas ligadas.
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
-    /// O relatório sobre as listas lidas na base do módulo de dados.
+    /// As listas, o tipo do ato e o cadastro vêm da base: o relatório sai de gera(), com a conexão. Esta
+    /// forma sem conexão não se usa e lança std::logic_error.
     relatorio::Definicao definicao(const SelecaoAnexos& selecao,
                                    const CabecalhoAnexo& cabecalho) const override;
     /// O relatório sobre as listas dadas, com o tipo do ato e o cadastro da entidade.
@@ -29,7 +30,7 @@ public:
                               const relatorio::MedidorTexto& medidor) const override;
     /// Sem decreto no período, avisa "Nenhum Decreto encontrado no período selecionado!" e não abre a
     /// visualização.
-    bool Imprime(const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
+    bool Imprime(Tdm& modulo, const SelecaoAnexos& selecao, const relatorio::MedidorTexto& medidor,
                  const Visualizacao& visualiza) const override;
 
     /// Tipo do ato: TIPO "1" da entidade do cadastro (CADCLI.EMPRESA) é decreto.

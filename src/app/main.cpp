@@ -33,12 +33,6 @@ int main(int argc, char** argv)
 
     const int codigo = QApplication::exec();
     janela.reset();
-    // Nada fica para o cliente do Firebird: a transação compartilhada é desfeita antes de desconectar.
-    try {
-        Transacao.desfaz();
-    } catch (const std::exception&) {
-        // a desconexão a seguir desfaz o que tiver restado
-    }
     delete dm;
     dm = nullptr;
     ExercicioSAGRES.clear();

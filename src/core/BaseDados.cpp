@@ -9,7 +9,6 @@
 #include <cstdio>
 
 Tdm* dm = nullptr;
-TransacaoCompartilhada Transacao;
 QString ExercicioSAGRES;
 
 namespace {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/AuxiliaresModulo.h"
-#include "core/TransacaoCompartilhada.h"
 #include "platform/base/Decimal.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ConsultaSql.h"
 
-#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -32,21 +30,15 @@ public:
     db::Conexao ConexaoPCASP;
 
     db::ConsultaSql qrCliente{Conexao, QStringLiteral("SELECT * FROM CADCLI")};
-    db::ConsultaSql qrAtualiza{Conexao};
     db::ConsultaSql CdsEntidade{Conexao, QStringLiteral("select * from tabempresa order by empresa ascending")};
     db::ConsultaSql qrAux{Conexao};
-    db::ConsultaSql qrVerifica2{Conexao};
     db::ConsultaSql cdsCli{Conexao, QStringLiteral("select * from CADCLI")};
     db::ConsultaSql cdsORDENADOR{Conexao};
     db::ConsultaSql cdsAux{Conexao};
     db::ConsultaSql cdsPCASP{ConexaoPCASP};
-    db::ConsultaSql cdsPLANO{Conexao};
 
     QString MEXER;
     QString ANO;
-    QString sDtIni, sDtFim;
-    QDate DtIni, DtFim;
-    QString ResolucaoPI;
     std::unique_ptr<TPCASP> PCASP_OBJ;
 
     // Os auxiliares documentados do módulo (AuxiliaresModulo.h).
@@ -68,7 +60,6 @@ private:
 };
 
 extern Tdm* dm;
-extern TransacaoCompartilhada Transacao;
 extern QString ExercicioSAGRES;
 
 /// Textos das caixas da partida.

@@ -1,7 +1,6 @@
 #include "mapping/CadastroLicitacao.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
 
@@ -18,12 +17,20 @@ const QString kSqlEntidades = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRE
 
 const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("MODALIDADE")};
 
+// A chave da licitação do registro atual.
+ChaveLicitacao chaveDe(const Dataset& dados)
+{
+    return {.empresa = static_cast<int>(dados.campo(QStringLiteral("EMPRESA")).inteiro()),
+            .numero = dados.texto(QStringLiteral("NUMERO")),
+            .modalidade = dados.texto(QStringLiteral("MODALIDADE"))};
+}
+
 } // namespace
 
-CadastroLicitacao::CadastroLicitacao(IVisaoLicitacao& visao)
-    : cdsLICITA(dm->Conexao), cdsVIS(dm->Conexao), qrLista(dm->Conexao, kSqlEntidades), m_visao(visao)
+CadastroLicitacao::CadastroLicitacao(db::Conexao& conexao, IVisaoLicitacao& visao)
+    : cdsLICITA(conexao), cdsVIS(conexao), qrLista(conexao, kSqlEntidades), m_conexao(conexao), m_visao(visao)
 {
-    licitacao::fechaConexao();
+    licitacao::fechaConexao(m_conexao);
 }
 
 std::vector<ItemEntidade> CadastroLicitacao::itensEntidade()
@@ -125,10 +132,7 @@ void CadastroLicitacao::carregaDaLista()
     if (!cdsVIS.ativo() || cdsVIS.vazio() || !podeDescartar())
         return;
     try {
-        ChaveLicitacao chave{static_cast<int>(cdsVIS.campo(QStringLiteral("EMPRESA")).inteiro()),
-                             cdsVIS.texto(QStringLiteral("NUMERO")),
-                             cdsVIS.texto(QStringLiteral("MODALIDADE"))};
-        abreLicitacao(chave);
+        abreLicitacao(chaveDe(cdsVIS));
         m_visao.mostraAbaCadastro();
     } catch (const std::exception&) {
         m_visao.atualizaCadastro();
@@ -169,7 +173,7 @@ void CadastroLicitacao::exclui()
                          mensagem::Sim | mensagem::Nao) != mensagem::Sim)
         return;
     cdsLICITA.exclui();
-    Transacao.salva(dm->Conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
+    licitacao::grava(m_conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
     modo(false);
     cdsLICITA.fecha();
     m_visao.atualizaCadastro();
@@ -209,11 +213,9 @@ bool CadastroLicitacao::salva(const TextosLicitacao& textos)
         TrataErro(QString::fromStdString(e.what()));
         return false;
     }
-    const ChaveLicitacao chave{static_cast<int>(cdsLICITA.campo(QStringLiteral("EMPRESA")).inteiro()),
-                               cdsLICITA.texto(QStringLiteral("NUMERO")),
-                               cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
+    const ChaveLicitacao chave = chaveDe(cdsLICITA);
     const int recusas =
-        Transacao.salva(dm->Conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
+        licitacao::grava(m_conexao, cdsLICITA, licitacao::gravacao(QStringLiteral("VEZOV_LICIT"), kChave));
     if (recusas == 0)
         abreLicitacao(chave);
     else
@@ -229,8 +231,6 @@ void CadastroLicitacao::cancela()
         cdsLICITA.cancela();
     if (cdsLICITA.pendentes() > 0)
         cdsLICITA.descartaAlteracoes();
-    if (Transacao.ativa())
-        Transacao.desfaz();
     modo(false);
     m_visao.atualizaCadastro();
 }
@@ -249,7 +249,5 @@ std::optional<ChaveLicitacao> CadastroLicitacao::chaveParaSubJanela()
         mensagem::mostra(licitacao::kAtencao, msglicitacao::kSelecione, mensagem::Icone::Informacao);
         return std::nullopt;
     }
-    return ChaveLicitacao{static_cast<int>(cdsLICITA.campo(QStringLiteral("EMPRESA")).inteiro()),
-                          cdsLICITA.texto(QStringLiteral("NUMERO")),
-                          cdsLICITA.texto(QStringLiteral("MODALIDADE"))};
+    return chaveDe(cdsLICITA);
 }

@@ -64,7 +64,7 @@ class CadastroLicitacao
 {
 public:
     /// Fecha a conexão da contabilidade (a próxima consulta relê a configuração).
-    explicit CadastroLicitacao(IVisaoLicitacao& visao);
+    CadastroLicitacao(db::Conexao& conexao, IVisaoLicitacao& visao);
 
     db::ConsultaSql cdsLICITA;
     db::ConsultaSql cdsVIS;
@@ -104,6 +104,7 @@ private:
     void abreLicitacao(const ChaveLicitacao& chave);
     bool podeDescartar();
 
+    db::Conexao& m_conexao;
     IVisaoLicitacao& m_visao;
     bool m_edicao = false;
 };

@@ -111,25 +111,13 @@ void CadastroOrdenador::excluiTodos()
     mensagem::mostra(msgordenador::kAtencao, msgordenador::kSucesso, mensagem::Icone::Informacao);
 }
 
-bool CadastroOrdenador::gravaNaTransacao(const db::GravacaoTabela& gravacao)
+std::optional<std::vector<db::Recusa>> CadastroOrdenador::grava(db::SeRecusar regra)
 {
-    db::ConsultaSql& b = buffer();
     try {
-        m_transacao.inicia(m_modulo.Conexao);
-        if (b.pendentes() > 0)
-            db::aplicaAlteracoes(m_modulo.Conexao, b, gravacao);
-        m_transacao.confirma();
-        b.confirmaAplicadas();
-        return true;
+        return db::gravaAlteracoes(m_modulo.Conexao, buffer(), gravacao(), regra);
     } catch (const std::exception& e) {
-        b.desmarcaAplicadas();
-        try {
-            m_transacao.desfaz();
-        } catch (const std::exception&) {
-            // o erro que interessa ao usuário é o primeiro
-        }
         TrataErro(textoDoErro(e));
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -142,24 +130,23 @@ bool CadastroOrdenador::salva()
         TrataErro(textoDoErro(e));
         return false;
     }
-    QStringList recusas;
-    db::GravacaoTabela g = gravacao();
-    // Exclusão recusada volta ao buffer; inclusão ou alteração recusada fica pendente.
-    g.aoRecusar = [&recusas](const Alteracao& a, const QString& mensagem) {
-        recusas << mensagem;
-        return a.tipo != TipoAlteracao::Exclusao;
-    };
-    if (!gravaNaTransacao(g))
+    const auto recusas = grava(db::SeRecusar::GravaAceitas);
+    if (!recusas)
         return false;
-    for (const QString& m : recusas)
-        TrataErro(m);
+    // Exclusão recusada volta ao buffer; inclusão ou alteração recusada fica pendente.
+    for (const db::Recusa& r : *recusas) {
+        if (r.alteracao.tipo == TipoAlteracao::Exclusao)
+            b.desfazAlteracao(r.alteracao.id);
+    }
+    for (const db::Recusa& r : *recusas)
+        TrataErro(r.mensagem);
     try {
         abreLista();
     } catch (const std::exception& e) {
         TrataErro(textoDoErro(e));
         return false;
     }
-    return recusas.isEmpty();
+    return recusas->empty();
 }
 
 void CadastroOrdenador::cancela()
@@ -169,8 +156,6 @@ void CadastroOrdenador::cancela()
         b.cancela();
     if (b.pendentes() > 0)
         b.descartaAlteracoes();
-    if (m_transacao.ativa())
-        m_transacao.desfaz();
 }
 
 void CadastroOrdenador::saiUnidade(const QString& texto)
@@ -236,10 +221,7 @@ bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, 
     }
 
     // Uma transação por unidade; a unidade que a base recusa (já tem este CPF) é pulada sem aviso.
-    db::GravacaoTabela g = gravacao();
-    g.aoRecusar = [](const Alteracao&, const QString&) { return false; };
     db::ConsultaSql& b = buffer();
-    QStringList recusas;
     for (unidades.primeiro(); !unidades.fim(); unidades.proximo()) {
         try {
             abreBuffer(QString(), QString());
@@ -253,7 +235,7 @@ bool CadastroOrdenador::copiaParaTodas(const QString& cpf, const QString& nome, 
             TrataErro(textoDoErro(e));
             return true;
         }
-        if (!gravaNaTransacao(g))
+        if (!grava(db::SeRecusar::DescartaRecusadas))
             return true; // as unidades já gravadas ficam
     }
     mensagem::mostra(msgordenador::kAtencao, msgordenador::kCopiados, mensagem::Icone::Informacao);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/TransacaoCompartilhada.h"
 #include "platform/db/AplicaAlteracoes.h"
 #include "platform/db/ConsultaSql.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class Tdm;
 
 /// Lógica do cadastro de ordenadores de despesa (`TFrmAgPoliticoOrdenador`): o buffer de edição
 /// `dm.cdsORDENADOR` (uma linha de `VORER_ORDENADOR` por CPF e unidade), a lista `cdsLista`, a gravação
-/// com a transação própria da janela, a procura da unidade digitada e a cópia do ordenador para todas as
+/// numa transação própria, a procura da unidade digitada e a cópia do ordenador para todas as
 /// unidades orçamentárias do exercício. As caixas de mensagem saem pelo ponto único de mensagens.
 class CadastroOrdenador
 {
@@ -40,11 +40,11 @@ public:
     bool exclui();
     /// "&Excluir Todos": pergunta e apaga a tabela inteira (o buffer não é relido).
     void excluiTodos();
-    /// "&Ok": posta, aplica as alterações na transação própria e confirma; relê a lista. Uma exclusão
+    /// "&Ok": posta, aplica as alterações numa transação própria e confirma as aceitas; relê a lista. Uma exclusão
     /// recusada volta ao buffer; inclusão ou alteração recusada fica pendente. Cada recusa e cada erro
     /// aparecem pelo tradutor de erros. Verdadeiro quando tudo foi gravado.
     bool salva();
-    /// "&Cancelar": desfaz a edição, as alterações pendentes e a transação, se ativa.
+    /// "&Cancelar": desfaz a edição e as alterações pendentes.
     void cancela();
 
     /// Saída do campo da unidade: procura a unidade (fora do poder 99) pelo código digitado.
@@ -58,10 +58,10 @@ public:
     bool copiaParaTodas(const QString& cpf, const QString& nome, const QString& data);
 
 private:
-    bool gravaNaTransacao(const db::GravacaoTabela& gravacao);
+    /// Grava o buffer pela regra; um erro vai ao tradutor e deixa tudo pendente (vazio).
+    std::optional<std::vector<db::Recusa>> grava(db::SeRecusar regra);
 
     Tdm& m_modulo;
-    TransacaoCompartilhada m_transacao;
 };
 
 namespace msgordenador {

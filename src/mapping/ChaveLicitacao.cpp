@@ -1,16 +1,14 @@
 #include "mapping/ChaveLicitacao.h"
 
-#include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "core/TrataErros.h"
 #include "platform/db/ErroBanco.h"
 
 namespace licitacao {
 
-void fechaConexao()
+void fechaConexao(db::Conexao& conexao)
 {
-    if (!Transacao.ativa())
-        dm->Conexao.desconecta();
+    if (!conexao.emTransacao())
+        conexao.desconecta();
 }
 
 db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave)
@@ -18,15 +16,19 @@ db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave)
     db::GravacaoTabela g;
     g.tabela = tabela;
     g.chave = chave;
-    // Uma caixa por alteração recusada; a alteração fica pendente até o usuário corrigir ou desistir.
-    g.aoRecusar = [](const Alteracao&, const QString& mensagem) {
-        TrataErro(mensagem);
-        return true;
-    };
     return g;
 }
 
-bool salvaSubJanela(Dataset& dados, const db::GravacaoTabela& g)
+int grava(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& g)
+{
+    // Uma caixa por alteração recusada; a alteração fica pendente até o usuário corrigir ou desistir.
+    const std::vector<db::Recusa> recusas = db::gravaAlteracoes(conexao, dados, g, db::SeRecusar::DesfazTudo);
+    for (const db::Recusa& r : recusas)
+        TrataErro(r.mensagem);
+    return static_cast<int>(recusas.size());
+}
+
+bool salvaSubJanela(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& g)
 {
     try {
         dados.posta();
@@ -35,7 +37,7 @@ bool salvaSubJanela(Dataset& dados, const db::GravacaoTabela& g)
         return false;
     }
     try {
-        return Transacao.salva(dm->Conexao, dados, g) == 0;
+        return grava(conexao, dados, g) == 0;
     } catch (const db::ErroBanco& e) {
         TrataErro(e.mensagem());
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/Conexao.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,15 +48,17 @@ inline const QString kSucesso = QStringLiteral("Operação Concluída Com Sucess
 
 /// As janelas do cadastro fecham a conexão da contabilidade ao serem criadas; a primeira consulta
 /// reconecta e relê a configuração. Com uma gravação em curso nada muda.
-void fechaConexao();
+void fechaConexao(db::Conexao& conexao);
 
-/// Gravação de uma tabela do cadastro: só as colunas da própria tabela, a chave no WHERE, e cada
-/// recusa mostrada uma vez pelo tradutor de erros e mantida pendente.
+/// Gravação de uma tabela do cadastro: só as colunas da própria tabela, a chave no WHERE.
 db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave);
 
-/// O padrão de gravação das sub-janelas: posta, grava na transação compartilhada e, sem recusa,
-/// mostra o sucesso. Erro ao postar, recusa ou outro erro: a transação é desfeita, o erro passa pelo
+/// Grava tudo ou nada; cada recusa passa pelo tradutor de erros e fica pendente. Devolve o número de
+/// recusas; um erro da base segue adiante, com tudo pendente.
+int grava(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& gravacao);
+
+/// O padrão de gravação das sub-janelas: posta e grava tudo ou nada. Erro ao postar, recusa ou outro erro: a transação é desfeita, o erro passa pelo
 /// tradutor e as alterações ficam pendentes. Verdadeiro quando tudo foi gravado.
-bool salvaSubJanela(Dataset& dados, const db::GravacaoTabela& gravacao);
+bool salvaSubJanela(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& gravacao);
 
 } // namespace licitacao

@@ -78,31 +78,9 @@ bool ContasCorrentes::alteraTodas(const std::optional<QDate>& data)
 
 bool ContasCorrentes::salva()
 {
-    try {
-        cdsConta.posta();
-    } catch (const std::exception& e) {
-        TrataErro(textoDoErro(e));
+    // Tudo ou nada: as recusadas ficam pendentes para a próxima gravação.
+    if (!gravaMapeamento(m_modulo.Conexao, cdsConta, gravacao()))
         return false;
-    }
-    QStringList recusas;
-    db::GravacaoTabela g = gravacao();
-    g.aoRecusar = [&recusas](const Alteracao&, const QString& mensagem) {
-        if (!recusas.contains(mensagem))
-            recusas << mensagem;
-        return true; // fica pendente para a próxima gravação
-    };
-    int recusadas = 0;
-    try {
-        recusadas = Transacao.salva(m_modulo.Conexao, cdsConta, g);
-    } catch (const std::exception& e) {
-        TrataErro(textoDoErro(e));
-        return false;
-    }
-    if (recusadas > 0) {
-        for (const QString& m : recusas)
-            TrataErro(m);
-        return false;
-    }
     mensagem::mostra(msgconta::kAtencao, msgconta::kSalvo, mensagem::Icone::Informacao);
     return true;
 }
@@ -113,8 +91,6 @@ void ContasCorrentes::volta()
         cdsConta.cancela();
     if (cdsConta.pendentes() > 0)
         cdsConta.descartaAlteracoes();
-    if (Transacao.ativa())
-        Transacao.desfaz();
     cdsConta.fecha();
 }
 

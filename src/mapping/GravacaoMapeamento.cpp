@@ -1,33 +1,41 @@
 #include "mapping/GravacaoMapeamento.h"
 
-#include "core/BaseDados.h"
-#include "core/TransacaoCompartilhada.h"
 #include "core/TrataErros.h"
 #include "platform/db/ErroBanco.h"
 
+#include <optional>
+
 namespace {
 
-bool postaOuAvisa(Dataset& dataset)
+// Posta e grava pela regra; um erro de postagem ou da base vai ao tradutor. Vazio quando nada foi gravado.
+std::optional<std::vector<db::Recusa>> grava(db::Conexao& conexao, Dataset& dataset,
+                                             const db::GravacaoTabela& gravacao, db::SeRecusar regra)
 {
     try {
         dataset.posta();
-        return true;
     } catch (const std::exception& e) {
         TrataErro(QString::fromStdString(e.what()));
-        return false;
+        return std::nullopt;
+    }
+    try {
+        return db::gravaAlteracoes(conexao, dataset, gravacao, regra);
+    } catch (const std::exception& e) {
+        TrataErro(textoDoErro(e));
+        return std::nullopt;
     }
 }
 
-// Recolhe as mensagens das recusas (sem repetir) e mantém as recusadas pendentes.
-db::GravacaoTabela comRecusas(const db::GravacaoTabela& gravacao, QStringList& recusas)
+// Uma caixa por mensagem distinta das recusas.
+bool mostraRecusas(const std::vector<db::Recusa>& recusas)
 {
-    db::GravacaoTabela g = gravacao;
-    g.aoRecusar = [&recusas](const Alteracao&, const QString& mensagem) {
-        if (!recusas.contains(mensagem))
-            recusas << mensagem;
-        return true;
-    };
-    return g;
+    QStringList mensagens;
+    for (const db::Recusa& r : recusas) {
+        if (!mensagens.contains(r.mensagem))
+            mensagens << r.mensagem;
+    }
+    for (const QString& m : mensagens)
+        TrataErro(m);
+    return recusas.empty();
 }
 
 } // namespace
@@ -39,48 +47,14 @@ QString textoDoErro(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
-bool gravaMapeamento(Dataset& dataset, const db::GravacaoTabela& gravacao)
+bool gravaMapeamento(db::Conexao& conexao, Dataset& dataset, const db::GravacaoTabela& gravacao)
 {
-    if (!postaOuAvisa(dataset))
-        return false;
-    QStringList recusas;
-    int recusadas = 0;
-    try {
-        recusadas = Transacao.salva(dm->Conexao, dataset, comRecusas(gravacao, recusas));
-    } catch (const std::exception& e) {
-        TrataErro(textoDoErro(e));
-        return false;
-    }
-    for (const QString& m : recusas)
-        TrataErro(m);
-    return recusadas == 0;
+    const auto recusas = grava(conexao, dataset, gravacao, db::SeRecusar::DesfazTudo);
+    return recusas && mostraRecusas(*recusas);
 }
 
-bool gravaAceitas(Dataset& dataset, const db::GravacaoTabela& gravacao)
+bool gravaAceitas(db::Conexao& conexao, Dataset& dataset, const db::GravacaoTabela& gravacao)
 {
-    if (!postaOuAvisa(dataset))
-        return false;
-    QStringList recusas;
-    const db::GravacaoTabela g = comRecusas(gravacao, recusas);
-    TransacaoCompartilhada propria;
-    int recusadas = 0;
-    try {
-        propria.inicia(dm->Conexao);
-        if (dataset.pendentes() > 0)
-            recusadas = db::aplicaAlteracoes(dm->Conexao, dataset, g);
-        propria.confirma();
-        dataset.confirmaAplicadas();
-    } catch (const std::exception& e) {
-        try {
-            propria.desfaz();
-        } catch (...) {
-            // o erro que interessa ao usuário é o primeiro
-        }
-        dataset.desmarcaAplicadas();
-        TrataErro(textoDoErro(e));
-        return false;
-    }
-    for (const QString& m : recusas)
-        TrataErro(m);
-    return recusadas == 0;
+    const auto recusas = grava(conexao, dataset, gravacao, db::SeRecusar::GravaAceitas);
+    return recusas && mostraRecusas(*recusas);
 }

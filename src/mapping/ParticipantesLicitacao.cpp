@@ -1,10 +1,9 @@
 #include "mapping/ParticipantesLicitacao.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 
-ParticipantesLicitacao::ParticipantesLicitacao(const ChaveLicitacao& chave)
-    : cdsPAT(dm->Conexao, licitacao::kSqlParticipantes), m_chave(chave)
+ParticipantesLicitacao::ParticipantesLicitacao(db::Conexao& conexao, const ChaveLicitacao& chave)
+    : cdsPAT(conexao, licitacao::kSqlParticipantes), m_conexao(conexao), m_chave(chave)
 {}
 
 void ParticipantesLicitacao::abre()
@@ -41,7 +40,7 @@ bool ParticipantesLicitacao::salva()
     const db::GravacaoTabela g = licitacao::gravacao(
         QStringLiteral("VEZOV_PARTICIPANTES"), {QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"),
                                                 QStringLiteral("MODALIDADE"), QStringLiteral("DOCUMENTO")});
-    if (!licitacao::salvaSubJanela(cdsPAT, g))
+    if (!licitacao::salvaSubJanela(m_conexao, cdsPAT, g))
         return false;
     abre();
     mensagem::mostra(licitacao::kAtencao, licitacao::kSucesso, mensagem::Icone::Informacao);

@@ -9,7 +9,7 @@
 class ParticipantesLicitacao
 {
 public:
-    explicit ParticipantesLicitacao(const ChaveLicitacao& chave);
+    ParticipantesLicitacao(db::Conexao& conexao, const ChaveLicitacao& chave);
 
     db::ConsultaSql cdsPAT;
     const ChaveLicitacao& chave() const { return m_chave; }
@@ -25,6 +25,7 @@ public:
     bool salva();
 
 private:
+    db::Conexao& m_conexao;
     ChaveLicitacao m_chave;
 };
 

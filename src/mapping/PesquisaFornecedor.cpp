@@ -1,6 +1,5 @@
 #include "mapping/PesquisaFornecedor.h"
 
-#include "core/BaseDados.h"
 #include "core/Funcoes.h"
 
 namespace {
@@ -39,7 +38,7 @@ QString literal(const QString& texto)
 
 } // namespace
 
-PesquisaFornecedor::PesquisaFornecedor() : Query1(dm->Conexao) {}
+PesquisaFornecedor::PesquisaFornecedor(db::Conexao& conexao) : Query1(conexao) {}
 
 void PesquisaFornecedor::pesquisa(OpcaoPesquisaFornecedor opcao, bool contem, const QString& texto)
 {

@@ -17,7 +17,7 @@ enum class OpcaoPesquisaFornecedor
 class PesquisaFornecedor
 {
 public:
-    PesquisaFornecedor();
+    explicit PesquisaFornecedor(db::Conexao& conexao);
 
     db::ConsultaSql Query1;
 

@@ -3,7 +3,6 @@
 #include "mapping/ParticipantesLicitacao.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 
 namespace {
 const QString kSqlPropostas = QStringLiteral(
@@ -16,8 +15,9 @@ const QStringList kChave{QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QS
                          QStringLiteral("DOCUMENTO")};
 } // namespace
 
-PropostasLicitacao::PropostasLicitacao(const ChaveLicitacao& chave)
-    : cdsPRO(dm->Conexao, kSqlPropostas), cdsPAT(dm->Conexao, licitacao::kSqlParticipantes), m_chave(chave)
+PropostasLicitacao::PropostasLicitacao(db::Conexao& conexao, const ChaveLicitacao& chave)
+    : cdsPRO(conexao, kSqlPropostas), cdsPAT(conexao, licitacao::kSqlParticipantes), m_conexao(conexao),
+      m_chave(chave)
 {
     cdsPRO.recusaInsercao(true);
 }
@@ -59,7 +59,7 @@ void PropostasLicitacao::mostra()
 
 bool PropostasLicitacao::salva()
 {
-    if (!licitacao::salvaSubJanela(cdsPRO, licitacao::gravacao(QStringLiteral("VEZOV_PROPOSTA"), kChave)))
+    if (!licitacao::salvaSubJanela(m_conexao, cdsPRO, licitacao::gravacao(QStringLiteral("VEZOV_PROPOSTA"), kChave)))
         return false;
     abre();
     mensagem::mostra(licitacao::kAtencao, licitacao::kSucesso, mensagem::Icone::Informacao);

@@ -10,7 +10,7 @@
 class PropostasLicitacao
 {
 public:
-    explicit PropostasLicitacao(const ChaveLicitacao& chave);
+    PropostasLicitacao(db::Conexao& conexao, const ChaveLicitacao& chave);
 
     db::ConsultaSql cdsPRO;
     db::ConsultaSql cdsPAT;
@@ -24,5 +24,6 @@ public:
 
 private:
     void abre();
+    db::Conexao& m_conexao;
     ChaveLicitacao m_chave;
 };

@@ -1,10 +1,10 @@
 #include "mapping/RelacionamentoCatec.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
-#include "core/TransacaoCompartilhada.h"
 #include "core/TrataErros.h"
+#include "platform/db/AplicaAlteracoes.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 #include "mapping/TabelaTce.h"
 
 using tabelatce::semBrancosFinais;
@@ -25,7 +25,7 @@ const QString kSqlGravaCodigo =
 
 } // namespace
 
-RelacionamentoCatec::RelacionamentoCatec() : cdsCATEC(dm->Conexao, kSqlCatec)
+RelacionamentoCatec::RelacionamentoCatec(db::Conexao& conexao) : cdsCATEC(conexao, kSqlCatec), m_conexao(conexao)
 {
     cdsCATEC.recusaInsercao(true);
     cdsCATEC.recusaExclusao(true);
@@ -149,16 +149,16 @@ bool RelacionamentoCatec::salva()
     const int cElemento = cdsCATEC.indiceCampo(QStringLiteral("ELEMENTO"));
     const int cDesdobro = cdsCATEC.indiceCampo(QStringLiteral("DESDOBRO"));
     try {
-        Transacao.salva(dm->Conexao, [&] {
-            for (int i = 0; i < cdsCATEC.quantidade(); ++i) {
-                const QString codigo = cdsCATEC.valor(i, cCodigo).texto();
-                dm->Conexao.executa(kSqlGravaCodigo, {semCodigo(codigo) ? Valor() : Valor(codigo),
-                                                      cdsCATEC.valor(i, cElemento), cdsCATEC.valor(i, cDesdobro)});
-            }
-            return 0;
-        });
+        db::Transacao tr(m_conexao);
+        for (int i = 0; i < cdsCATEC.quantidade(); ++i) {
+            const QString codigo = cdsCATEC.valor(i, cCodigo).texto();
+            m_conexao.executa(kSqlGravaCodigo, {semCodigo(codigo) ? Valor() : Valor(codigo),
+                                                cdsCATEC.valor(i, cElemento), cdsCATEC.valor(i, cDesdobro)});
+        }
+        tr.commit();
     } catch (const db::ErroBanco& e) {
-        TrataErro(e.mensagem());
+        // Outro usuário com o registro travado: recusa desta gravação, não fim do programa.
+        TrataErro(db::conflitoDeAtualizacao(e) ? db::kRegistroAlteradoOuExcluido : e.mensagem());
         return false;
     }
     cdsCATEC.primeiro();

@@ -27,7 +27,7 @@ public:
     };
     using Seletor = std::function<std::optional<Subelemento>(const PedidoSubelemento&)>;
 
-    RelacionamentoCatec();
+    explicit RelacionamentoCatec(db::Conexao& conexao);
 
     db::ConsultaSql cdsCATEC;
     Dataset cdsXML_TCE;
@@ -58,6 +58,7 @@ private:
     int linhaDaTabela(const QString& elemento, const QString& codigo) const;
     bool codigoRuim(int linha) const;
 
+    db::Conexao& m_conexao;
     bool m_tabelaExiste = false;
 };
 

@@ -1,9 +1,7 @@
 #include "mapping/RelacionamentoFonte.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "core/Funcoes.h"
-#include "core/TransacaoCompartilhada.h"
 #include "mapping/GravacaoMapeamento.h"
 #include "mapping/TabelaTce.h"
 
@@ -18,9 +16,9 @@ const QString kSqlFonte = QStringLiteral(
 
 } // namespace
 
-RelacionamentoFonte::RelacionamentoFonte() : cdsFonte(dm->Conexao, kSqlFonte)
+RelacionamentoFonte::RelacionamentoFonte(db::Conexao& conexao) : cdsFonte(conexao, kSqlFonte), m_conexao(conexao)
 {
-    dm->Conexao.desconecta();
+    m_conexao.desconecta();
     cdsFonte.recusaInsercao(true);
     cdsFonte.recusaExclusao(true);
     m_gravacao.tabela = QStringLiteral("VINCODIGO");
@@ -70,7 +68,7 @@ void RelacionamentoFonte::escolheCodigo(const Seletor& seletor)
 
 bool RelacionamentoFonte::salva()
 {
-    if (!gravaMapeamento(cdsFonte, m_gravacao))
+    if (!gravaMapeamento(m_conexao, cdsFonte, m_gravacao))
         return false;
     mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
     return true;
@@ -79,8 +77,6 @@ bool RelacionamentoFonte::salva()
 void RelacionamentoFonte::cancela()
 {
     cdsFonte.descartaAlteracoes();
-    if (Transacao.ativa())
-        Transacao.desfaz();
     cdsFonte.fecha();
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// A criação da janela desconecta a conexão compartilhada: o próximo comando reconecta e relê a
     /// configuração.
-    RelacionamentoFonte();
+    explicit RelacionamentoFonte(db::Conexao& conexao);
 
     db::ConsultaSql cdsFonte;
     Dataset cdsXML_FONTE;
@@ -30,7 +30,7 @@ public:
     void escolheCodigo(const Seletor& seletor);
     /// "&Salvar": verdadeiro quando gravou (e mostrou o sucesso).
     bool salva();
-    /// "&Voltar": descarta as edições e desfaz a transação compartilhada, se ativa.
+    /// "&Voltar": descarta as edições e fecha a lista.
     void cancela();
 
     /// Texto do painel de situação; vazio: o painel fica como está (lista 01 ausente).
@@ -43,6 +43,7 @@ public:
 private:
     void carregaLista();
 
+    db::Conexao& m_conexao;
     db::GravacaoTabela m_gravacao;
     bool m_listaExiste = false;
 };

@@ -1,7 +1,6 @@
 #include "mapping/RelacionamentoTabelas.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "core/Funcoes.h"
 #include "core/TrataErros.h"
 #include "mapping/GravacaoMapeamento.h"
@@ -79,8 +78,9 @@ const QString kCondicaoDespesa = QStringLiteral(" AND DESDIS.EMPRESA = ?");
 
 } // namespace
 
-RelacionamentoTabelas::RelacionamentoTabelas(AbaRelacionamento aba, IVisaoRelacionamento& visao)
-    : QRRECDIS(dm->Conexao), QRDESDIS(dm->Conexao), QRDEDUS(dm->Conexao), m_aba(aba), m_visao(visao)
+RelacionamentoTabelas::RelacionamentoTabelas(db::Conexao& conexao, AbaRelacionamento aba,
+                                             IVisaoRelacionamento& visao)
+    : QRRECDIS(conexao), QRDESDIS(conexao), QRDEDUS(conexao), m_conexao(conexao), m_aba(aba), m_visao(visao)
 {
     for (db::ConsultaSql* ds : {&QRRECDIS, &QRDESDIS, &QRDEDUS}) {
         ds->recusaInsercao(true);
@@ -287,7 +287,7 @@ int RelacionamentoTabelas::contaSemCodigo(int entidade) const
     std::vector<Valor> parametros;
     if (filtra)
         parametros.emplace_back(entidade);
-    return static_cast<int>(dm->Conexao.consulta(sql, parametros).campo(QStringLiteral("TOT")).inteiro());
+    return static_cast<int>(m_conexao.consulta(sql, parametros).campo(QStringLiteral("TOT")).inteiro());
 }
 
 void RelacionamentoTabelas::escolheCodigo()
@@ -382,16 +382,10 @@ void RelacionamentoTabelas::classifica()
 
 bool RelacionamentoTabelas::salva()
 {
-    if (!gravaMapeamento(dados(), m_gravacao))
+    if (!gravaMapeamento(m_conexao, dados(), m_gravacao))
         return false;
     mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
     return true;
-}
-
-void RelacionamentoTabelas::cancela()
-{
-    if (Transacao.ativa())
-        Transacao.desfaz();
 }
 
 bool RelacionamentoTabelas::codigoValido(const QString& codigo) const

@@ -49,7 +49,7 @@ public:
 class RelacionamentoTabelas
 {
 public:
-    RelacionamentoTabelas(AbaRelacionamento aba, IVisaoRelacionamento& visao);
+    RelacionamentoTabelas(db::Conexao& conexao, AbaRelacionamento aba, IVisaoRelacionamento& visao);
 
     AbaRelacionamento aba() const { return m_aba; }
 
@@ -80,8 +80,6 @@ public:
     void classifica();
     /// "&Salvar": grava as alterações da aba; verdadeiro quando nada foi recusado.
     bool salva();
-    /// "&Voltar": desfaz a transação compartilhada, se ativa.
-    void cancela();
 
     /// Texto do painel de situação para o registro atual; vazio: o painel fica como está.
     std::optional<QString> textoStatus() const;
@@ -102,6 +100,7 @@ private:
     bool codigoRuim(int linha) const;
     QString arquivoDaAba() const;
 
+    db::Conexao& m_conexao;
     AbaRelacionamento m_aba;
     IVisaoRelacionamento& m_visao;
     db::GravacaoTabela m_gravacao;

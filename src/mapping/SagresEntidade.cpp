@@ -1,7 +1,6 @@
 #include "mapping/SagresEntidade.h"
 
 #include "platform/app/Mensagem.h"
-#include "core/BaseDados.h"
 #include "mapping/GravacaoMapeamento.h"
 
 namespace {
@@ -16,14 +15,13 @@ void soLeitura(db::ConsultaSql& ds)
 
 } // namespace
 
-SagresEntidade::SagresEntidade() : cdsEntidade(dm->Conexao, kSqlEntidade)
+SagresEntidade::SagresEntidade(db::Conexao& conexao) : cdsEntidade(conexao, kSqlEntidade), m_conexao(conexao)
 {
-    dm->Conexao.desconecta();
+    m_conexao.desconecta();
     soLeitura(cdsEntidade);
     m_gravacao.tabela = QStringLiteral("TABEMPRESA");
     m_gravacao.chave = QStringList{QStringLiteral("EMPRESA")};
     m_gravacao.campos = QStringList{QStringLiteral("CODAUDESP")};
-    m_gravacao.ondeAlterados = true;
 }
 
 void SagresEntidade::mostra()
@@ -38,7 +36,7 @@ void SagresEntidade::mostra()
 
 bool SagresEntidade::salva()
 {
-    if (!gravaMapeamento(cdsEntidade, m_gravacao))
+    if (!gravaMapeamento(m_conexao, cdsEntidade, m_gravacao))
         return false;
     mensagem::mostra(msgsagres::kAtencao, msgsagres::kSalvo, mensagem::Icone::Informacao);
     return true;

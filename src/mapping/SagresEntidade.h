@@ -12,16 +12,17 @@ class SagresEntidade
 {
 public:
     /// A criação da janela desconecta a conexão compartilhada (o próximo comando reconecta).
-    SagresEntidade();
+    explicit SagresEntidade(db::Conexao& conexao);
 
     db::ConsultaSql cdsEntidade;
 
     /// Abertura: todas as entidades, no primeiro registro.
     void mostra();
-    /// "&OK": grava na transação compartilhada; sem recusas confirma e avisa. Verdadeiro quando gravou.
+    /// "&OK": grava numa transação; sem recusas confirma e avisa. Verdadeiro quando gravou.
     bool salva();
 
 private:
+    db::Conexao& m_conexao;
     db::GravacaoTabela m_gravacao;
 };
 

@@ -36,7 +36,7 @@ const QString kSqlUnidade =
 
 } // namespace
 
-SagresUnidade::SagresUnidade() : cdsUnidade(dm->Conexao, kSqlUnidade)
+SagresUnidade::SagresUnidade(Tdm& modulo) : cdsUnidade(modulo.Conexao, kSqlUnidade), m_modulo(modulo)
 {
     cdsUnidade.recusaInsercao(true);
     cdsUnidade.recusaExclusao(true);
@@ -64,11 +64,11 @@ const QStringList& SagresUnidade::naturezas()
 
 void SagresUnidade::mostra()
 {
-    dm->cdsCli.abre();
-    const int ano = static_cast<int>(dm->cdsCli.campo(QStringLiteral("MEXER")).inteiro());
+    m_modulo.cdsCli.abre();
+    const int ano = static_cast<int>(m_modulo.cdsCli.campo(QStringLiteral("MEXER")).inteiro());
     const Valor data(QDate(ano, 1, 1));
     cdsUnidade.fecha();
-    if (dm->Conexao.consulta(kSqlContaUsadas, {data}).campo(QStringLiteral("TOT")).inteiro() == 0) {
+    if (m_modulo.Conexao.consulta(kSqlContaUsadas, {data}).campo(QStringLiteral("TOT")).inteiro() == 0) {
         mensagem::mostra(msgsagres::kAtencao, msgsagres::kSemUnidade, mensagem::Icone::Informacao);
         return;
     }
@@ -87,7 +87,7 @@ void SagresUnidade::mostra()
 
 bool SagresUnidade::salva()
 {
-    if (!gravaAceitas(cdsUnidade, m_gravacao))
+    if (!gravaAceitas(m_modulo.Conexao, cdsUnidade, m_gravacao))
         return false;
     mensagem::mostra(msgsagres::kAtencao, msgsagres::kSalvo, mensagem::Icone::Informacao);
     return true;

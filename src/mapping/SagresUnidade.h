@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+class Tdm;
+
 /// Lógica da janela das unidades orçamentárias (`TFSagresUnidade`): o número SAGRES (`CODAUDESP`) e a
 /// natureza jurídica (`CODTCE`) das unidades que os registros do exercício usam.
 class SagresUnidade
 {
 public:
-    SagresUnidade();
+    explicit SagresUnidade(Tdm& modulo);
 
     db::ConsultaSql cdsUnidade;
 
@@ -26,5 +28,6 @@ public:
     static const QStringList& naturezas();
 
 private:
+    Tdm& m_modulo;
     db::GravacaoTabela m_gravacao;
 };

@@ -206,7 +206,7 @@ TEST_F(AnexosTest, AnexosIIeIIIListamOSaldoAPagarNaDataFinal)
     // Entidade 2 num período sem o mês: o anexo pede o mês e não consulta nada.
     GravadorMensagens gravador;
     bool mostrou = false;
-    EXPECT_FALSE(TFAnexoRestos().Imprime(periodo(QDate(2013, 1, 1), QDate(2013, 3, 31), 2), kMedidor,
+    EXPECT_FALSE(TFAnexoRestos().Imprime(*dm, periodo(QDate(2013, 1, 1), QDate(2013, 3, 31), 2), kMedidor,
                                          [&](Documento) { mostrou = true; }));
     EXPECT_FALSE(mostrou);
     ASSERT_EQ(gravador.caixas.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(AnexosTest, AnexosQuePedemMesAvisamSemMes)
         ASSERT_TRUE(anexo);
         GravadorMensagens gravador;
         int mostrados = 0;
-        const bool imprimiu = anexo->Imprime(periodo(QDate(2013, 1, 1), QDate(2013, 1, 31)), kMedidor,
+        const bool imprimiu = anexo->Imprime(*dm, periodo(QDate(2013, 1, 1), QDate(2013, 1, 31)), kMedidor,
                                              [&](Documento d) { mostrados += d.paginas.empty() ? 0 : 1; });
         const bool pedeMes = linha == 0 || linha == 1 || linha == 2 || linha == 4;
         EXPECT_EQ(imprimiu, !pedeMes);
@@ -389,7 +389,7 @@ TEST_F(AnexosDemonstracaoTest, TodosOsAnexosImprimemEmJaneiro)
         SCOPED_TRACE(linha);
         const auto anexo = AnexoTCE::criaPorLinha(linha);
         std::vector<Documento> docs;
-        ASSERT_TRUE(anexo->Imprime(mes(1), kMedidor, [&](Documento d) { docs.push_back(std::move(d)); }));
+        ASSERT_TRUE(anexo->Imprime(*dm, mes(1), kMedidor, [&](Documento d) { docs.push_back(std::move(d)); }));
         ASSERT_EQ(docs.size(), 1u);
         const Documento& doc = docs[0];
         ASSERT_FALSE(doc.paginas.empty());

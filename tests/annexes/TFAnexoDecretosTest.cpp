@@ -251,7 +251,7 @@ TEST_F(AnexoDecretosTest, SemDecretoNoPeriodoAvisaENaoMostra)
         SCOPED_TRACE(m);
         GravadorMensagens msgs;
         int mostrados = 0;
-        EXPECT_TRUE(TFAnexoDecretos().Imprime(mes(m), kMedidor, [&](Documento) { ++mostrados; }));
+        EXPECT_TRUE(TFAnexoDecretos().Imprime(*dm, mes(m), kMedidor, [&](Documento) { ++mostrados; }));
         EXPECT_EQ(mostrados, 0);
         ASSERT_EQ(msgs.caixas.size(), 1u);
         EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Aviso"));
@@ -263,7 +263,7 @@ TEST_F(AnexoDecretosTest, SemDecretoNoPeriodoAvisaENaoMostra)
     std::vector<Documento> docs;
     const auto anexo = AnexoTCE::criaPorLinha(7);
     ASSERT_NE(anexo, nullptr);
-    EXPECT_TRUE(anexo->Imprime(periodo(QDate(2013, 1, 1), QDate(2013, 1, 31)), kMedidor,
+    EXPECT_TRUE(anexo->Imprime(*dm, periodo(QDate(2013, 1, 1), QDate(2013, 1, 31)), kMedidor,
                                [&](Documento d) { docs.push_back(std::move(d)); }));
     EXPECT_TRUE(msgs.caixas.empty());
     ASSERT_EQ(docs.size(), 1u);

@@ -50,14 +50,14 @@ protected:
         d.defineValor(QStringLiteral("VALOR"), 1500.0);
         d.defineValor(QStringLiteral("PROPOSTA"), 2);
         d.defineValor(QStringLiteral("DESCRICAO"), QStringLiteral("Aquisição de merenda"));
-        return {numero,
-                modalidade,
-                licitacao::kTipos[1],
-                QStringLiteral("1"),
-                false,
-                Decimal::deInteiro(1500),
-                QStringLiteral("2"),
-                QStringLiteral("Aquisição de merenda")};
+        return {.numero = numero,
+                .modalidade = modalidade,
+                .tipo = licitacao::kTipos[1],
+                .entidade = QStringLiteral("1"),
+                .dataVazia = false,
+                .valor = Decimal::deInteiro(1500),
+                .propostas = QStringLiteral("2"),
+                .descricao = QStringLiteral("Aquisição de merenda")};
     }
 
     GravadorMensagens msgs;
@@ -68,14 +68,14 @@ protected:
 
 TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
 {
-    const TextosLicitacao ok{QStringLiteral("00012/2013"),
-                             QStringLiteral("1 - Concorrência"),
-                             QStringLiteral("2 - Compras e Serviços"),
-                             QStringLiteral("1"),
-                             false,
-                             Decimal::deInteiro(10),
-                             QStringLiteral("3"),
-                             QStringLiteral("Objeto")};
+    const TextosLicitacao ok{.numero = QStringLiteral("00012/2013"),
+                             .modalidade = QStringLiteral("1 - Concorrência"),
+                             .tipo = QStringLiteral("2 - Compras e Serviços"),
+                             .entidade = QStringLiteral("1"),
+                             .dataVazia = false,
+                             .valor = Decimal::deInteiro(10),
+                             .propostas = QStringLiteral("3"),
+                             .descricao = QStringLiteral("Objeto")};
     EXPECT_FALSE(CadastroLicitacao::confere(ok));
     using C = ControleLicitacao;
     const struct
@@ -120,7 +120,7 @@ TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
 
 TEST_F(CadastroLicitacaoTest, IncluiConfereGravaEReabre)
 {
-    CadastroLicitacao c(visao);
+    CadastroLicitacao c(dm->Conexao, visao);
     const auto itens = c.mostra();
     ASSERT_GE(itens.size(), 3u);
     EXPECT_EQ(itens[0].texto, msglicitacao::kTodas);
@@ -170,7 +170,7 @@ TEST_F(CadastroLicitacaoTest, FechaAConexaoEFiltraEntidadeDeTresAlgarismos)
         QStringLiteral("INSERT INTO VEZOV_LICIT (EMPRESA, NUMERO, MODALIDADE) VALUES (123, ?, ?)"),
         {kNumero, kPregao});
     ASSERT_TRUE(dm->Conexao.conectada());
-    CadastroLicitacao c(visao);
+    CadastroLicitacao c(dm->Conexao, visao);
     EXPECT_FALSE(dm->Conexao.conectada()) << "a janela fecha a conexão ao ser criada";
     const auto itens = c.mostra();
     ASSERT_GE(itens.size(), 2u);
@@ -189,7 +189,7 @@ TEST_F(CadastroLicitacaoTest, FechaAConexaoEFiltraEntidadeDeTresAlgarismos)
 
 TEST_F(CadastroLicitacaoTest, ChaveRepetidaUmaCaixaPendenteAteCancelar)
 {
-    CadastroLicitacao c(visao);
+    CadastroLicitacao c(dm->Conexao, visao);
     c.mostra();
     c.inclui();
     c.salva(preenche(c, kNumero, licitacao::kModalidades[0]));
@@ -200,7 +200,7 @@ TEST_F(CadastroLicitacaoTest, ChaveRepetidaUmaCaixaPendenteAteCancelar)
     EXPECT_TRUE(msgs.caixas[0].texto.startsWith(msgerro::kChavePrimaria));
     EXPECT_EQ(licitacoes(kNumero), 1);
     EXPECT_EQ(c.cdsLICITA.pendentes(), 1);
-    EXPECT_FALSE(Transacao.ativa());
+    EXPECT_FALSE(dm->Conexao.emTransacao());
     c.cancela();
     EXPECT_EQ(c.cdsLICITA.pendentes(), 0);
     EXPECT_TRUE(c.cdsLICITA.vazio());
@@ -208,7 +208,7 @@ TEST_F(CadastroLicitacaoTest, ChaveRepetidaUmaCaixaPendenteAteCancelar)
 
 TEST_F(CadastroLicitacaoTest, PerguntasDeDescartarEExcluir)
 {
-    CadastroLicitacao c(visao);
+    CadastroLicitacao c(dm->Conexao, visao);
     c.mostra();
     c.inclui();
     c.salva(preenche(c, kNumero, licitacao::kModalidades[1]));
@@ -261,7 +261,7 @@ TEST_F(CadastroLicitacaoTest, PerguntasDeDescartarEExcluir)
 TEST_F(CadastroLicitacaoTest, ParticipantesComDuplicadoDepoisSemEle)
 {
     // Chave com a modalidade cortada em 30, como o cadastro a entrega.
-    CadastroLicitacao c(visao);
+    CadastroLicitacao c(dm->Conexao, visao);
     c.mostra();
     c.inclui();
     c.salva(preenche(c, kNumero, licitacao::kModalidades[0]));
@@ -269,7 +269,7 @@ TEST_F(CadastroLicitacaoTest, ParticipantesComDuplicadoDepoisSemEle)
     ASSERT_TRUE(chave);
     EXPECT_EQ(chave->modalidade, kPregao);
 
-    ParticipantesLicitacao p(*chave);
+    ParticipantesLicitacao p(dm->Conexao, *chave);
     p.abre();
     EXPECT_TRUE(p.cdsPAT.vazio());
     p.escolheFornecedor(QStringLiteral("PAPELARIA CARIRI LTDA"), QStringLiteral("12.345.678/0001-90"));
@@ -332,7 +332,7 @@ TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)
                        "SITUACAO) VALUES (1, ?, ?, 'abc', 10, '1')"),
         {kNumero, kPregao});
     {
-        PropostasLicitacao p(chave);
+        PropostasLicitacao p(dm->Conexao, chave);
         p.mostra();
         EXPECT_EQ(p.cdsPRO.quantidade(), 3);
         EXPECT_EQ(p.cdsPRO.pendentes(), 2);
@@ -342,7 +342,7 @@ TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)
     const QString sqlConta = QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PROPOSTA WHERE NUMERO = ?");
     EXPECT_EQ(conta(sqlConta, {kNumero}), 1);
 
-    PropostasLicitacao p(chave);
+    PropostasLicitacao p(dm->Conexao, chave);
     p.mostra();
     ASSERT_EQ(p.cdsPRO.quantidade(), 3) << "as linhas voltam na próxima abertura";
     ASSERT_TRUE(p.cdsPRO.localiza({QStringLiteral("DOCUMENTO")}, {QStringLiteral("1")}));
@@ -359,7 +359,7 @@ TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)
     // Participante removido: a proposta some da grade e fica na tabela.
     dm->Conexao.executa(
         QStringLiteral("DELETE FROM VEZOV_PARTICIPANTES WHERE NUMERO = ? AND DOCUMENTO = '2'"), {kNumero});
-    PropostasLicitacao q(chave);
+    PropostasLicitacao q(dm->Conexao, chave);
     q.mostra();
     EXPECT_EQ(q.cdsPRO.quantidade(), 2);
     EXPECT_EQ(conta(sqlConta, {kNumero}), 3);
@@ -371,7 +371,7 @@ TEST_F(CadastroLicitacaoTest, PesquisaDeFornecedoresComTextoLiteral)
                                        "(901, 'OLHO D''ÁGUA 100% LTDA', 'D''ÁGUA', '1', 'X')"));
     dm->Conexao.executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, NOM_FANT, INSMF, CEPCI) VALUES "
                                        "(902, 'OLHO DXAGUA 1000 LTDA', 'DXAGUA', '2', 'X')"));
-    PesquisaFornecedor f;
+    PesquisaFornecedor f(dm->Conexao);
     auto nomes = [&] {
         QStringList r;
         for (f.Query1.primeiro(); !f.Query1.fim(); f.Query1.proximo())

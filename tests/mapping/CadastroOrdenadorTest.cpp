@@ -128,6 +128,35 @@ TEST_F(CadastroOrdenadorTest, InsereAlteraEListaNaTransacaoPropria)
     EXPECT_FALSE(c.exclui()); // sem linha no buffer: nada
 }
 
+// Dois usuários no mesmo ordenador: a data que o outro mudou não impede a troca do nome; o nome que o
+// outro trocou recusa o segundo, cuja alteração fica pendente.
+TEST_F(CadastroOrdenadorTest, OutroUsuarioNoMesmoOrdenador)
+{
+    ordenador(QStringLiteral("555"), QStringLiteral("02002"), QStringLiteral("FULANO"), QDate(2013, 1, 2));
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    CadastroOrdenador c(*dm);
+    c.abreLista();
+    c.carregaDaLista();
+    Dataset& b = c.buffer();
+    ASSERT_TRUE(c.altera());
+    b.defineValor(QStringLiteral("NOME"), QStringLiteral("FULANO DE TAL"));
+    outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET DTPRESTACAO = '05.02.2013' WHERE CODIGO = '555'"));
+    EXPECT_TRUE(c.salva());
+    EXPECT_TRUE(msgs.caixas.empty());
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("555|02002|FULANO DE TAL|05.02.2013")});
+
+    c.carregaDaLista();
+    ASSERT_TRUE(c.altera());
+    b.defineValor(QStringLiteral("NOME"), QStringLiteral("MEU NOME"));
+    outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET NOME = 'NOME DELE' WHERE CODIGO = '555'"));
+    EXPECT_FALSE(c.salva());
+    EXPECT_EQ(textos(), QStringList{msgerro::kGenerico + db::kRegistroAlteradoOuExcluido});
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("555|02002|NOME DELE|05.02.2013")});
+    EXPECT_EQ(b.pendentes(), 1);
+    EXPECT_EQ(b.texto(QStringLiteral("NOME")), QStringLiteral("MEU NOME"));
+}
+
 // A unidade que já tem o CPF recusa a inclusão: a mensagem da base sai pelo tradutor, a tabela fica como
 // estava e a linha continua pendente até "&Cancelar".
 TEST_F(CadastroOrdenadorTest, InclusaoDuplicadaMostraOErroEFicaPendente)

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(RelacionamentoCatecTest, ListaAsCategoriasDosEmpenhosUmaVezCadaComADescricaoDoTribunal)
 {
-    RelacionamentoCatec rel;
+    RelacionamentoCatec rel(dm->Conexao);
     rel.mostra();
     // 3.3.91.39.05 só por CATEC_ANT; 4.4.90.51.00 por CATEC e por CATEC_ANT; 3.1.90.11.00 nenhum empenho usa.
     EXPECT_EQ(categorias(rel.cdsCATEC), (QStringList{"3.3.90.30.09", "3.3.90.30.16", "3.3.90.36.00", "3.3.90.39.05",
@@ -65,7 +65,7 @@ TEST_F(RelacionamentoCatecTest, ListaAsCategoriasDosEmpenhosUmaVezCadaComADescri
 
     // Sem a tabela do tribunal: sem descrições e só a falta de código é pintada.
     ASSERT_TRUE(QFile::remove(caminho::local(tabelatce::caminho(tabelatce::kSubElemento))));
-    RelacionamentoCatec semTabela;
+    RelacionamentoCatec semTabela(dm->Conexao);
     semTabela.mostra();
     ASSERT_TRUE(posiciona(semTabela.cdsCATEC, "3.3.90.30.16"));
     EXPECT_EQ(semTabela.cdsCATEC.texto(QStringLiteral("NDESDO_TCE")), QString());
@@ -96,7 +96,7 @@ TEST_F(RelacionamentoCatecTest, GravacaoPeloParElementoDesdobroNaOrdemDaLista)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         gravador.caixas.clear();
-        RelacionamentoCatec rel;
+        RelacionamentoCatec rel(dm->Conexao);
         rel.mostra();
         Dataset& ds = rel.cdsCATEC;
         ASSERT_TRUE(posiciona(ds, "3.3.90.39.05"));
@@ -116,7 +116,7 @@ TEST_F(RelacionamentoCatecTest, GravacaoPeloParElementoDesdobroNaOrdemDaLista)
     }
 
     // "Limpara Categoria TCE" (sem postar) e gravar: nulo.
-    RelacionamentoCatec rel;
+    RelacionamentoCatec rel(dm->Conexao);
     rel.mostra();
     ASSERT_TRUE(posiciona(rel.cdsCATEC, "3.3.90.30.09"));
     rel.limpaCodigo();
@@ -131,7 +131,7 @@ TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEd
     dm->Conexao.executa(QStringLiteral("CREATE EXCEPTION CATEGORIA_RECUSADA 'categoria recusada'"));
     dm->Conexao.executa(QStringLiteral("CREATE TRIGGER TABCATEC_RECUSA FOR TABCATEC BEFORE UPDATE AS BEGIN "
                                        "IF (NEW.ELEMENTO = '51') THEN EXCEPTION CATEGORIA_RECUSADA; END"));
-    RelacionamentoCatec rel;
+    RelacionamentoCatec rel(dm->Conexao);
     rel.mostra();
     Dataset& ds = rel.cdsCATEC;
     ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
@@ -144,7 +144,7 @@ TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEd
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Erro"));
     EXPECT_TRUE(gravador.caixas[0].texto.contains(QStringLiteral("categoria recusada")));
     EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor(QStringLiteral("3.3.90.30.09"))) << "as linhas antes do erro são desfeitas";
-    EXPECT_FALSE(Transacao.ativa());
+    EXPECT_FALSE(dm->Conexao.emTransacao());
     EXPECT_EQ(ds.pendentes(), 1) << "sem recarga: a edição continua";
     ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
     EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.90.30.99"));
@@ -152,7 +152,7 @@ TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEd
 
 TEST_F(RelacionamentoCatecTest, CodigoDigitadoForaDaTabelaAvisaEFicaComoDigitado)
 {
-    RelacionamentoCatec rel;
+    RelacionamentoCatec rel(dm->Conexao);
     rel.mostra();
     Dataset& ds = rel.cdsCATEC;
     ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
@@ -181,7 +181,7 @@ TEST_F(RelacionamentoCatecTest, CodigoDigitadoForaDaTabelaAvisaEFicaComoDigitado
 
 TEST_F(RelacionamentoCatecTest, EscolhaNoSeletorMontaOCodigoComOsDezPrimeirosCaracteres)
 {
-    RelacionamentoCatec rel;
+    RelacionamentoCatec rel(dm->Conexao);
     rel.mostra();
     Dataset& ds = rel.cdsCATEC;
     ASSERT_TRUE(posiciona(ds, "3.3.91.39.05"));

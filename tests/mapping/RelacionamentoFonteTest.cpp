@@ -51,7 +51,7 @@ protected:
 TEST_F(RelacionamentoFonteTest, PrimeiroF2SemListaGravaALista01EGravaSoOCodigoDoVinculo)
 {
     ASSERT_FALSE(tabelatce::existe(tabelatce::kFonteRecurso));
-    RelacionamentoFonte rel;
+    RelacionamentoFonte rel(dm->Conexao);
     EXPECT_FALSE(dm->Conexao.conectada()) << "a criação desconecta";
     rel.mostra();
     EXPECT_TRUE(dm->Conexao.conectada()) << "a consulta reconecta";
@@ -103,7 +103,7 @@ TEST_F(RelacionamentoFonteTest, PrimeiroF2SemListaGravaALista01EGravaSoOCodigoDo
 TEST_F(RelacionamentoFonteTest, ValidadeDoCodigoContraALista01)
 {
     PesquisaLista().pesquisa(QStringLiteral("01"), {}, {});
-    RelacionamentoFonte rel;
+    RelacionamentoFonte rel(dm->Conexao);
     rel.mostra();
     const struct
     {
@@ -135,7 +135,7 @@ TEST_F(RelacionamentoFonteTest, ValidadeDoCodigoContraALista01)
     EXPECT_EQ(codigosNaBase().at(0), QStringLiteral(" 12")) << "gravado como digitado";
 
     ASSERT_TRUE(QFile::remove(caminho::local(tabelatce::caminho(tabelatce::kFonteRecurso))));
-    RelacionamentoFonte semLista;
+    RelacionamentoFonte semLista(dm->Conexao);
     semLista.mostra();
     Dataset& d2 = semLista.cdsFonte;
     ASSERT_TRUE(posiciona(d2, "001 001"));
@@ -152,7 +152,7 @@ TEST_F(RelacionamentoFonteTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoes)
     dm->Conexao.executa(QStringLiteral("CREATE EXCEPTION FONTE_RECUSADA 'fonte recusada pela contabilidade'"));
     dm->Conexao.executa(QStringLiteral("CREATE TRIGGER VINCODIGO_RECUSA FOR VINCODIGO BEFORE UPDATE AS BEGIN "
                                        "IF (NEW.VINCODIGO_TCE = '99') THEN EXCEPTION FONTE_RECUSADA; END"));
-    RelacionamentoFonte rel;
+    RelacionamentoFonte rel(dm->Conexao);
     rel.mostra();
     Dataset& ds = rel.cdsFonte;
     ASSERT_TRUE(posiciona(ds, "001 001"));
@@ -178,7 +178,7 @@ TEST_F(RelacionamentoFonteTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
 {
     dm->Conexao.executa(QStringLiteral("DELETE FROM VINCODIGO"));
     ASSERT_FALSE(tabelatce::existe(tabelatce::kFonteRecurso));
-    RelacionamentoFonte rel;
+    RelacionamentoFonte rel(dm->Conexao);
     rel.mostra();
     ASSERT_TRUE(rel.cdsFonte.vazio());
     int pedidos = 0;

@@ -3,11 +3,17 @@
 #include "platform/files/CaminhoLocal.h"
 #include "mapping/PesquisaLista.h"
 #include "mapping/TabelaTce.h"
+#include "platform/db/Transacao.h"
 #include "platform/xml/PacoteXml.h"
 
 #include "TesteComModuloDados.h"
 
 #include <QFile>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -99,7 +105,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaDaAbaOrcamentariaCorrigeGravaEAvisa)
     for (const Caso& c : casos)
         receitaOrcamentaria(c.ficha, c.codre, c.inicial);
 
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
 
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Receita Orçamentária"));
@@ -117,7 +123,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaDaAbaOrcamentariaCorrigeGravaEAvisa)
 TEST_F(RelacionamentoTabelasTest, SemNadaACorrigirAindaGravaEAvisaEmCadaFiltro)
 {
     executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11120800' WHERE FICHA = 9101"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_FALSE(visao.corrigido);
     EXPECT_EQ(caixasDeSucesso(), 1);
@@ -136,7 +142,7 @@ TEST_F(RelacionamentoTabelasTest, FiltroPorEntidadeMesmoDeCodigoCemOuMais)
     executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (10, 'INSTITUTO')"));
     receitaOrcamentaria(8100, QStringLiteral("1121.00.00.00"), QStringLiteral("11210000"), 100);
     receitaOrcamentaria(8010, QStringLiteral("1121.00.00.00"), QStringLiteral("11210000"), 10);
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_EQ(rel.QRRECDIS.quantidade(), 12);
 
@@ -165,7 +171,7 @@ TEST_F(RelacionamentoTabelasTest, ClassificacaoAutomaticaPegaOPrimeiroCodigoEmOr
     receitaOrcamentaria(8020, QStringLiteral("1121.0"), QStringLiteral(" "));
     receitaOrcamentaria(8021, QStringLiteral("9999.99.99.99"), QStringLiteral(""));
 
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     rel.classifica();
     Dataset& ds = rel.QRRECDIS;
@@ -183,13 +189,13 @@ TEST_F(RelacionamentoTabelasTest, ClassificacaoAutomaticaPegaOPrimeiroCodigoEmOr
 TEST_F(RelacionamentoTabelasTest, AbasExtraListamPorRegraDaContaEAvisamConformeAContagem)
 {
     executa(QStringLiteral("UPDATE RECDIS SET BALCO_TCE = NULL WHERE FICHA = 6"));
-    RelacionamentoTabelas receita(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas receita(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     receita.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Receita Extra Orçamentária"));
     EXPECT_EQ(caixasDeSucesso(), 1) << "9001 e 9004 sem código";
     EXPECT_EQ(receita.contaSemCodigo(0), 2) << "a contagem inclui a 9004, que a aba não lista";
 
-    RelacionamentoTabelas despesa(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas despesa(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     despesa.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento da Despesa Extra Orçamentária"));
     EXPECT_EQ(caixasDeSucesso(), 2);
@@ -237,7 +243,7 @@ TEST_F(RelacionamentoTabelasTest, AbasExtraListamPorRegraDaContaEAvisamConformeA
 
     // Todas com código: abrir a aba não avisa.
     executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '10000016' WHERE EXTRA = 'S' AND COD_TCE IS NULL"));
-    RelacionamentoTabelas outra(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas outra(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     outra.mostra();
     EXPECT_EQ(caixasDeSucesso(), 2);
 }
@@ -246,7 +252,7 @@ TEST_F(RelacionamentoTabelasTest, DeducoesComparamComA2010AteOFiltro)
 {
     // O código que só a lista de 2010 tem (a demonstração das exportações usa o da lista 11).
     executa(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '97210102' WHERE FICHA = 3"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Deducao, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Deducao, visao);
     rel.mostra();
     EXPECT_EQ(visao.titulo, QStringLiteral("Relacionamento das Receitas de Dedução"));
     EXPECT_EQ(caixasDeSucesso(), 0);
@@ -274,7 +280,7 @@ TEST_F(RelacionamentoTabelasTest, DeducoesComparamComA2010AteOFiltro)
 
 TEST_F(RelacionamentoTabelasTest, F2NaAbaOrcamentariaELevaOCodigoEscolhido)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     Dataset& ds = rel.QRRECDIS;
     ASSERT_TRUE(posiciona(ds, 1));
@@ -301,7 +307,7 @@ TEST_F(RelacionamentoTabelasTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoe
     executa(QStringLiteral("CREATE EXCEPTION CODIGO_RECUSADO 'codigo recusado pela contabilidade'"));
     executa(QStringLiteral("CREATE TRIGGER RECDIS_RECUSA FOR RECDIS BEFORE UPDATE AS BEGIN "
                            "IF (NEW.COD_TCE = 'RUIM') THEN EXCEPTION CODIGO_RECUSADO; END"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     gravador.caixas.clear();
     Dataset& ds = rel.QRRECDIS;
@@ -337,9 +343,84 @@ TEST_F(RelacionamentoTabelasTest, RecusaMostraOTradutorSemSucessoEGuardaAsEdicoe
     EXPECT_EQ(caixasDeSucesso(), 2);
 }
 
+TEST_F(RelacionamentoTabelasTest, DoisUsuariosNaMesmaFichaOSegundoERecusadoSoNaMesmaColuna)
+{
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
+    rel.mostra();
+    gravador.caixas.clear();
+    Dataset& ds = rel.QRRECDIS;
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+
+    // O outro usuário muda outra coluna da ficha: não é conflito.
+    ASSERT_TRUE(posiciona(ds, 2));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130500"));
+    ds.posta();
+    outro.executa(QStringLiteral("UPDATE RECDIS SET EXP_TCE = 'N' WHERE FICHA = 2"));
+    EXPECT_TRUE(rel.salva());
+    EXPECT_EQ(caixasDeSucesso(), 1);
+    EXPECT_EQ(codigoNaBase("RECDIS", 2), Valor(QStringLiteral("11130500")));
+    EXPECT_EQ(dm->Conexao.consulta(QStringLiteral("SELECT EXP_TCE FROM RECDIS WHERE FICHA = 2"))
+                  .texto(QStringLiteral("EXP_TCE")),
+              QStringLiteral("N"));
+
+    // Os dois mudam o código da mesma ficha: o que grava depois é recusado, e a edição fica.
+    gravador.caixas.clear();
+    ASSERT_TRUE(posiciona(ds, 3));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("meu"));
+    ds.posta();
+    outro.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = 'dele' WHERE FICHA = 3"));
+    EXPECT_FALSE(rel.salva());
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Ocorreram Problemas...\r") + db::kRegistroAlteradoOuExcluido);
+    EXPECT_EQ(codigoNaBase("RECDIS", 3), Valor(QStringLiteral("dele")));
+    EXPECT_EQ(ds.pendentes(), 1);
+    EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("meu"));
+}
+
+TEST_F(RelacionamentoTabelasTest, TravaDeOutroUsuarioConfirmadaDuranteAGravacaoERecusaNaoFimDoPrograma)
+{
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
+    rel.mostra();
+    gravador.caixas.clear();
+    Dataset& ds = rel.QRRECDIS;
+    ASSERT_TRUE(posiciona(ds, 1));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("meu"));
+    ASSERT_TRUE(posiciona(ds, 2));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11139900"));
+    ds.posta();
+
+    // O outro usuário altera a ficha 1 sem confirmar; a gravação espera a trava, e ele confirma.
+    std::promise<void> travou;
+    std::atomic<bool> gravando{false};
+    const QString base = amb.baseAno();
+    std::thread outro([&] {
+        db::Conexao c;
+        abre(c, base);
+        db::Transacao tr(c);
+        c.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = 'dele' WHERE FICHA = 1"));
+        travou.set_value();
+        while (!gravando)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    travou.get_future().wait();
+    gravando = true;
+    const bool gravou = rel.salva();
+    outro.join();
+
+    EXPECT_FALSE(gravou);
+    ASSERT_EQ(gravador.caixas.size(), 1u) << "a recusa, sem a caixa do impasse que encerra o programa";
+    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Ocorreram Problemas...\r") + db::kRegistroAlteradoOuExcluido);
+    EXPECT_EQ(codigoNaBase("RECDIS", 1), Valor(QStringLiteral("dele")));
+    EXPECT_NE(codigoNaBase("RECDIS", 2), Valor(QStringLiteral("11139900"))) << "tudo ou nada";
+    EXPECT_EQ(ds.pendentes(), 2) << "as edições ficam";
+}
+
 TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     Dataset& ds = rel.QRRECDIS;
     const CorRgb ruim{255, 128, 128};
@@ -374,7 +455,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
     // Sem o arquivo da lista: só o código vazio é pintado e o painel fica como está.
     QFile::remove(caminho::local(tabelatce::caminho(tabelatce::kReceitaOrc)));
-    RelacionamentoTabelas semLista(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas semLista(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     semLista.mostra();
     ASSERT_TRUE(posiciona(semLista.QRRECDIS, 1));
     semLista.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("99999999"));
@@ -383,7 +464,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
     // Aba de receita extra: 10.000.010 vale (lista 09 gravada pelo seletor), 1000001 não.
     PesquisaLista().pesquisa(QStringLiteral("09"), {}, {});
-    RelacionamentoTabelas extra(AbaRelacionamento::ReceitaExtra, visao);
+    RelacionamentoTabelas extra(dm->Conexao, AbaRelacionamento::ReceitaExtra, visao);
     extra.mostra();
     EXPECT_TRUE(extra.codigoValido(QStringLiteral("10.000.010")));
     EXPECT_FALSE(extra.codigoValido(QStringLiteral("1000001")));
@@ -391,7 +472,7 @@ TEST_F(RelacionamentoTabelasTest, CoresDaCelulaDoCodigoEPainelDeSituacao)
 
 TEST_F(RelacionamentoTabelasTest, MarcacaoSemGravarEComGravacao)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     rel.mostra();
     rel.marcaTodos(true);
     EXPECT_GT(rel.QRDESDIS.pendentes(), 0);
@@ -411,7 +492,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
     executa(QStringLiteral("CREATE EXCEPTION CODIGO_RECUSADO 'codigo recusado pela contabilidade'"));
     executa(QStringLiteral("CREATE TRIGGER RECDIS_RECUSA FOR RECDIS BEFORE UPDATE AS BEGIN "
                            "IF (NEW.COD_TCE = '11120800') THEN EXCEPTION CODIGO_RECUSADO; END"));
-    RelacionamentoTabelas rel(AbaRelacionamento::Orcamentaria, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
     rel.mostra();
     EXPECT_EQ(caixasDeSucesso(), 0) << "nunca o sucesso depois de uma recusa";
     ASSERT_EQ(gravador.caixas.size(), 1u);
@@ -423,7 +504,7 @@ TEST_F(RelacionamentoTabelasTest, AberturaComGravacaoRecusadaGuardaAsCorrecoes)
 // Grade vazia: F2 abre o seletor como sempre, mas nenhuma linha é criada nem escrita.
 TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
 {
-    RelacionamentoTabelas rel(AbaRelacionamento::DespesaExtra, visao);
+    RelacionamentoTabelas rel(dm->Conexao, AbaRelacionamento::DespesaExtra, visao);
     rel.mostra();
     rel.filtra(77); // nenhuma ficha desta entidade
     ASSERT_TRUE(rel.QRDESDIS.vazio());

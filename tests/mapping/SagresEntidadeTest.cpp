@@ -34,7 +34,7 @@ protected:
 
 TEST_F(SagresEntidadeTest, EntidadeGravaPeloCodigoEPelosValoresOriginaisDasColunasAlteradas)
 {
-    SagresEntidade ent;
+    SagresEntidade ent(dm->Conexao);
     EXPECT_FALSE(dm->Conexao.conectada()) << "a criação desconecta";
     ent.mostra();
     Dataset& ds = ent.cdsEntidade;

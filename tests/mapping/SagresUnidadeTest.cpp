@@ -60,7 +60,7 @@ TEST_F(SagresUnidadeTest, UnidadesUsadasNoExercicio)
     executa(empenho, {9505, QStringLiteral("9505"), QDate(2012, 12, 1), Valor(Decimal::deTexto("10").value()), 9501,
                       QStringLiteral("03005")}); // a pagar, mas a ficha não é 3211: fora
 
-    SagresUnidade uni;
+    SagresUnidade uni(*dm);
     EXPECT_TRUE(dm->Conexao.conectada()) << "a janela das unidades não desconecta";
     uni.mostra();
     std::set<QString> codigos;
@@ -74,7 +74,7 @@ TEST_F(SagresUnidadeTest, UnidadesUsadasNoExercicio)
     // Nenhuma unidade usada: o aviso e a grade vazia.
     for (const char* tabela : {"DELETE FROM DESPES", "DELETE FROM DESDIS"})
         executa(QString::fromLatin1(tabela));
-    SagresUnidade vazia;
+    SagresUnidade vazia(*dm);
     vazia.mostra();
     EXPECT_TRUE(vazia.cdsUnidade.vazio());
     ASSERT_EQ(gravador.caixas.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(SagresUnidadeTest, UnidadeComUmaRecusaConfirmaAsOutrasSemSucesso)
     executa(QStringLiteral("CREATE EXCEPTION UNIDADE_RECUSADA 'numero recusado'"));
     executa(QStringLiteral("CREATE TRIGGER TABUNIDADE_RECUSA FOR TABUNIDADE BEFORE UPDATE AS BEGIN "
                            "IF (NEW.CODAUDESP = 999) THEN EXCEPTION UNIDADE_RECUSADA; END"));
-    SagresUnidade uni;
+    SagresUnidade uni(*dm);
     uni.mostra();
     Dataset& ds = uni.cdsUnidade;
     db::Conexao outra;

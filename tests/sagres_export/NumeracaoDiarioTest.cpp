@@ -1,6 +1,7 @@
 #include "sagres_export/NumeracaoDiario.h"
 
 #include "core/BaseDados.h"
+#include "platform/db/Transacao.h"
 
 #include "TesteComModuloDados.h"
 

@@ -250,7 +250,7 @@ void TfrmAnexosTCE::lstMunicipaisClick()
     bool impresso = false;
     {
         const Aguarde aguarde(this);
-        impresso = anexo->Imprime(m_selecao, MedidorFonte(), [this](relatorio::Documento documento) {
+        impresso = anexo->Imprime(*dm, m_selecao, MedidorFonte(), [this](relatorio::Documento documento) {
             g_visualizacao(std::move(documento), this);
         });
     }

@@ -1,6 +1,7 @@
 #include "core/ui/TFrmPesquisaEmpresa.h"
 
 #include "core/BaseDados.h"
+#include "core/PesquisaEmpresa.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/LarguraColunas.h"
@@ -14,13 +15,8 @@
 
 TFrmPesquisaEmpresa* FrmPesquisaEmpresa = nullptr;
 
-namespace {
-const QString kSqlEmpresas =
-    QStringLiteral("select EMPRESA, NOME, CODAUDESP \r\nfrom TABEMPRESA \r\norder by NOME");
-}
-
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* owner)
-    : QDialog(owner), cdsLocEmpresa(dm->Conexao, kSqlEmpresas), gridpesquisa(new QTableView(this)),
+    : QDialog(owner), cdsLocEmpresa(dm->Conexao), gridpesquisa(new QTableView(this)),
       btnOk(new QPushButton(QStringLiteral("&Ok"), this)),
       BitBtn1(new QPushButton(QStringLiteral("&Voltar"), this)),
       m_modelo(new DatasetModel(cdsLocEmpresa, this))
@@ -68,7 +64,7 @@ void TFrmPesquisaEmpresa::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
     if (evento->spontaneous())
         return;
-    cdsLocEmpresa.abre();
+    pesquisaempresa::abre(cdsLocEmpresa);
     m_modelo->recarrega();
     if (m_modelo->rowCount() > 0)
         gridpesquisa->setCurrentIndex(m_modelo->index(0, 0));

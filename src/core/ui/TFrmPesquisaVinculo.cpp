@@ -1,6 +1,7 @@
 #include "core/ui/TFrmPesquisaVinculo.h"
 
 #include "core/BaseDados.h"
+#include "core/PesquisaVinculo.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "platform/app/Mensagem.h"
 
@@ -16,18 +17,9 @@
 TFrmPesquisaVinculo* FrmPesquisaVinculo = nullptr;
 
 namespace {
-
-const QString kSqlComFicha = QStringLiteral(
-    "SELECT V.*, G.VINGRUPONOME FROM VINCODIGO V "
-    "INNER JOIN VINGRUPO G ON G.VINGRUPO = V.VINGRUPO "
-    "WHERE EXISTS (SELECT 1 FROM RECDIS R WHERE R.VINGRUPO = V.VINGRUPO AND R.VINCODIGO = V.VINCODIGO) "
-    "OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.VINGRUPO = V.VINGRUPO AND D.VINCODIGO = V.VINCODIGO) "
-    "OR EXISTS (SELECT 1 FROM DESCON C WHERE C.VINGRUPO = V.VINGRUPO AND C.VINCODIGO = V.VINCODIGO) "
-    "ORDER BY V.VINGRUPO, V.VINCODIGO");
-const QString kSqlTodos = QStringLiteral("SELECT V.*, G.VINGRUPONOME FROM VINCODIGO V "
-                                         "LEFT JOIN VINGRUPO G ON G.VINGRUPO = V.VINGRUPO "
-                                         "ORDER BY V.VINGRUPO, V.VINCODIGO");
-
+// A chave do vínculo fica no próprio item da árvore.
+constexpr int kPapelGrupo = Qt::UserRole;
+constexpr int kPapelVinculo = Qt::UserRole + 1;
 } // namespace
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* owner)
@@ -83,27 +75,21 @@ void TFrmPesquisaVinculo::CarregaArvore()
 {
     // Esvaziar e remontar a árvore troca a seleção: isso não é uma escolha do usuário.
     const QScopedValueRollback carregando(m_carregando, true);
-    cdsLocVinculo.defineSql(CHECK->isChecked() ? kSqlComFicha : kSqlTodos);
-    cdsLocVinculo.abre();
+    const std::vector<ItemVinculo> itens = pesquisavinculo::abre(cdsLocVinculo, CHECK->isChecked());
     TreeView1->clear();
     QFont negrito(QStringLiteral("Arial"));
     negrito.setBold(true);
     QTreeWidgetItem* grupo = nullptr;
-    QString textoGrupo;
-    for (cdsLocVinculo.primeiro(); !cdsLocVinculo.fim(); cdsLocVinculo.proximo()) {
-        const QString codigoGrupo = cdsLocVinculo.texto(QStringLiteral("VINGRUPO"));
-        const QString texto =
-            codigoGrupo + QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINGRUPONOME"));
-        if (!grupo || texto != textoGrupo) {
-            grupo = new QTreeWidgetItem(TreeView1, {texto});
+    for (const ItemVinculo& item : itens) {
+        if (!grupo || item.textoGrupo != grupo->text(0)) {
+            grupo = new QTreeWidgetItem(TreeView1, {item.textoGrupo});
             grupo->setForeground(0, Qt::white);
             grupo->setBackground(0, QColor(51, 98, 115));
             grupo->setFont(0, negrito);
-            textoGrupo = texto;
         }
-        new QTreeWidgetItem(grupo,
-                            {codigoGrupo + u' ' + cdsLocVinculo.texto(QStringLiteral("VINCODIGO")) +
-                             QStringLiteral("   ") + cdsLocVinculo.texto(QStringLiteral("VINCODIGONOME"))});
+        auto* no = new QTreeWidgetItem(grupo, {item.texto});
+        no->setData(0, kPapelGrupo, item.grupo);
+        no->setData(0, kPapelVinculo, item.vinculo);
     }
     TreeView1->expandAll();
 }
@@ -131,9 +117,8 @@ void TFrmPesquisaVinculo::TreeView1Change(QTreeWidgetItem* atual)
     }
     if (!atual->parent())
         return; // nó de grupo
-    const QTreeWidgetItem* acima = TreeView1->itemAbove(atual);
-    const QString grupo = acima ? acima->text(0).left(3) : QString();
-    const QString vinculo = atual->text(0).mid(4, 3);
+    const QString grupo = atual->data(0, kPapelGrupo).toString();
+    const QString vinculo = atual->data(0, kPapelVinculo).toString();
     if (!grupo.isEmpty() && !vinculo.isEmpty())
         cdsLocVinculo.localiza({QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")}, {grupo, vinculo});
 }

@@ -1,5 +1,7 @@
 #include "mapping/ui/JanelaLinhasLicitacao.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GradeDataset.h"
@@ -19,7 +21,7 @@ JanelaLinhasLicitacao::JanelaLinhasLicitacao(QWidget* owner, const QString& nome
       GridPro(new GradeDataset(this)), btnOK(new QPushButton(QStringLiteral("&Salvar"), this)),
       btncancelar(new QPushButton(QStringLiteral("&Voltar"), this))
 {
-    licitacao::fechaConexao();
+    licitacao::fechaConexao(dm->Conexao);
     setObjectName(nome);
     setWindowTitle(titulo);
     resize(tamanho);

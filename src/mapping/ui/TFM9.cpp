@@ -362,7 +362,7 @@ void TFM9::configuraGrade()
 
 void TFM9::FormShow()
 {
-    m_logica = std::make_unique<RelacionamentoTabelas>(abaVisivel(), *this);
+    m_logica = std::make_unique<RelacionamentoTabelas>(dm->Conexao, abaVisivel(), *this);
     configuraGrade();
     cboEnt->preenche();
     m_logica->mostra();
@@ -539,8 +539,6 @@ void TFM9::btnOKClick()
 
 void TFM9::btncancelarClick()
 {
-    if (m_logica)
-        m_logica->cancela();
     done(2);
 }
 

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFSagreEntidade.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "core/ui/FuncoesJanela.h"
 #include "mapping/ui/ModeloMapeamento.h"
@@ -14,7 +16,8 @@ TFSagreEntidade* FSagreEntidade = nullptr;
 
 TFSagreEntidade::TFSagreEntidade(QWidget* parent)
     : JanelaMapeamento(parent,
-                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_logica(dm->Conexao)
 {
     setObjectName(QStringLiteral("FSagreEntidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Entidades Contábeis (TOLV - SAGRES)"));

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFSagresUnidade.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "platform/ui/GradeDataset.h"
@@ -12,7 +14,8 @@ TFSagresUnidade* FSagresUnidade = nullptr;
 
 TFSagresUnidade::TFSagresUnidade(QWidget* parent)
     : JanelaMapeamento(parent,
-                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+                       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_logica(*dm)
 {
     setObjectName(QStringLiteral("FSagresUnidade"));
     setWindowTitle(QStringLiteral("Relacionamento das Unidades Orçamentárias (TOLV - SAGRES)"));

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmLicitacao.h"
 
+#include "core/BaseDados.h"
+
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
@@ -56,7 +58,7 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 } // namespace
 
 TFrmLicitacao::TFrmLicitacao(QWidget* owner)
-    : QDialog(owner), m_logica(*this), m_controles(new ControlesDataset(this)),
+    : QDialog(owner), m_logica(dm->Conexao, *this), m_controles(new ControlesDataset(this)),
       m_modelo(new DatasetModel(m_logica.cdsVIS, this))
 {
     setObjectName(QStringLiteral("FrmLicitacao"));
@@ -260,14 +262,14 @@ void TFrmLicitacao::atualizaLista()
 
 TextosLicitacao TFrmLicitacao::textos() const
 {
-    return {DBEdit1->displayText(),
-            DBComboBox1->currentText(),
-            DBComboBox2->currentText(),
-            DBEdit3->text(),
-            !EvDBDateEdit1->data().isValid(),
-            EvDBNumEdit1->valor(),
-            DBEdit2->text(),
-            DBMemo1->toPlainText()};
+    return {.numero = DBEdit1->displayText(),
+            .modalidade = DBComboBox1->currentText(),
+            .tipo = DBComboBox2->currentText(),
+            .entidade = DBEdit3->text(),
+            .dataVazia = !EvDBDateEdit1->data().isValid(),
+            .valor = EvDBNumEdit1->valor(),
+            .propostas = DBEdit2->text(),
+            .descricao = DBMemo1->toPlainText()};
 }
 
 void TFrmLicitacao::BitBtn1Click()

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmParticipantes.h"
 
+#include "core/BaseDados.h"
+
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
 #include "platform/ui/DatasetModel.h"
@@ -26,7 +28,7 @@ TFrmParticipantes::~TFrmParticipantes()
 
 DatasetModel* TFrmParticipantes::abre(const ChaveLicitacao& chave)
 {
-    m_logica = std::make_unique<ParticipantesLicitacao>(chave);
+    m_logica = std::make_unique<ParticipantesLicitacao>(dm->Conexao, chave);
     m_logica->abre();
     Dataset& d = m_logica->cdsPAT;
     d.definicao(QStringLiteral("NOME")).rotulo =

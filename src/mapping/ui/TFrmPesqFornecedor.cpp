@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmPesqFornecedor.h"
 
+#include "core/BaseDados.h"
+
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/LarguraColunas.h"
 
@@ -36,7 +38,7 @@ QRadioButton* radio(QWidget* pai, const char* nome, const QString& texto)
 } // namespace
 
 TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* owner)
-    : QDialog(owner), m_modelo(new DatasetModel(m_logica.Query1, this))
+    : QDialog(owner), m_logica(dm->Conexao), m_modelo(new DatasetModel(m_logica.Query1, this))
 {
     setObjectName(QStringLiteral("FrmPesqFornecedor"));
     setWindowTitle(QStringLiteral("Pesquisa Fornecedor"));

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmPropostas.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GradeDataset.h"
@@ -20,7 +22,7 @@ TFrmPropostas::~TFrmPropostas()
 
 DatasetModel* TFrmPropostas::abre(const ChaveLicitacao& chave)
 {
-    m_logica = std::make_unique<PropostasLicitacao>(chave);
+    m_logica = std::make_unique<PropostasLicitacao>(dm->Conexao, chave);
     try {
         m_logica->mostra();
     } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmRelacionarCATEC.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/ModeloMapeamento.h"
@@ -15,7 +17,7 @@
 
 TFrmRelacionarCATEC* FrmRelacionarCATEC = nullptr;
 
-TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : JanelaMapeamento(parent)
+TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : JanelaMapeamento(parent), m_logica(dm->Conexao)
 {
     setObjectName(QStringLiteral("FrmRelacionarCATEC"));
     setWindowTitle(QStringLiteral("Relacionamento das Categorias Econômicas - SAGRES"));

@@ -1,5 +1,7 @@
 #include "mapping/ui/TFrmRelacionarFonte.h"
 
+#include "core/BaseDados.h"
+
 #include "core/TrataErros.h"
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/MostraModalFundo.h"
@@ -17,7 +19,7 @@
 
 TFrmRelacionarFonte* FrmRelacionarFonte = nullptr;
 
-TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : JanelaMapeamento(parent)
+TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : JanelaMapeamento(parent), m_logica(dm->Conexao)
 {
     setObjectName(QStringLiteral("FrmRelacionarFonte"));
     setWindowTitle(QStringLiteral("Relacionamento dos Vinculos de Aplicação com a Tabelas do SAGRES"));

@@ -1,6 +1,7 @@
 #include "platform/db/AplicaAlteracoes.h"
 
 #include "platform/db/ErroBanco.h"
+#include "platform/db/Transacao.h"
 
 namespace db {
 
@@ -60,10 +61,21 @@ void condicao(QStringList& partes, std::vector<Valor>& parametros, const QString
 
 } // namespace
 
-int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
+bool conflitoDeAtualizacao(const ErroBanco& e)
 {
-    if (dataset.editando())
-        dataset.posta();
+    constexpr long kImpasse = 335544336;               // isc_deadlock
+    constexpr long kConflitoDeTrava = 335544345;       // isc_lock_conflict
+    constexpr long kConflitoDeAtualizacao = 335544451; // isc_update_conflict
+    constexpr long kTempoDaTrava = 335544510;          // isc_lock_timeout
+    return e.temCodigo(kImpasse) || e.temCodigo(kConflitoDeTrava) || e.temCodigo(kConflitoDeAtualizacao) ||
+           e.temCodigo(kTempoDaTrava);
+}
+
+namespace {
+
+// Cada alteração pendente num comando; as aceitas ficam marcadas no dataset até o fim da transação.
+std::vector<Recusa> aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
+{
     if (g.chave.isEmpty())
         throw ErroDataset("a gravação da tabela " + g.tabela.toStdString() + " não tem chave");
     const std::vector<Coluna> colunas = colunasGravaveis(dataset, g);
@@ -71,7 +83,7 @@ int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g
     for (const QString& nome : g.chave)
         chave.push_back(dataset.exigeCampo(nome));
 
-    int recusas = 0;
+    std::vector<Recusa> recusas;
     for (const Alteracao& a : dataset.alteracoes()) {
         QString sql;
         std::vector<Valor> parametros;
@@ -126,15 +138,43 @@ int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g
             if (exigeRegistro && linhas == 0)
                 recusa = kRegistroAlteradoOuExcluido;
         } catch (const ErroBanco& e) {
-            recusa = e.mensagem();
+            recusa = conflitoDeAtualizacao(e) ? kRegistroAlteradoOuExcluido : e.mensagem();
         }
         if (recusa.isEmpty()) {
             dataset.marcaAplicada(a.id);
             continue;
         }
-        ++recusas;
-        if (g.aoRecusar && !g.aoRecusar(a, recusa))
-            dataset.desfazAlteracao(a.id);
+        recusas.push_back({a, recusa});
+    }
+    return recusas;
+}
+
+} // namespace
+
+std::vector<Recusa> gravaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao,
+                                    SeRecusar regra)
+{
+    if (dataset.editando())
+        dataset.posta();
+    Transacao tr(conexao); // lança se a conexão já tem transação: a gravação nunca entra na de outro
+    std::vector<Recusa> recusas;
+    try {
+        if (dataset.pendentes() > 0)
+            recusas = aplicaAlteracoes(conexao, dataset, gravacao);
+        if (!recusas.empty() && regra == SeRecusar::DesfazTudo) {
+            tr.rollback();
+            dataset.desmarcaAplicadas();
+            return recusas;
+        }
+        tr.commit();
+    } catch (...) {
+        dataset.desmarcaAplicadas(); // o rollback vem com o fim do escopo
+        throw;
+    }
+    dataset.confirmaAplicadas();
+    if (regra == SeRecusar::DescartaRecusadas) {
+        for (const Recusa& r : recusas)
+            dataset.desfazAlteracao(r.alteracao.id);
     }
     return recusas;
 }

@@ -2,17 +2,23 @@
 
 #include "platform/dataset/Dataset.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/ErroBanco.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <vector>
 
 namespace db {
 
-/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro na base.
+/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro como lido, ou que o
+/// encontrou travado ou já alterado por outra transação.
 inline const QString kRegistroAlteradoOuExcluido =
     QStringLiteral("O registro foi alterado ou excluído por outro usuário enquanto era editado.");
+
+/// Verdadeiro quando o erro é de outra transação que travou ou já alterou o registro (esperada a trava,
+/// a outra confirmou): numa gravação, o registro mudou debaixo da edição.
+bool conflitoDeAtualizacao(const ErroBanco& erro);
 
 /// Como gravar as alterações de um dataset numa tabela.
 struct GravacaoTabela
@@ -22,17 +28,35 @@ struct GravacaoTabela
     QStringList chave;
     /// Campos que podem ser gravados; vazio: os que vêm da própria tabela (pela origem da coluna).
     QStringList campos;
-    /// O WHERE leva também os valores originais das colunas alteradas (nulo como IS NULL).
-    bool ondeAlterados = false;
-    /// Chamada a cada recusa, com a mensagem; verdadeiro mantém a alteração pendente, falso a desfaz.
-    std::function<bool(const Alteracao& alteracao, const QString& mensagem)> aoRecusar;
+    /// O WHERE leva também os valores originais das colunas alteradas (nulo como IS NULL): o registro
+    /// que outro usuário alterou nessas colunas é recusado, não sobrescrito. Falso: só a chave.
+    bool ondeAlterados = true;
 };
 
-/// Aplica cada alteração pendente do dataset na transação ativa da conexão (um INSERT, UPDATE ou
-/// DELETE com parâmetros e identificadores entre aspas por alteração; o UPDATE só com as colunas
-/// alteradas). Toda alteração é tentada; um UPDATE ou DELETE que não atinge registro é recusado. As
-/// aceitas ficam marcadas no dataset até confirmaAplicadas() (depois do commit) ou desmarcaAplicadas().
-/// Devolve o número de recusas.
-int aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao);
+/// Uma alteração que a base recusou e a sua mensagem.
+struct Recusa
+{
+    Alteracao alteracao;
+    QString mensagem;
+};
+
+/// O que uma gravação faz quando a base recusa alterações.
+enum class SeRecusar
+{
+    DesfazTudo,       ///< tudo ou nada: nada da gravação fica na base; todas as alterações ficam pendentes
+    GravaAceitas,     ///< as aceitas ficam na base; as recusadas ficam pendentes
+    DescartaRecusadas ///< as aceitas ficam na base; as recusadas são desfeitas no dataset
+};
+
+/// Grava as alterações pendentes do dataset numa tabela, numa transação própria (read committed, wait)
+/// que começa e termina aqui: posta o registro em edição, aplica cada alteração num INSERT, UPDATE ou
+/// DELETE com parâmetros e identificadores entre aspas (o UPDATE só com as colunas alteradas) e confirma
+/// ou desfaz conforme a regra. Toda alteração é tentada; um UPDATE ou DELETE que não atinge registro, ou
+/// que encontra o registro travado ou já alterado por outra transação, é recusado com
+/// kRegistroAlteradoOuExcluido. As aceitas só saem do registro de alterações depois do commit. Uma exceção
+/// desfaz a transação, deixa pendentes todas as alterações e segue adiante; uma conexão que já tem
+/// transação ativa é recusada com ErroBanco antes de tudo. Devolve as recusas, em ordem.
+std::vector<Recusa> gravaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao,
+                                    SeRecusar regra);
 
 } // namespace db

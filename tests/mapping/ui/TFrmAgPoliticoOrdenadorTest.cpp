@@ -396,4 +396,39 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, TextoCompostoECaractereForaDoWin1252)
     QTest::keyClicks(j.DBEdit2, QStringLiteral("02003"));
     j.BitOk->click();
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|")});
+
+// Dois usuários: o nome digitado por cima do que o outro acabou de trocar é recusado e fica na tela; a
+// troca da data pelo outro não impede a do nome.
+TEST_F(TFrmAgPoliticoOrdenadorTest, OutroUsuarioTrocaOMesmoOrdenadorEnquantoEleEEditado)
+{
+    ordenador(QStringLiteral("222"), QStringLiteral("02002"), QStringLiteral("BRUNO"));
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    TFrmAgPoliticoOrdenador j;
+    ativa(j);
+    auto digitaNome = [&j](const QString& nome) {
+        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
+        j.DBGrid1DblClick();
+        j.BitAlterar->click();
+        j.DBEdit3->setFocus();
+        j.DBEdit3->selectAll();
+        QTest::keyClicks(j.DBEdit3, nome);
+        QTest::keyClick(j.DBEdit3, Qt::Key_Return);
+    };
+
+    digitaNome(QStringLiteral("BRUNO COSTA"));
+    outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET DTPRESTACAO = '01.03.2013' WHERE CODIGO = '222'"));
+    j.BitOk->click();
+    EXPECT_TRUE(msgs.caixas.empty());
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("222|02002|BRUNO COSTA|01.03.2013")});
+
+    digitaNome(QStringLiteral("BRUNO C."));
+    outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET NOME = 'BRUNO DA COSTA' WHERE CODIGO = '222'"));
+    j.BitOk->click();
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_EQ(msgs.caixas[0].texto,
+              QStringLiteral("Ocorreram Problemas...\rO registro foi alterado ou excluído por outro usuário enquanto era editado."));
+    EXPECT_EQ(tabela(), QStringList{QStringLiteral("222|02002|BRUNO DA COSTA|01.03.2013")});
+    EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("BRUNO C."));
+    EXPECT_EQ(j.cadastro.buffer().pendentes(), 1);
 }

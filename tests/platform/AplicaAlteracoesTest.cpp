@@ -1,6 +1,7 @@
-#include "core/TransacaoCompartilhada.h"
+#include "platform/db/AplicaAlteracoes.h"
 
 #include "platform/db/ConsultaSql.h"
+#include "platform/db/Transacao.h"
 
 #include <QTemporaryDir>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-class TransacaoCompartilhadaTest : public ::testing::Test
+class AplicaAlteracoesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -52,80 +53,84 @@ protected:
     QString arquivo;
     db::Conexao c, outra;
     db::ConsultaSql ds{c};
+    /// Grava tudo ou nada e devolve o número de recusas.
+    int grava(db::SeRecusar regra = db::SeRecusar::DesfazTudo)
+    {
+        recusas = db::gravaAlteracoes(c, ds, gravacao, regra);
+        return static_cast<int>(recusas.size());
+    }
+
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const db::Recusa& recusa : recusas)
+            r << recusa.mensagem;
+        return r;
+    }
+
     db::GravacaoTabela gravacao;
-    TransacaoCompartilhada tr;
+    std::vector<db::Recusa> recusas;
 };
 
 } // namespace
 
-TEST_F(TransacaoCompartilhadaTest, SoAsColunasAlteradasEJuntadasNuncaGravadas)
+TEST_F(AplicaAlteracoesTest, SoAsColunasAlteradasEJuntadasNuncaGravadas)
 {
     altera(1, "A", QStringLiteral("novo"));
     altera(1, "NOME", QStringLiteral("outro nome"));
     altera(1, "EXTRA", 7);
     // Outro usuário muda outra coluna do mesmo registro entre a leitura e a gravação.
     outra.executa(QStringLiteral("UPDATE T SET B = 'dele' WHERE ID = 1"));
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(1, "A"), QStringLiteral("novo"));
     EXPECT_EQ(valor(1, "B"), QStringLiteral("dele")) << "a coluna que não mudou não é regravada";
     EXPECT_EQ(outra.consulta(QStringLiteral("SELECT NOME FROM NOMES WHERE ID = 1")).texto(QStringLiteral("NOME")),
               QStringLiteral("nome 1"));
     EXPECT_EQ(ds.pendentes(), 0);
-    EXPECT_FALSE(tr.ativa());
+    EXPECT_FALSE(c.emTransacao());
 }
 
-TEST_F(TransacaoCompartilhadaTest, RecusaDesfazTudoEMantemPendentesAteASegundaGravacao)
+TEST_F(AplicaAlteracoesTest, RecusaDesfazTudoEMantemPendentesAteASegundaGravacao)
 {
     altera(1, "A", QStringLiteral("aceita"));
     altera(2, "B", QStringLiteral("RUIM"));
     altera(3, "A", QStringLiteral("também"));
-    QStringList mensagens;
-    gravacao.aoRecusar = [&](const Alteracao&, const QString& m) {
-        mensagens << m;
-        return true;
-    };
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
-    ASSERT_EQ(mensagens.size(), 1);
-    EXPECT_TRUE(mensagens[0].contains(QStringLiteral("valor recusado pela regra da tabela")));
-    EXPECT_FALSE(tr.ativa());
+    EXPECT_EQ(grava(), 1);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_EQ(recusas[0].alteracao.tipo, TipoAlteracao::Modificacao);
+    EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("valor recusado pela regra da tabela")));
+    EXPECT_FALSE(c.emTransacao());
     EXPECT_EQ(valor(1, "A"), QStringLiteral("a1")) << "o rollback não deixa nada desta gravação na base";
     EXPECT_EQ(valor(3, "A"), QStringLiteral("a3"));
     EXPECT_EQ(ds.pendentes(), 3) << "as aceitas ficam pendentes também";
 
     altera(2, "B", QStringLiteral("BOM"));
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(1, "A"), QStringLiteral("aceita"));
     EXPECT_EQ(valor(2, "B"), QStringLiteral("BOM"));
     EXPECT_EQ(valor(3, "A"), QStringLiteral("também"));
     EXPECT_EQ(ds.pendentes(), 0);
 
     // Sem nada pendente, confirma uma transação vazia.
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(grava(), 0);
 }
 
-TEST_F(TransacaoCompartilhadaTest, RegistroQueSumiuOuMudouERecusado)
+TEST_F(AplicaAlteracoesTest, RegistroQueSumiuOuMudouERecusado)
 {
     altera(1, "A", QStringLiteral("x"));
     outra.executa(QStringLiteral("DELETE FROM T WHERE ID = 1"));
-    QStringList mensagens;
-    gravacao.aoRecusar = [&](const Alteracao&, const QString& m) {
-        mensagens << m;
-        return false; // desfaz a alteração
-    };
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
-    EXPECT_EQ(mensagens, QStringList{db::kRegistroAlteradoOuExcluido});
-    EXPECT_EQ(ds.pendentes(), 0) << "quem trata a recusa pode desfazer a alteração";
+    EXPECT_EQ(grava(db::SeRecusar::DescartaRecusadas), 1);
+    EXPECT_EQ(mensagens(), QStringList{db::kRegistroAlteradoOuExcluido});
+    EXPECT_EQ(ds.pendentes(), 0) << "a regra pode desfazer a alteração recusada";
     ds.vaiPara(1);
     EXPECT_EQ(ds.texto(QStringLiteral("A")), QStringLiteral("a1"));
 
     // Com os valores originais das colunas alteradas no WHERE, a mudança de outro usuário na mesma
     // coluna recusa; na chave só, ela seria sobrescrita.
-    gravacao.ondeAlterados = true;
-    mensagens.clear();
     altera(2, "B", QStringLiteral("meu"));
     outra.executa(QStringLiteral("UPDATE T SET B = 'dele' WHERE ID = 2"));
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 1);
-    EXPECT_EQ(mensagens, QStringList{db::kRegistroAlteradoOuExcluido});
+    EXPECT_EQ(grava(), 1);
+    EXPECT_EQ(mensagens(), QStringList{db::kRegistroAlteradoOuExcluido});
     EXPECT_EQ(valor(2, "B"), QStringLiteral("dele"));
 
     // Original nulo entra como IS NULL.
@@ -133,11 +138,11 @@ TEST_F(TransacaoCompartilhadaTest, RegistroQueSumiuOuMudouERecusado)
     ds.abre();
     ASSERT_TRUE(ds.localiza({QStringLiteral("ID")}, {3}));
     altera(ds.registro(), "A", QStringLiteral("preenchido"));
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(3, "A"), QStringLiteral("preenchido"));
 }
 
-TEST_F(TransacaoCompartilhadaTest, CorteNoTamanhoENuloGravados)
+TEST_F(AplicaAlteracoesTest, CorteNoTamanhoENuloGravados)
 {
     struct Caso
     {
@@ -155,7 +160,7 @@ TEST_F(TransacaoCompartilhadaTest, CorteNoTamanhoENuloGravados)
         SCOPED_TRACE(std::string(caso.campo) + " " + caso.digitado.toStdString());
         ds.abre();
         altera(1, caso.campo, caso.digitado);
-        ASSERT_EQ(tr.salva(c, ds, gravacao), 0);
+        ASSERT_EQ(grava(), 0);
         const Dataset lido =
             outra.consulta(QStringLiteral("SELECT %1 FROM T WHERE ID = 1").arg(QLatin1String(caso.campo)));
         EXPECT_EQ(lido.campo(QString::fromLatin1(caso.campo)).nulo(), caso.nulo);
@@ -163,7 +168,7 @@ TEST_F(TransacaoCompartilhadaTest, CorteNoTamanhoENuloGravados)
     }
 }
 
-TEST_F(TransacaoCompartilhadaTest, InsereEExclui)
+TEST_F(AplicaAlteracoesTest, InsereEExclui)
 {
     ds.acrescenta();
     ds.defineValor(QStringLiteral("ID"), 9);
@@ -172,7 +177,31 @@ TEST_F(TransacaoCompartilhadaTest, InsereEExclui)
     ds.posta();
     ds.vaiPara(2);
     ds.exclui();
-    EXPECT_EQ(tr.salva(c, ds, gravacao), 0);
+    EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(9, "A"), QStringLiteral("nova"));
     EXPECT_EQ(outra.consulta(QStringLiteral("SELECT ID FROM T WHERE ID = 2")).quantidade(), 0);
+}
+
+// As aceitas ficam na base e as recusadas pendentes; uma conexão com transação de outro é recusada antes
+// de qualquer comando, sem mexer nessa transação nem nas edições.
+TEST_F(AplicaAlteracoesTest, GravaAceitasENuncaEntraNaTransacaoDeOutro)
+{
+    altera(1, "A", QStringLiteral("aceita"));
+    altera(2, "B", QStringLiteral("RUIM"));
+    EXPECT_EQ(grava(db::SeRecusar::GravaAceitas), 1);
+    EXPECT_EQ(valor(1, "A"), QStringLiteral("aceita"));
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("b2"));
+    EXPECT_EQ(ds.pendentes(), 1);
+    EXPECT_FALSE(c.emTransacao());
+
+    db::Transacao alheia(c);
+    EXPECT_THROW(grava(), db::ErroBanco);
+    EXPECT_TRUE(alheia.ativa());
+    EXPECT_EQ(ds.pendentes(), 1);
+    alheia.rollback();
+    ds.vaiPara(2);
+    ds.defineValor(QStringLiteral("B"), QStringLiteral("BOM"));
+    EXPECT_EQ(grava(), 0);
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("BOM"));
+    EXPECT_EQ(ds.pendentes(), 0);
 }
