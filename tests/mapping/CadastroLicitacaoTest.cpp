@@ -405,7 +405,7 @@ TEST_F(CadastroLicitacaoTest, PesquisaDeFornecedoresComTextoMaiorQueAColuna)
     dm->Conexao.executa(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, NOM_FANT, INSMF, CEPCI) VALUES "
                                        "(903, ?, ?, '3', 'X')"),
                         {QString(80, u'A'), QString(50, u'A')});
-    PesquisaFornecedor f;
+    PesquisaFornecedor f(dm->Conexao);
     using O = OpcaoPesquisaFornecedor;
     f.pesquisa(O::RazaoSocial, false, QString(80, u'a'));
     ASSERT_EQ(f.Query1.quantidade(), 1) << "o nome do tamanho da coluna é achado";

@@ -396,6 +396,7 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, TextoCompostoECaractereForaDoWin1252)
     QTest::keyClicks(j.DBEdit2, QStringLiteral("02003"));
     j.BitOk->click();
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|")});
+}
 
 // Dois usuários: o nome digitado por cima do que o outro acabou de trocar é recusado e fica na tela; a
 // troca da data pelo outro não impede a do nome.
