@@ -1,7 +1,10 @@
 #pragma once
 
 // Como se declara um gerador de arquivo do SAGRES (um arquivo por classe, em sagres_export/arquivos/,
-// com o nome da classe; a pasta entra no build sozinha):
+// com o nome da classe; a pasta entra no build sozinha). O que só o gerador usa fica no seu .cpp; o seu
+// cabeçalho declara a classe e o que os testes rodam à parte (os comandos, em namespace sql, as regras e
+// os leiautes que eles conferem). O que vários geradores usam fica num arquivo com o nome do assunto
+// (RestosAPagar.h, Extraorcamentarios.h, ContasBancarias.h, Obras.h, DeducoesReceita.h, ...):
 //
 //   1. Descritor: nome do arquivo, título de lblStatus, número e tipo dos achados no log e o leiaute
 //      do registro (DescritorArquivo, dado ao construtor de GeradorArquivo).
@@ -21,9 +24,10 @@
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
-//   7. Lista: o gerador tem o seu lugar em GeradoresDaExportacao.cpp; o teste fica
-//      em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre TesteExportacao (insere linhas por colunas
-//      com nome) e com o arquivo esperado escrito à mão em tests/sagres_export/dados/.
+//   7. Lista: o gerador tem o seu lugar em GeradoresDaExportacao.cpp (uma linha, com o lugar e o número
+//      do arquivo do tribunal); o teste fica em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre
+//      TesteExportacao (insere linhas por colunas com nome) e com o arquivo esperado escrito à mão em
+//      tests/sagres_export/dados/.
 //
 // Arquivo, status, log, progresso e cancelamento são do quadro (QuadroGerador); o gerador não os toca.
 // Um erro no meio do arquivo (da base, de gravação) encerra a execução: o quadro apaga o arquivo

@@ -1,6 +1,23 @@
 #pragma once
 
 #include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/TextoSql.h"
+
+// 22. ReceitaExtra: a conta do Tribunal pela regra do relacionamento da receita extra (arquivo 10, a
+// mesma expressão SQL, sobre B para RECDIS e X para EXTRA), no primeiro lugar de monta(); entidade em B.
+// Parâmetros: primeiro e último dia.
+namespace sql {
+
+inline constexpr ComandoContaEntidade kReceitaExtra{
+    "SELECT DISTINCT ",
+    " AS BALCO_TCE, SUM(A.VAREC) AS VAREC "
+    "FROM RECEIT A "
+    "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+    "INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA "
+    "WHERE (B.EXTRA = 'S') AND (A.DTLAN BETWEEN ? AND ?)",
+    "B", "EMPRESA", " GROUP BY 1 HAVING SUM(A.VAREC) <> 0"};
+
+} // namespace sql
 
 /// Arquivo 22 (ReceitaExtra.txt): a receita extraorçamentária do mês por conta do tribunal (a conta que soma
 /// zero fica de fora), com o tipo de movimento.

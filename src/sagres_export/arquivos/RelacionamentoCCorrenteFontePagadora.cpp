@@ -1,7 +1,5 @@
 #include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
 
-#include "sagres_export/SqlArquivos8a14.h"
-
 namespace {
 
 // A fonte é o número inteiro escrito à esquerda ("0 " quando a conta não tem fonte).
@@ -33,8 +31,8 @@ ConsultaSql RelacionamentoCCorrenteFontePagadora::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     const QString entidade = c.entidade(u"DESCON");
-    return c.clausulaData(sql8a14::kRelacionamentoCCorrenteJaneiro.monta(entidade),
-                          sql8a14::kRelacionamentoCCorrenteMes.monta(entidade));
+    return c.clausulaData(sql::kRelacionamentoCCorrenteJaneiro.monta(entidade),
+                          sql::kRelacionamentoCCorrenteMes.monta(entidade));
 }
 
 void RelacionamentoCCorrenteFontePagadora::prepara(QuadroGerador& q)

@@ -1,7 +1,7 @@
 #include "sagres_export/arquivos/Retencao.h"
 
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/RegrasArquivos26a38.h"
+#include "sagres_export/Retencoes.h"
 
 namespace {
 

@@ -1,4 +1,10 @@
-#include "sagres_export/SqlArquivos21a34.h"
+#include "sagres_export/arquivos/DespesaExtra.h"
+#include "sagres_export/arquivos/DiarioFinanceiro.h"
+#include "sagres_export/arquivos/LancamentoContabil.h"
+#include "sagres_export/arquivos/ReceitaExtra.h"
+#include "sagres_export/arquivos/ReceitaOrcamentaria.h"
+#include "sagres_export/arquivos/TransfConcedida.h"
+#include "sagres_export/arquivos/TransfRecebida.h"
 
 #include "sagres_export/NumeracaoDiario.h"
 
@@ -15,9 +21,9 @@
 // Os comandos dos arquivos 21 a 25, 33 e 34 preparados e rodados numa base de teste (um nome errado
 // falha aqui), com linhas pequenas que mostram o que cada comando junta, soma e deixa de fora.
 
-using namespace sql21a34;
-
 namespace {
+
+using namespace sql;
 
 const QDate kInicio(2013, 3, 1);
 const QDate kFim(2013, 3, 31);
@@ -34,10 +40,10 @@ QString condicao(const char* apelido, const char* coluna, int entidade)
         .arg(entidade);
 }
 
-class SqlArquivos21a34Test : public TesteComModuloDados
+class ComandosMovimentoDoMesTest : public TesteComModuloDados
 {
 public:
-    SqlArquivos21a34Test() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosMovimentoDoMesTest() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -71,7 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(SqlArquivos21a34Test, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosMovimentoDoMesTest, ComandosAbremComAsColunasDoLeiaute)
 {
     struct Caso
     {
@@ -149,7 +155,7 @@ TEST_F(SqlArquivos21a34Test, ComandosAbremComAsColunasDoLeiaute)
 
 // Receita bruta por código de nível 6 sem as fichas sem movimento; deduções somadas pelo código que
 // começa com 9 (códigos que só diferem no primeiro caractere se juntam); entidade nas duas seleções.
-TEST_F(SqlArquivos21a34Test, ReceitaOrcamentariaBrutaEDeducoes)
+TEST_F(ComandosMovimentoDoMesTest, ReceitaOrcamentariaBrutaEDeducoes)
 {
     sql({"INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('1112.02.00.00', 'S')",
          "INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('2112.02.00.00', 'S')",
@@ -177,7 +183,7 @@ TEST_F(SqlArquivos21a34Test, ReceitaOrcamentariaBrutaEDeducoes)
 
 // Receita e despesa extra: a conta que soma zero no mês fica de fora, a negativa fica com o valor; a
 // ficha sem conta EXTRA da mesma entidade não entra; entidade na ficha.
-TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
+TEST_F(ComandosMovimentoDoMesTest, ContaExtraQueSomaZeroFicaDeFora)
 {
     sql({"INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (1, 1, '218810101')",
          "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (2, 1, '218810199')",
@@ -209,7 +215,7 @@ TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
 
 // Positivas e negativas para a mesma entidade somam à parte; destino de TIPO 2 é sempre "1"; conta
 // bancária fora de DESCON não entra; só a entidade do código da unidade; código sem entidade: nada.
-TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
+TEST_F(ComandosMovimentoDoMesTest, TransferenciasPorTipoEEntidadeDaUnidade)
 {
     sql({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', 20101, 1)",
          "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'FUNDO', 20201, 2)",
@@ -237,7 +243,7 @@ TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
 
 // Diário e lançamentos: a regra de dezembro, a entidade em UG, a hora do último dia, o caixa somado em
 // 111119900, crédito ou débito nulos valendo zero, a conta que se anula fora, os históricos ordenados.
-TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
+TEST_F(ComandosMovimentoDoMesTest, DiarioELancamentosDoMes)
 {
     const char* insere =
         "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, BALCO, DISCRI, CREDI, DEBIT, SEQ_SAGRES) ";
@@ -280,10 +286,10 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
 
 namespace {
 
-class SqlArquivos21a34Demonstracao : public SqlArquivos21a34Test
+class ComandosMovimentoDoMesDemonstracao : public ComandosMovimentoDoMesTest
 {
 public:
-    SqlArquivos21a34Demonstracao() {}
+    ComandosMovimentoDoMesDemonstracao() {}
 
 protected:
     void SetUp() override
@@ -297,7 +303,7 @@ protected:
 
 // As linhas de abril e de dezembro da demonstração dão, comando a comando, o que os arquivos esperados
 // (tests/sagres_export/dados/*_04.txt e *_12.txt) trazem, na ordem em que a base as devolve.
-TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
+TEST_F(ComandosMovimentoDoMesDemonstracao, AbrilEDezembroDaDemonstracao)
 {
     const QDate abril(2013, 4, 1), fimAbril(2013, 4, 30), maio(2013, 5, 1);
     auto emOrdem = [](const QString& comando, const std::vector<Valor>& p) {
@@ -345,7 +351,7 @@ TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
 }
 
 // Dezembro numa base nova: o encerramento (tipo 3) é o lançamento 1 e vai aos dois arquivos.
-TEST_F(SqlArquivos21a34Demonstracao, DezembroLevaOTipo3)
+TEST_F(ComandosMovimentoDoMesDemonstracao, DezembroLevaOTipo3)
 {
     const QDate dezembro(2013, 12, 1), fimDezembro(2013, 12, 31), janeiro(2014, 1, 1);
     NumeracaoDiario numeracao(dm->Conexao);

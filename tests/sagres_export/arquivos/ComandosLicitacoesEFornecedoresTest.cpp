@@ -1,7 +1,10 @@
-#include "sagres_export/SqlArquivos39a46.h"
+#include "sagres_export/arquivos/Aditivos.h"
+#include "sagres_export/arquivos/Contratos.h"
+#include "sagres_export/arquivos/Fornecedores.h"
+#include "sagres_export/arquivos/Licitacao.h"
+#include "sagres_export/arquivos/Ordenador.h"
 
 #include "sagres_export/NumeroLicitacao.h"
-#include "sagres_export/RegrasArquivos39a46.h"
 
 #include "core/BaseDados.h"
 
@@ -19,12 +22,12 @@
 
 namespace {
 
-using namespace sql39a46;
+using namespace sql;
 
-class SqlArquivos39a46 : public TesteComModuloDados
+class ComandosLicitacoesEFornecedores : public TesteComModuloDados
 {
 public:
-    SqlArquivos39a46() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosLicitacoesEFornecedores() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
 
 protected:
     const QDate jan1{2013, 1, 1}, jan31{2013, 1, 31}, mai1{2013, 5, 1}, mai31{2013, 5, 31};
@@ -85,7 +88,7 @@ QStringList campoEsperado(const char* nome, int inicio, int n)
 
 } // namespace
 
-TEST_F(SqlArquivos39a46, CadastroDoModuloPorMesEEntidade)
+TEST_F(ComandosLicitacoesEFornecedores, CadastroDoModuloPorMesEEntidade)
 {
     const std::vector<Valor> jan{jan1, jan31}, mai{mai1, mai31};
     EXPECT_EQ(colunas(kLicitacaoCadastro.monta({}), mai),
@@ -128,7 +131,7 @@ TEST_F(SqlArquivos39a46, CadastroDoModuloPorMesEEntidade)
 }
 
 // Um NumeroLicitacao para os três arquivos, nesta ordem, dá os números dos arquivos esperados.
-TEST_F(SqlArquivos39a46, ContabilidadeComONumeroDosArquivosEsperados)
+TEST_F(ComandosLicitacoesEFornecedores, ContabilidadeComONumeroDosArquivosEsperados)
 {
     const struct
     {
@@ -169,7 +172,7 @@ TEST_F(SqlArquivos39a46, ContabilidadeComONumeroDosArquivosEsperados)
               (QStringList{"98000.5000", "99500.2500", "15000.0000"}));
 }
 
-TEST_F(SqlArquivos39a46, ContratosEAditivos)
+TEST_F(ComandosLicitacoesEFornecedores, ContratosEAditivos)
 {
     EXPECT_EQ(coluna(kContratos.texto(), {jan1, jan31}, "CODIGO"), (QStringList{"0001", "0002"}));
     EXPECT_EQ(coluna(kContratos.texto(), {mai1, mai31}, "CODIGO"), (QStringList{"12", "12345", "20"}));
@@ -195,7 +198,7 @@ TEST_F(SqlArquivos39a46, ContratosEAditivos)
               (QStringList{"CONTRATO", "TERMO", "DTLAN", "DATAENCERRAMENTO", "DESCRICAO", "VALOR"}));
 }
 
-TEST_F(SqlArquivos39a46, FornecedoresPorMesEEntidade)
+TEST_F(ComandosLicitacoesEFornecedores, FornecedoresPorMesEEntidade)
 {
     const QString consolidado = fornecedores({}, {});
     EXPECT_EQ(colunas(consolidado, {jan31, jan1, jan31}), (QStringList{"INSMF", "NOME", "CODIF"}));
@@ -224,7 +227,7 @@ TEST_F(SqlArquivos39a46, FornecedoresPorMesEEntidade)
     EXPECT_EQ(tipos, campoEsperado("Fornecedores_05.txt", 101, 1));
 }
 
-TEST_F(SqlArquivos39a46, OrdenadoresDoMes)
+TEST_F(ComandosLicitacoesEFornecedores, OrdenadoresDoMes)
 {
     EXPECT_EQ(coluna(kOrdenador.texto(), {jan1, jan31}, "CODIGO"),
               (QStringList{"04512378966", "07834512390"}));

@@ -1,4 +1,10 @@
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
+#include "sagres_export/arquivos/Decretos.h"
+#include "sagres_export/arquivos/ReceitaPrevista.h"
+#include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
+#include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 
 #include "core/BaseDados.h"
 #include "platform/db/ScriptSql.h"
@@ -16,18 +22,22 @@
 
 namespace {
 
-using namespace sql8a14;
+using namespace sql;
 
-class SqlArquivos8a14Demonstracao : public TesteComModuloDados
+class ComandosOrcamentoERelacionamentosDemonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosOrcamentoERelacionamentosDemonstracao()
+        : TesteComModuloDados({.demonstracao = true, .tabelasTce = false})
+    {}
 };
 
-class SqlArquivos8a14Regras : public TesteComModuloDados
+class ComandosOrcamentoERelacionamentosRegras : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosOrcamentoERelacionamentosRegras()
+        : TesteComModuloDados({.demonstracao = false, .tabelasTce = false})
+    {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -93,7 +103,7 @@ void confere(const std::vector<CasoComEntidade>& casos)
 
 } // namespace
 
-TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosOrcamentoERelacionamentosDemonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), mar1(2013, 3, 1), mar31(2013, 3, 31);
     const QStringList relacionamento9 = {"N6",           "COD_TCE",        "EXP_TCE",        "EMPRESA",
@@ -136,7 +146,7 @@ TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     }
 }
 
-TEST_F(SqlArquivos8a14Regras, ContaDoTribunalDasFichasExtraorcamentarias)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, ContaDoTribunalDasFichasExtraorcamentarias)
 {
     // Conta extra 1 com conta do tribunal; a ficha aponta para a conta extra 1, 2 (sem conta) ou 9 (que
     // não existe).
@@ -195,7 +205,7 @@ TEST_F(SqlArquivos8a14Regras, ContaDoTribunalDasFichasExtraorcamentarias)
                            "<nulo>", ""}));
 }
 
-TEST_F(SqlArquivos8a14Regras, CodigoDasDeducoes)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, CodigoDasDeducoes)
 {
     sql({
         "INSERT INTO RECORC_DEDUCOES (FICHA, CODRE_REF, CODRE) VALUES (1, '9510.17.21.01.02', "
@@ -213,7 +223,7 @@ TEST_F(SqlArquivos8a14Regras, CodigoDasDeducoes)
 
 // O lançamento dos casos dos arquivos esperados (dados/arquivos_8a14_casos.sql) roda na base modelo e dá
 // linhas em março em todos os comandos do mês.
-TEST_F(SqlArquivos8a14Regras, CasosDosArquivosEsperados)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, CasosDosArquivosEsperados)
 {
     QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_8a14_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));

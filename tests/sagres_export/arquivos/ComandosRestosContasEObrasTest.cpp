@@ -1,6 +1,15 @@
-#include "sagres_export/SqlArquivos26a38.h"
-
-#include "sagres_export/RegrasArquivos26a38.h"
+#include "sagres_export/Retencoes.h"
+#include "sagres_export/arquivos/CancelamentoRestos.h"
+#include "sagres_export/arquivos/ConciliacaoBancaria.h"
+#include "sagres_export/arquivos/EstornoPagamentoRestos.h"
+#include "sagres_export/arquivos/ObraCadastro.h"
+#include "sagres_export/arquivos/ObraConclusao.h"
+#include "sagres_export/arquivos/ObraInicio.h"
+#include "sagres_export/arquivos/ObraSituacao.h"
+#include "sagres_export/arquivos/PagamentosRestos.h"
+#include "sagres_export/arquivos/RetencaoRestos.h"
+#include "sagres_export/arquivos/SaldoInicial.h"
+#include "sagres_export/arquivos/SaldoMensal.h"
 
 #include "core/BaseDados.h"
 #include "platform/db/ScriptSql.h"
@@ -20,18 +29,20 @@
 
 namespace {
 
-using namespace sql26a38;
+using namespace sql;
 
-class SqlArquivos26a38Demonstracao : public TesteComModuloDados
+class ComandosRestosContasEObrasDemonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosRestosContasEObrasDemonstracao()
+        : TesteComModuloDados({.demonstracao = true, .tabelasTce = false})
+    {}
 };
 
-class SqlArquivos26a38Regras : public TesteComModuloDados
+class ComandosRestosContasEObrasRegras : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosRestosContasEObrasRegras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -69,7 +80,7 @@ QStringList coluna(const Dataset& d, const char* nome)
 
 } // namespace
 
-TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosRestosContasEObrasDemonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), fev1(2013, 2, 1), fev28(2013, 2, 28), mai1(2013, 5, 1),
         mai31(2013, 5, 31);
@@ -158,7 +169,7 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
               QStringList{QStringLiteral("<nulo>")});
 }
 
-TEST_F(SqlArquivos26a38Regras, GrupoDoItemDaConciliacao)
+TEST_F(ComandosRestosContasEObrasRegras, GrupoDoItemDaConciliacao)
 {
     const QString comando =
         QStringLiteral("SELECT A.GRUPO AS ORIGEM, ") + kGrupoConciliacao.texto() +
@@ -172,7 +183,7 @@ TEST_F(SqlArquivos26a38Regras, GrupoDoItemDaConciliacao)
 
 // O valor do mês do arquivo 32 numa conta com apóstrofo (ligada, ela tem o seu registro como as outras),
 // um movimento por vez, em junho de 2013.
-TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
+TEST_F(ComandosRestosContasEObrasRegras, CondicoesDeDataDoSaldoMensal)
 {
     sql({"INSERT INTO DESCON (CONTA, EMPRESA, BALCO) VALUES ('12''34-5', 1, '311201')"});
     const struct
@@ -230,7 +241,7 @@ TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
         QStringList{QStringLiteral("12'34-5")});
 }
 
-TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
+TEST_F(ComandosRestosContasEObrasRegras, BuscasDaRetencaoEEmpenhoAnulado)
 {
     sql({
         "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 'S', '3211')",
@@ -266,9 +277,8 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
 
     const auto tipo = [](int pkemp) {
         const Dataset d = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {pkemp});
-        return d.quantidade() == 0
-                   ? QStringLiteral("<sem linha>")
-                   : TipoRetencao(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
+        return d.quantidade() == 0 ? QStringLiteral("<sem linha>")
+                                   : TipoRetencao(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
     };
     EXPECT_EQ(tipo(10), QStringLiteral("2"));
     EXPECT_EQ(tipo(11), QStringLiteral("1"));
@@ -286,7 +296,7 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
 
 // O lançamento dos casos dos arquivos esperados (dados/arquivos_26a38_casos.sql) roda na base modelo e dá,
 // em junho, as linhas na ordem que os arquivos *_casos_06.txt seguem.
-TEST_F(SqlArquivos26a38Regras, CasosDosArquivosEsperados)
+TEST_F(ComandosRestosContasEObrasRegras, CasosDosArquivosEsperados)
 {
     QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
