@@ -11,8 +11,10 @@
 //   2. Leiaute: uma tabela constexpr de CampoSagres na ordem do tribunal (CampoSagres.h), com um
 //      static_assert da largura. O nome do campo é o apelido da coluna na consulta: o quadro define o
 //      registro pela linha; o passo por linha só dá os campos que o arquivo calcula.
-//   3. SQL: constantes com "?"; consulta() devolve o texto e os valores. A condição de entidade sai de
-//      contexto().entidade("B") e a cláusula de data do mês de contexto().clausulaData(...).
+//   3. SQL: constantes com "?"; consulta() devolve o texto e os valores. Um comando com condição de
+//      entidade é um ComandoEntidade declarado com o apelido da tabela (TextoSql.h): consulta(
+//      contexto().entidade(), valores) liga a entidade ao seu "?"; a cláusula de data do mês sai de
+//      contexto().clausulaData(...).
 //   4. Passo por linha: linha() valida, levanta achados (l.achado(id, erro, solucao): o quadro põe o
 //      número e o tipo do arquivo) e define os campos calculados. O quadro escreve o registro e avança.
 //   5. Opcionais: pula() (arquivo vazio, "Nenhuma Informação"), recusa() (antes da consulta: o arquivo

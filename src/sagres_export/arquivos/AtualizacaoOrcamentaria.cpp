@@ -35,7 +35,7 @@ AtualizacaoOrcamentaria::AtualizacaoOrcamentaria()
 ConsultaSql AtualizacaoOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kAtualizacaoOrcamentaria.monta(c.entidade(u"C")), {c.inicio(), c.fim()}};
+    return sql::kAtualizacaoOrcamentaria.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void AtualizacaoOrcamentaria::linha(LinhaGerador& l)

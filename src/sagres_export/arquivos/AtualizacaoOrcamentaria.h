@@ -23,8 +23,8 @@ inline constexpr TextoSql kAtualizacaoOrcamentariaDepois{
     "C.CATEGORIA, C.GRUPO, C.MODALIDADE, C.ELEMENTO "
     "HAVING (SUM(B.VALOR) <> 0)"};
 /// Parâmetros: primeiro e último dia do mês.
-inline constexpr ComandoComEntidade kAtualizacaoOrcamentaria{kAtualizacaoOrcamentariaAntes.vista(), "C",
-                                                             kAtualizacaoOrcamentariaDepois.vista()};
+inline constexpr ComandoEntidade kAtualizacaoOrcamentaria{kAtualizacaoOrcamentariaAntes.vista(), "C",
+                                                          kAtualizacaoOrcamentariaDepois.vista()};
 
 } // namespace sql
 

@@ -24,7 +24,7 @@ CancelamentoRestos::CancelamentoRestos()
 ConsultaSql CancelamentoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kCancelamentoRestos.monta(c.entidade(u"B")), {c.inicio(), c.fim()}};
+    return sql::kCancelamentoRestos.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void CancelamentoRestos::linha(LinhaGerador& l)

@@ -22,8 +22,8 @@ inline constexpr TextoSql kCancelamentoRestosAntes{
     "LEFT JOIN TABUNIDADE T ON T.CODLO = A.CODLO_ANT "
     "WHERE (A.VADEM < 0) AND (A.DATAE >= ? AND A.DATAE <= ?)"};
 inline constexpr TextoSql kCancelamentoRestosDepois{" AND B.BALCO LIKE '3211%' "};
-inline constexpr ComandoComEntidade kCancelamentoRestos{kCancelamentoRestosAntes.vista(), "B",
-                                                        kCancelamentoRestosDepois.vista()};
+inline constexpr ComandoEntidade kCancelamentoRestos{kCancelamentoRestosAntes.vista(), "B",
+                                                     kCancelamentoRestosDepois.vista()};
 
 } // namespace sql
 

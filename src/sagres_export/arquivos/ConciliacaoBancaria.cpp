@@ -36,7 +36,7 @@ ConsultaSql ConciliacaoBancaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     m_sequencia = 0;
-    return {sql::kConciliacaoBancaria.monta(c.entidade(u"B")), {c.fim(), c.inicio(), c.fim()}};
+    return sql::kConciliacaoBancaria.consulta(c.entidade(), {c.fim(), c.inicio(), c.fim()});
 }
 
 void ConciliacaoBancaria::linha(LinhaGerador& l)

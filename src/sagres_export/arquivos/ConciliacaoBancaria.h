@@ -27,7 +27,7 @@ inline constexpr auto kConciliacaoBancariaAntes =
     "INNER JOIN DESCON B ON B.CONTA = A.CONTA "
     " WHERE GRUPO < 5  AND B.BALCO NOT LIKE " +
     kContaCaixa + "  AND (A.DTLAN >= ? AND A.DTLAN <= ?)";
-inline constexpr ComandoComEntidade kConciliacaoBancaria{kConciliacaoBancariaAntes.vista(), "B", {}};
+inline constexpr ComandoEntidade kConciliacaoBancaria{kConciliacaoBancariaAntes.vista(), "B", {}};
 
 } // namespace sql
 

@@ -21,7 +21,7 @@ ConsultaSql DespesaExtra::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     // A conta do tribunal pela mesma regra do relacionamento do arquivo.
-    return {sql::kDespesaExtra.montaPara(sql::kContaTceDespesaExtra.texto(), c), {c.inicio(), c.fim()}};
+    return sql::despesaExtra(sql::kContaTceDespesaExtra.texto(), c.entidade(), {c.inicio(), c.fim()});
 }
 
 void DespesaExtra::linha(LinhaGerador& l)

@@ -52,7 +52,7 @@ ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
     // Os lançamentos de encerramento (tipo "3") são numerados todo mês, mas só saem em dezembro.
     const auto& comando =
         c.inicio().month() == 12 ? sql::kDiarioFinanceiroDezembro : sql::kDiarioFinanceiroMes;
-    return {comando.montaPara(c), periodo(c)};
+    return comando.consulta(c.entidade(), periodo(c));
 }
 
 void DiarioFinanceiro::prepara(QuadroGerador& q)

@@ -30,7 +30,7 @@ inline constexpr ComandoEntidade kDiarioFinanceiroDezembro{
     "AS CHAR(1)) AS TIPO "
     "FROM CONDIA_TCE A "
     "WHERE (A.DATAE >= ?) AND (A.DATAE < ?) AND (NOT A.BALCO IS NULL) AND (NOT A.SEQ_SAGRES IS NULL)",
-    "A", "UG", ""};
+    "A", "", "UG"};
 /// Nos outros meses, sem os lançamentos de IE 32 em diante.
 inline constexpr ComandoEntidade kDiarioFinanceiroMes{
     "SELECT DISTINCT A.SEQ_SAGRES, A.DATAE, "
@@ -39,7 +39,7 @@ inline constexpr ComandoEntidade kDiarioFinanceiroMes{
     "FROM CONDIA_TCE A "
     "WHERE (A.DATAE >= ?) AND (A.DATAE < ?) AND (NOT A.BALCO IS NULL) AND (NOT A.SEQ_SAGRES IS NULL) "
     "AND (A.IE < 32)",
-    "A", "UG", ""};
+    "A", "", "UG"};
 
 } // namespace sql
 

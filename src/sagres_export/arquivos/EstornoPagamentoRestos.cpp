@@ -21,7 +21,8 @@ EstornoPagamentoRestos::EstornoPagamentoRestos()
 ConsultaSql EstornoPagamentoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kEstornoPagamentoRestos.monta(c.passagem().entidadePagamentosRestos), {c.inicio(), c.fim()}};
+    return sql::kEstornoPagamentoRestos.consulta(c.passagem().entidadePagamentosRestos,
+                                                 {c.inicio(), c.fim()});
 }
 
 void EstornoPagamentoRestos::linha(LinhaGerador& l)

@@ -24,8 +24,8 @@ inline constexpr auto kEstornoPagamentoRestosAntes =
     "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO_ANT "
     "WHERE (A.DTLAN >= ? AND A.DTLAN <= ?) AND (A.VALOR < 0)  AND (C.BALCO LIKE '3211%') ";
 inline constexpr TextoSql kEstornoPagamentoRestosDepois{" ORDER BY 5, 1"};
-inline constexpr ComandoComEntidade kEstornoPagamentoRestos{kEstornoPagamentoRestosAntes.vista(), "C",
-                                                            kEstornoPagamentoRestosDepois.vista()};
+inline constexpr ComandoEntidade kEstornoPagamentoRestos{kEstornoPagamentoRestosAntes.vista(), "C",
+                                                         kEstornoPagamentoRestosDepois.vista()};
 
 } // namespace sql
 

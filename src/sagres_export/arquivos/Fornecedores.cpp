@@ -19,9 +19,8 @@ bool Fornecedores::pula(const ContextoExecucao& c) const
 ConsultaSql Fornecedores::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kFornecedoresEmpenhos.monta(c.entidade(u"D")) +
-                sql::kFornecedoresParticipantes.monta(c.entidade(u"P")),
-            {c.fim(), c.inicio(), c.fim()}};
+    return sql::kFornecedoresEmpenhos.consulta(c.entidade(), {c.fim()}) +
+           sql::kFornecedoresParticipantes.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void Fornecedores::linha(LinhaGerador& l)

@@ -8,17 +8,16 @@
 
 // 44. Fornecedores: a união, sem repetição, dos credores de empenhos até o fim do mês (entidade em D,
 // DESDIS) e dos participantes das licitações do cadastro homologadas no mês cujo documento é igual ao
-// INSMF de um credor (entidade em P), leia o que LICITACAO disser. O comando é
-// kFornecedoresEmpenhos.monta(entidade de D) + kFornecedoresParticipantes.monta(entidade de P), com três
-// parâmetros: o último dia do mês; o primeiro e o último dia do mês.
+// INSMF de um credor (entidade em P), leia o que LICITACAO disser. O comando é kFornecedoresEmpenhos (com
+// o último dia do mês) seguido de kFornecedoresParticipantes (com o primeiro e o último dia do mês).
 namespace sql {
 
 inline constexpr TextoSql kFornecedoresEmpenhosAntes{
     "SELECT DISTINCT A.INSMF, A.NOME, A.CODIF   FROM DESFOR A  INNER JOIN DESPES E ON E.CODIF = A.CODIF  "
     "INNER JOIN DESDIS D ON D.FICHA = E.FICHA  WHERE     E.DATAE <= ? "};
 inline constexpr TextoSql kFornecedoresEmpenhosDepois{" UNION "};
-inline constexpr ComandoComEntidade kFornecedoresEmpenhos{kFornecedoresEmpenhosAntes.vista(), "D",
-                                                          kFornecedoresEmpenhosDepois.vista()};
+inline constexpr ComandoEntidade kFornecedoresEmpenhos{kFornecedoresEmpenhosAntes.vista(), "D",
+                                                       kFornecedoresEmpenhosDepois.vista()};
 
 inline constexpr TextoSql kFornecedoresParticipantesAntes{
     "SELECT DISTINCT A.INSMF, A.NOME, A.CODIF        FROM DESFOR A        INNER JOIN VEZOV_PARTICIPANTES P "
@@ -26,8 +25,8 @@ inline constexpr TextoSql kFornecedoresParticipantesAntes{
     "P.DOCUMENTO = A.INSMF        INNER JOIN VEZOV_LICIT L ON P.EMPRESA = L.EMPRESA AND P.NUMERO = L.NUMERO "
     "AND P.MODALIDADE = L.MODALIDADE        WHERE           (L.DATAHOMO >= ? AND L.DATAHOMO <= ?) "};
 inline constexpr TextoSql kFornecedoresParticipantesDepois{" GROUP BY 1,2,3"};
-inline constexpr ComandoComEntidade kFornecedoresParticipantes{kFornecedoresParticipantesAntes.vista(), "P",
-                                                               kFornecedoresParticipantesDepois.vista()};
+inline constexpr ComandoEntidade kFornecedoresParticipantes{kFornecedoresParticipantesAntes.vista(), "P",
+                                                            kFornecedoresParticipantesDepois.vista()};
 
 } // namespace sql
 

@@ -21,7 +21,7 @@ ConsultaSql LancamentoContabil::consulta(QuadroGerador& q)
     const ContextoExecucao& c = q.contexto();
     const auto& comando =
         c.inicio().month() == 12 ? sql::kLancamentoContabilDezembro : sql::kLancamentoContabilMes;
-    return {comando.montaPara(c), {c.inicio(), c.fim().addDays(1)}};
+    return comando.consulta(c.entidade(), {c.inicio(), c.fim().addDays(1)});
 }
 
 void LancamentoContabil::linha(LinhaGerador& l)

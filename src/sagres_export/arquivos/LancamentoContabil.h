@@ -18,16 +18,16 @@ inline constexpr ComandoEntidade kLancamentoContabilDezembro{
     "SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS VALOR "
     "FROM CONDIA_TCE A "
     "WHERE (A.DATAE >= ?) AND (A.DATAE < ?) AND (NOT A.SEQ_SAGRES IS NULL)",
-    "A", "UG",
-    " GROUP BY 1, 2 HAVING CAST(SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS NUMERIC(14,2)) <> 0"};
+    "A", " GROUP BY 1, 2 HAVING CAST(SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS NUMERIC(14,2)) <> 0",
+    "UG"};
 inline constexpr ComandoEntidade kLancamentoContabilMes{
     "SELECT A.SEQ_SAGRES, "
     "CASE WHEN A.BALCO LIKE '111110100%' THEN '111119900' ELSE A.BALCO END AS BALCO, "
     "SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS VALOR "
     "FROM CONDIA_TCE A "
     "WHERE (A.DATAE >= ?) AND (A.DATAE < ?) AND (NOT A.SEQ_SAGRES IS NULL) AND (A.IE < 32)",
-    "A", "UG",
-    " GROUP BY 1, 2 HAVING CAST(SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS NUMERIC(14,2)) <> 0"};
+    "A", " GROUP BY 1, 2 HAVING CAST(SUM(COALESCE(A.CREDI, 0) - COALESCE(A.DEBIT, 0)) AS NUMERIC(14,2)) <> 0",
+    "UG"};
 
 } // namespace sql
 

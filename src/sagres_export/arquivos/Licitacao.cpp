@@ -42,7 +42,7 @@ class ArquivoLicitacoes : public GeradorArquivo
 {
 public:
     ArquivoLicitacoes(const DescritorArquivo& descritor, OrigemLicitacoes& origem,
-                      const ComandoComEntidade& doCadastro, QString daContabilidade)
+                      const ComandoEntidade& doCadastro, QString daContabilidade)
         : GeradorArquivo(descritor), m_origem(origem), m_doCadastro(doCadastro),
           m_daContabilidade(std::move(daContabilidade))
     {}
@@ -52,10 +52,9 @@ protected:
     ConsultaSql consulta(QuadroGerador& q) override
     {
         const ContextoExecucao& c = q.contexto();
-        const QString apelido = QString::fromLatin1(m_doCadastro.apelido.data(),
-                                                    static_cast<qsizetype>(m_doCadastro.apelido.size()));
-        return {m_origem.cadastro ? m_doCadastro.monta(c.entidade(apelido)) : m_daContabilidade,
-                {c.inicio(), c.fim()}};
+        if (m_origem.cadastro)
+            return m_doCadastro.consulta(c.entidade(), {c.inicio(), c.fim()});
+        return {m_daContabilidade, {c.inicio(), c.fim()}};
     }
 
     void linha(LinhaGerador& l) override
@@ -77,7 +76,7 @@ protected:
 
 private:
     OrigemLicitacoes& m_origem;
-    const ComandoComEntidade& m_doCadastro;
+    const ComandoEntidade& m_doCadastro;
     QString m_daContabilidade;
 };
 

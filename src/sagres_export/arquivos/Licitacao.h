@@ -20,17 +20,17 @@ inline constexpr TextoSql kLicitacoesDoMesDoCadastro{
 /// Entidade em VEZOV_LICIT (a tabela não tem apelido).
 inline constexpr TextoSql kLicitacaoCadastroAntes{
     "SELECT * FROM VEZOV_LICIT  WHERE  (DATAHOMO >= ? AND DATAHOMO <= ?) "};
-inline constexpr ComandoComEntidade kLicitacaoCadastro{kLicitacaoCadastroAntes.vista(), "VEZOV_LICIT", {}};
+inline constexpr ComandoEntidade kLicitacaoCadastro{kLicitacaoCadastroAntes.vista(), "VEZOV_LICIT", {}};
 
 /// Os participantes das licitações homologadas no mês; entidade em P.
 inline constexpr auto kParticipantesCadastroAntes =
     "SELECT P.* FROM VEZOV_PARTICIPANTES P " + kLicitacoesDoMesDoCadastro;
-inline constexpr ComandoComEntidade kParticipantesCadastro{kParticipantesCadastroAntes.vista(), "P", {}};
+inline constexpr ComandoEntidade kParticipantesCadastro{kParticipantesCadastroAntes.vista(), "P", {}};
 
 /// As propostas dessas licitações; entidade em P.
 inline constexpr auto kPropostasCadastroAntes =
     "SELECT P.* FROM VEZOV_PROPOSTA P " + kLicitacoesDoMesDoCadastro;
-inline constexpr ComandoComEntidade kPropostasCadastro{kPropostasCadastroAntes.vista(), "P", {}};
+inline constexpr ComandoEntidade kPropostasCadastro{kPropostasCadastroAntes.vista(), "P", {}};
 
 /// Uma linha por licitação, com o número de participantes em PROPOSTAS.
 inline constexpr TextoSql kLicitacaoContabilidade{

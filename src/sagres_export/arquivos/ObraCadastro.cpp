@@ -26,7 +26,7 @@ ObraCadastro::ObraCadastro()
 ConsultaSql ObraCadastro::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kObraCadastro.monta(c.entidade(u"A")), {c.inicio(), c.fim()}};
+    return sql::kObraCadastro.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ObraCadastro::linha(LinhaGerador& l)

@@ -9,7 +9,7 @@ namespace sql {
 /// 35. ObraCadastro: obras iniciadas no mês. Parâmetros: primeiro e último dia do mês.
 inline constexpr TextoSql kObraCadastroAntes{
     "SELECT * FROM CADOBRA A  WHERE (A.DATAINI >= ? AND A.DATAINI <= ?)"};
-inline constexpr ComandoComEntidade kObraCadastro{kObraCadastroAntes.vista(), "A", {}};
+inline constexpr ComandoEntidade kObraCadastro{kObraCadastroAntes.vista(), "A", {}};
 
 } // namespace sql
 

@@ -16,7 +16,7 @@ ObraConclusao::ObraConclusao()
 ConsultaSql ObraConclusao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kObraConclusao.monta(c.entidade(u"A")), {c.inicio(), c.fim()}};
+    return sql::kObraConclusao.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ObraConclusao::linha(LinhaGerador& l)

@@ -10,8 +10,8 @@ namespace sql {
 /// dos parênteses. Parâmetros: primeiro e último dia do mês.
 inline constexpr TextoSql kObraConclusaoAntes{"SELECT * FROM CADOBRA A  WHERE (A.DATACON >= ?"};
 inline constexpr TextoSql kObraConclusaoDepois{" AND A.DATACON <= ?)"};
-inline constexpr ComandoComEntidade kObraConclusao{kObraConclusaoAntes.vista(), "A",
-                                                   kObraConclusaoDepois.vista()};
+inline constexpr ComandoEntidade kObraConclusao{kObraConclusaoAntes.vista(), "A",
+                                                kObraConclusaoDepois.vista()};
 
 } // namespace sql
 

@@ -17,7 +17,7 @@ ObraInicio::ObraInicio()
 ConsultaSql ObraInicio::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kObraInicio.monta(c.entidade(u"A")), {c.fim()}};
+    return sql::kObraInicio.consulta(c.entidade(), {c.fim()});
 }
 
 void ObraInicio::linha(LinhaGerador& l)

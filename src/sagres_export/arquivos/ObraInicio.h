@@ -7,7 +7,7 @@
 namespace sql {
 
 /// Parâmetro: último dia do mês.
-inline constexpr ComandoComEntidade kObraInicio{kObrasIniciadasAntes.vista(), "A", {}};
+inline constexpr ComandoEntidade kObraInicio{kObrasIniciadasAntes.vista(), "A", {}};
 
 } // namespace sql
 

@@ -19,7 +19,7 @@ ObraSituacao::ObraSituacao()
 ConsultaSql ObraSituacao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kObraSituacao.monta(c.entidade(u"A")), {c.fim()}};
+    return sql::kObraSituacao.consulta(c.entidade(), {c.fim()});
 }
 
 void ObraSituacao::linha(LinhaGerador& l)

@@ -7,7 +7,7 @@
 namespace sql {
 
 /// Parâmetro: último dia do mês.
-inline constexpr ComandoComEntidade kObraSituacao{kObrasIniciadasAntes.vista(), "A", {}};
+inline constexpr ComandoEntidade kObraSituacao{kObrasIniciadasAntes.vista(), "A", {}};
 
 } // namespace sql
 

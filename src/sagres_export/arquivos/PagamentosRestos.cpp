@@ -32,9 +32,9 @@ PagamentosRestos::PagamentosRestos()
 ConsultaSql PagamentosRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    q.passagem().entidadePagamentosRestos = c.entidade(u"C");
-    return {sql::kPagamentosRestos.monta(c.passagem().entidadePagamentosRestos),
-            {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    q.passagem().entidadePagamentosRestos = c.entidade();
+    return sql::pagamentosRestos(c.passagem().entidadePagamentosRestos,
+                                 {c.inicio(), c.fim(), c.inicio(), c.fim()});
 }
 
 void PagamentosRestos::linha(LinhaGerador& l)

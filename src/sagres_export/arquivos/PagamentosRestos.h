@@ -28,8 +28,18 @@ inline constexpr auto kPagamentosRestosMeio = " AND C.BALCO LIKE '3211%' AND NOT
                                               "'000000000000' AS CONTA" + kPagamentosRestosDe;
 inline constexpr auto kPagamentosRestosDepois =
     " AND C.BALCO LIKE '3211%' AND D.BALCO LIKE  " + kContaCaixa + " ORDER BY 2, 3";
-inline constexpr ComandoComEntidadeDuasVezes kPagamentosRestos{
-    kPagamentosRestosAntes.vista(), "C", kPagamentosRestosMeio.vista(), kPagamentosRestosDepois.vista()};
+/// As duas seleções, cada uma com a mesma condição de entidade: a primeira até a sua condição e a segunda
+/// até a dela, depois o fim.
+inline constexpr ComandoEntidade kPagamentosRestosBanco{kPagamentosRestosAntes.vista(), "C",
+                                                        kPagamentosRestosMeio.vista()};
+inline constexpr ComandoEntidade kPagamentosRestosCaixa{{}, "C", kPagamentosRestosDepois.vista()};
+
+/// O comando inteiro. Parâmetros: primeiro e último dia do mês, duas vezes.
+inline ConsultaSql pagamentosRestos(const EntidadeExportada& entidade, std::vector<Valor> valores)
+{
+    return kPagamentosRestosBanco.consulta(entidade, std::move(valores)) +
+           kPagamentosRestosCaixa.consulta(entidade);
+}
 
 } // namespace sql
 

@@ -21,7 +21,7 @@ ConsultaSql ReceitaExtra::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     // A conta do tribunal pela mesma regra do relacionamento do arquivo.
-    return {sql::kReceitaExtra.montaPara(sql::kContaTceReceitaExtra.texto(), c), {c.inicio(), c.fim()}};
+    return sql::receitaExtra(sql::kContaTceReceitaExtra.texto(), c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ReceitaExtra::linha(LinhaGerador& l)

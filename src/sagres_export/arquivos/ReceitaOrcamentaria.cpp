@@ -20,7 +20,7 @@ ReceitaOrcamentaria::ReceitaOrcamentaria()
 ConsultaSql ReceitaOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::receitaOrcamentariaPara(c), {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    return sql::receitaOrcamentaria(c.entidade(), {c.inicio(), c.fim(), c.inicio(), c.fim()});
 }
 
 void ReceitaOrcamentaria::linha(LinhaGerador& l)

@@ -15,7 +15,7 @@ inline constexpr ComandoEntidade kReceitaBruta{
     "FROM RECEITA_NIVEL(?, ?) A "
     "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
     "WHERE (R.EXTRA = 'N') AND (A.MES <> 0) AND (SUBSTRING(R.CODRE FROM 1 FOR 4) <> '9510')",
-    "R", "EMPRESA", " GROUP BY 1"};
+    "R", " GROUP BY 1"};
 
 inline constexpr ComandoEntidade kReceitaDeducoes{
     "SELECT CAST('9' || SUBSTRING(D.CODRE FROM 2 FOR 11) AS VARCHAR(15)) AS CODRE, SUM(A.VAREC) AS VAREC "
@@ -25,19 +25,15 @@ inline constexpr ComandoEntidade kReceitaDeducoes{
     "INNER JOIN RECTAB T ON T.CODRE = D.CODRE "
     "WHERE (R.EXTRA = 'N') AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') AND (T.VALIDO = 'S') "
     "AND (A.DTLAN BETWEEN ? AND ?)",
-    "R", "EMPRESA", " GROUP BY 1"};
+    "R", " GROUP BY 1"};
 
-/// O comando do arquivo 21 com a mesma condição de entidade nas duas seleções.
-inline QString receitaOrcamentaria(const QString& condicaoEntidade)
+/// O comando do arquivo 21 com a mesma condição de entidade nas duas seleções; `valores`: primeiro e último
+/// dia (receita bruta), primeiro e último dia (deduções).
+inline ConsultaSql receitaOrcamentaria(const EntidadeExportada& entidade, const std::vector<Valor>& valores)
 {
-    return kReceitaBruta.monta(condicaoEntidade) + QStringLiteral(" UNION ") +
-           kReceitaDeducoes.monta(condicaoEntidade);
-}
-/// O comando do arquivo 21 com a condição de entidade da execução (ContextoExecucao) nas duas seleções.
-template <class Contexto> QString receitaOrcamentariaPara(const Contexto& contexto)
-{
-    return kReceitaBruta.montaPara(contexto) + QStringLiteral(" UNION ") +
-           kReceitaDeducoes.montaPara(contexto);
+    return kReceitaBruta.consulta(entidade, {valores.begin(), valores.begin() + 2}) +
+           ConsultaSql{QStringLiteral(" UNION "), {}} +
+           kReceitaDeducoes.consulta(entidade, {valores.begin() + 2, valores.end()});
 }
 
 } // namespace sql

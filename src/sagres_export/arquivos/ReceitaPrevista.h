@@ -27,11 +27,11 @@ inline constexpr auto kReceitaPrevistaDepoisJaneiro =
     "GROUP BY 1";
 
 /// Parâmetros: primeiro e último dia do mês.
-inline constexpr ComandoComEntidade kReceitaPrevista{kReceitaPrevistaAntes.vista(), "R",
-                                                     kReceitaPrevistaDepois.vista()};
+inline constexpr ComandoEntidade kReceitaPrevista{kReceitaPrevistaAntes.vista(), "R",
+                                                  kReceitaPrevistaDepois.vista()};
 /// Parâmetros: primeiro e último dia do mês.
-inline constexpr ComandoComEntidade kReceitaPrevistaJaneiro{kReceitaPrevistaAntes.vista(), "R",
-                                                            kReceitaPrevistaDepoisJaneiro.vista()};
+inline constexpr ComandoEntidade kReceitaPrevistaJaneiro{kReceitaPrevistaAntes.vista(), "R",
+                                                         kReceitaPrevistaDepoisJaneiro.vista()};
 
 } // namespace sql
 

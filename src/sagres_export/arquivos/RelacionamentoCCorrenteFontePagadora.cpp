@@ -30,9 +30,10 @@ RelacionamentoCCorrenteFontePagadora::RelacionamentoCCorrenteFontePagadora()
 ConsultaSql RelacionamentoCCorrenteFontePagadora::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const QString entidade = c.entidade(u"DESCON");
-    return c.clausulaData(sql::kRelacionamentoCCorrenteJaneiro.monta(entidade),
-                          sql::kRelacionamentoCCorrenteMes.monta(entidade));
+    // Em janeiro todas as contas, sem valores de data; nos outros meses, as do mês.
+    if (c.janeiro())
+        return sql::kRelacionamentoCCorrenteJaneiro.consulta(c.entidade());
+    return sql::kRelacionamentoCCorrenteMes.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RelacionamentoCCorrenteFontePagadora::prepara(QuadroGerador& q)

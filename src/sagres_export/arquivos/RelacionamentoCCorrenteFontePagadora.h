@@ -15,9 +15,8 @@ inline constexpr auto kContasFonteJaneiro = kContasFonte + " WHERE DESCON.BALCO_
 inline constexpr auto kContasFonteMes = kContasFonte + " WHERE DESCON.BALCO_TCE NOT LIKE '111110100%' AND "
                                                        "(DESCON.DT_INSERIR >= ? AND DESCON.DT_INSERIR<= ?)";
 
-inline constexpr ComandoComEntidade kRelacionamentoCCorrenteJaneiro{
-    kContasFonteJaneiro.vista(), "DESCON", {}};
-inline constexpr ComandoComEntidade kRelacionamentoCCorrenteMes{kContasFonteMes.vista(), "DESCON", {}};
+inline constexpr ComandoEntidade kRelacionamentoCCorrenteJaneiro{kContasFonteJaneiro.vista(), "DESCON", {}};
+inline constexpr ComandoEntidade kRelacionamentoCCorrenteMes{kContasFonteMes.vista(), "DESCON", {}};
 
 } // namespace sql
 

@@ -11,7 +11,6 @@ RelacionamentoDespesaExtra::RelacionamentoDespesaExtra()
            .tipo = u"RELACIONAMENTO DESPESA EXTRA",
            .leiaute = kLeiauteRelacionamentoExtra},
           {.semRelacionamento = sql::kSemRelacionamentoDespesaExtra,
-           .apelidoRecusa = u"DESDIS",
            .assunto = kAssuntoDespesaExtra,
            .consulta = sql::kRelacionamentoDespesaExtra,
            .lista = tabelatce::kDespesaExtra,

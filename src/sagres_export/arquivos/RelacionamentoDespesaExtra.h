@@ -11,7 +11,7 @@ inline constexpr TextoSql kSemRelacionamentoDespesaExtraAntes{
     "SELECT COUNT(*)  AS TOT FROM DESDIS INNER JOIN TABUNIDADE ON TABUNIDADE.CODLO=DESDIS.CODLO "
     "WHERE (DESDIS.EXTRA='S')  AND (DESDIS.EXP_TCE = 'S') "};
 inline constexpr TextoSql kSemRelacionamentoDespesaExtraDepois{" AND (DESDIS.COD_TCE IS NULL)"};
-inline constexpr ComandoComEntidade kSemRelacionamentoDespesaExtra{
+inline constexpr ComandoEntidade kSemRelacionamentoDespesaExtra{
     kSemRelacionamentoDespesaExtraAntes.vista(), "DESDIS", kSemRelacionamentoDespesaExtraDepois.vista()};
 
 /// Sem período: as fichas extraorçamentárias de despesa exportadas, em todo mês.
@@ -21,7 +21,7 @@ inline constexpr auto kDespesaExtraAntes =
     "INNER JOIN TABUNIDADE U ON U.CODLO = B.CODLO "
     "INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA "
     "WHERE B.EXTRA='S'  AND B.EXP_TCE='S' ";
-inline constexpr ComandoComEntidade kRelacionamentoDespesaExtra{kDespesaExtraAntes.vista(), "B", {}};
+inline constexpr ComandoEntidade kRelacionamentoDespesaExtra{kDespesaExtraAntes.vista(), "B", {}};
 
 } // namespace sql
 

@@ -12,7 +12,6 @@ RelacionamentoReceitaExtra::RelacionamentoReceitaExtra()
            .tipo = u"RELACIONAMENTO RECEITA EXTRA",
            .leiaute = kLeiauteRelacionamentoExtra},
           {.semRelacionamento = sql::kSemRelacionamentoReceitaExtra,
-           .apelidoRecusa = u"RECDIS",
            .assunto = kAssuntoReceitaExtra,
            .consulta = sql::kRelacionamentoReceitaExtra,
            .lista = tabelatce::kReceitaExtra,

@@ -16,7 +16,7 @@ inline constexpr TextoSql kSemRelacionamentoReceitaExtraAntes{
     "WHERE      (RECDIS.EXTRA='S') "};
 inline constexpr TextoSql kSemRelacionamentoReceitaExtraDepois{
     " AND (RECDIS.EXP_TCE = 'S')  AND (RECDIS.COD_TCE IS NULL) "};
-inline constexpr ComandoComEntidade kSemRelacionamentoReceitaExtra{
+inline constexpr ComandoEntidade kSemRelacionamentoReceitaExtra{
     kSemRelacionamentoReceitaExtraAntes.vista(), "RECDIS", kSemRelacionamentoReceitaExtraDepois.vista()};
 
 /// Sem período: as fichas extraorçamentárias de receita exportadas, em todo mês.
@@ -27,8 +27,8 @@ inline constexpr auto kReceitaExtraAntes =
     "INNER JOIN EXTRA X ON X.EXTRA = B.FICHA_EXTRA AND X.EMPRESA = B.EMPRESA "
     "WHERE B.EXTRA='S' ";
 inline constexpr TextoSql kReceitaExtraDepois{" AND B.EXP_TCE='S'"};
-inline constexpr ComandoComEntidade kRelacionamentoReceitaExtra{kReceitaExtraAntes.vista(), "B",
-                                                                kReceitaExtraDepois.vista()};
+inline constexpr ComandoEntidade kRelacionamentoReceitaExtra{kReceitaExtraAntes.vista(), "B",
+                                                             kReceitaExtraDepois.vista()};
 
 /// A chave do achado da conta: a menor ficha extraorçamentária exportada sem conta do tribunal própria,
 /// de qualquer entidade.

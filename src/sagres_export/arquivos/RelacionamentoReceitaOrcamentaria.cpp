@@ -34,16 +34,16 @@ bool RelacionamentoReceitaOrcamentaria::recusa(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     return RecusaSemRelacionamento(
-        q, {sql::kSemRelacionamentoReceitaOrcamentaria.monta(c.entidade(u"R")), {c.inicio(), c.fim()}},
+        q, sql::kSemRelacionamentoReceitaOrcamentaria.consulta(c.entidade(), {c.inicio(), c.fim()}),
         kAssuntoReceitaOrcamentaria, kSolucao);
 }
 
 ConsultaSql RelacionamentoReceitaOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const ComandoComEntidade& comando = c.janeiro() ? sql::kRelacionamentoReceitaOrcamentariaJaneiro
-                                                    : sql::kRelacionamentoReceitaOrcamentaria;
-    return {comando.monta(c.entidade(u"R")), {c.inicio(), c.fim()}};
+    const ComandoEntidade& comando = c.janeiro() ? sql::kRelacionamentoReceitaOrcamentariaJaneiro
+                                                 : sql::kRelacionamentoReceitaOrcamentaria;
+    return comando.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador& q)

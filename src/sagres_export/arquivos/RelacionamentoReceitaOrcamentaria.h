@@ -20,7 +20,7 @@ inline constexpr TextoSql kSemRelacionamentoReceitaOrcAntes{
     " INNER JOIN RECDIS R ON R.FICHA = A.FICHA   WHERE      (A.N6 <> '') "};
 inline constexpr TextoSql kSemRelacionamentoReceitaOrcDepois{
     " AND (R.EXP_TCE = 'S')  AND (R.COD_TCE IS NULL)"};
-inline constexpr ComandoComEntidade kSemRelacionamentoReceitaOrcamentaria{
+inline constexpr ComandoEntidade kSemRelacionamentoReceitaOrcamentaria{
     kSemRelacionamentoReceitaOrcAntes.vista(), "R", kSemRelacionamentoReceitaOrcDepois.vista()};
 
 inline constexpr TextoSql kReceitaOrcamentariaAntes{
@@ -46,10 +46,10 @@ inline constexpr auto kReceitaOrcamentariaDepoisJaneiro =
     "WHERE (R.EXTRA = 'N') AND (SUBSTRING(D.CODRE_REF FROM 1 FOR 4) = '9510') AND (T.VALIDO = 'S')";
 
 /// Parâmetros: primeiro e último dia do mês.
-inline constexpr ComandoComEntidade kRelacionamentoReceitaOrcamentaria{kReceitaOrcamentariaAntes.vista(), "R",
-                                                                       kReceitaOrcamentariaDepois.vista()};
+inline constexpr ComandoEntidade kRelacionamentoReceitaOrcamentaria{kReceitaOrcamentariaAntes.vista(), "R",
+                                                                    kReceitaOrcamentariaDepois.vista()};
 /// Parâmetros: primeiro e último dia do mês.
-inline constexpr ComandoComEntidade kRelacionamentoReceitaOrcamentariaJaneiro{
+inline constexpr ComandoEntidade kRelacionamentoReceitaOrcamentariaJaneiro{
     kReceitaOrcamentariaAntes.vista(), "R", kReceitaOrcamentariaDepoisJaneiro.vista()};
 
 /// Os nomes dos códigos de nível 6 que não são de dedução, lidos uma vez por arquivo: N6 (os dez primeiros

@@ -20,7 +20,7 @@ RetencaoRestos::RetencaoRestos()
 ConsultaSql RetencaoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kRetencaoRestos.monta(c.entidade(u"C")), {c.inicio(), c.fim()}};
+    return sql::kRetencaoRestos.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RetencaoRestos::prepara(QuadroGerador& q)

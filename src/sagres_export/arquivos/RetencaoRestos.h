@@ -21,8 +21,8 @@ inline constexpr TextoSql kRetencaoRestosAntes{
     "WHERE (A.DTLAN >= ? AND A.DTLAN <= ?)"};
 inline constexpr TextoSql kRetencaoRestosDepois{
     " AND C.BALCO LIKE '3211%' GROUP BY T.CODAUDESP, B.NEMPG, A.PKEMP, B.DATAE"};
-inline constexpr ComandoComEntidade kRetencaoRestos{kRetencaoRestosAntes.vista(), "C",
-                                                    kRetencaoRestosDepois.vista()};
+inline constexpr ComandoEntidade kRetencaoRestos{kRetencaoRestosAntes.vista(), "C",
+                                                 kRetencaoRestosDepois.vista()};
 
 /// Identificador da parcela retida ('DESCONTO') do empenho no mês, a de menor ID; sem linha, o
 /// arquivo leva "0000000". Parâmetros: PKEMP, primeiro e último dia do mês.

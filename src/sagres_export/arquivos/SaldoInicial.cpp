@@ -25,7 +25,7 @@ bool SaldoInicial::pula(const ContextoExecucao& c) const
 ConsultaSql SaldoInicial::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql::kSaldoInicial.monta(c.entidade(u"A")), {c.fim(), c.fim()}};
+    return sql::saldoInicial(c.entidade(), {c.fim(), c.fim()});
 }
 
 void SaldoInicial::linha(LinhaGerador& l)

@@ -17,8 +17,16 @@ inline constexpr auto kSaldoInicialMeio = " GROUP BY A.CONTA UNION ALL "
                                           "SELECT '000000000000', SUM(A.SALDOINICIAL) FROM DESCON A "
                                           "WHERE A.DTLAN <= ?  AND A.BALCO LIKE " +
                                           kContaCaixa + " ";
-inline constexpr ComandoComEntidadeDuasVezes kSaldoInicial{
-    kSaldoInicialAntes.vista(), "A", kSaldoInicialMeio.vista(), {}};
+/// As duas seleções, cada uma com a mesma condição de entidade.
+inline constexpr ComandoEntidade kSaldoInicialBancos{kSaldoInicialAntes.vista(), "A",
+                                                     kSaldoInicialMeio.vista()};
+inline constexpr ComandoEntidade kSaldoInicialCaixa{{}, "A"};
+
+/// O comando inteiro. Parâmetros: último dia do mês, duas vezes.
+inline ConsultaSql saldoInicial(const EntidadeExportada& entidade, std::vector<Valor> valores)
+{
+    return kSaldoInicialBancos.consulta(entidade, std::move(valores)) + kSaldoInicialCaixa.consulta(entidade);
+}
 
 } // namespace sql
 

@@ -28,8 +28,8 @@ std::vector<Valor> SaldoMensal::parametros(const Valor& conta, const ContextoExe
 
 ConsultaSql SaldoMensal::consulta(QuadroGerador& q)
 {
-    m_entidade = q.contexto().entidade(u"A");
-    return {sql::kContasBancarias.monta(m_entidade), {}};
+    m_entidade = q.contexto().entidade();
+    return sql::kContasBancarias.consulta(m_entidade);
 }
 
 void SaldoMensal::prepara(QuadroGerador& q)
@@ -51,7 +51,8 @@ void SaldoMensal::conclui(QuadroGerador& q)
     if (q.linhasLidas() == 0)
         return;
     const ContextoExecucao& c = q.contexto();
-    Dataset caixas = c.conexao().consulta(sql::kContasCaixa.monta(m_entidade));
+    const ConsultaSql contasCaixa = sql::kContasCaixa.consulta(m_entidade);
+    Dataset caixas = c.conexao().consulta(contasCaixa.sql, contasCaixa.valores);
     if (caixas.vazio())
         return;
     db::Comando valor(c.conexao(), sql::kSaldoMensalCaixa.texto());

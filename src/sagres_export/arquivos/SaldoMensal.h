@@ -14,12 +14,12 @@ namespace sql {
 /// Contas bancárias da entidade (todas, com ou sem movimento). Sem parâmetros.
 inline constexpr auto kContasBancariasAntes =
     "SELECT DISTINCT A.CONTA, A.BALCO FROM DESCON A    WHERE    A.BALCO NOT LIKE " + kContaCaixa + " ";
-inline constexpr ComandoComEntidade kContasBancarias{kContasBancariasAntes.vista(), "A", {}};
+inline constexpr ComandoEntidade kContasBancarias{kContasBancariasAntes.vista(), "A", {}};
 
 /// Contas de caixa da entidade. Sem parâmetros.
 inline constexpr auto kContasCaixaAntes =
     "SELECT DISTINCT A.CONTA, A.BALCO FROM DESCON A    WHERE    A.BALCO LIKE " + kContaCaixa + " ";
-inline constexpr ComandoComEntidade kContasCaixa{kContasCaixaAntes.vista(), "A", {}};
+inline constexpr ComandoEntidade kContasCaixa{kContasCaixaAntes.vista(), "A", {}};
 
 /// Movimento da conta que o banco registrou até o fim do mês e que a contabilidade não lançou até lá (ou
 /// lançou em exercício anterior), conciliado neste exercício ou depois.
@@ -55,6 +55,6 @@ protected:
 private:
     std::vector<Valor> parametros(const Valor& conta, const ContextoExecucao& c) const;
 
-    QString m_entidade;
+    EntidadeExportada m_entidade;
     std::optional<db::Comando> m_banco; // o valor do mês de uma conta bancária
 };

@@ -68,30 +68,24 @@ struct Caso
 struct CasoComEntidade
 {
     const char* nome;
-    ComandoComEntidade comando;
+    ComandoEntidade comando;
     std::vector<Valor> parametros;
     QStringList colunas;
 };
-
-QString condicao(const ComandoComEntidade& c)
-{
-    return QStringLiteral(" AND ") +
-           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
-           QStringLiteral(".EMPRESA = 1");
-}
 
 /// Roda cada comando consolidado e com a condição da entidade 1: as colunas do leiaute existem, a
 /// versão consolidada tem linhas e nenhuma verificação de relacionamento (TOT) acha registro sem código.
 void confere(const std::vector<CasoComEntidade>& casos)
 {
     for (const CasoComEntidade& c : casos) {
-        for (const QString& cond : {QString(), condicao(c.comando)}) {
-            SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
-            const Dataset d = dm->Conexao.consulta(c.comando.monta(cond), c.parametros);
+        for (const EntidadeExportada entidade : {EntidadeExportada(), EntidadeExportada(1)}) {
+            SCOPED_TRACE(std::string(c.nome) + (entidade ? " entidade 1" : ""));
+            const ConsultaSql q = c.comando.consulta(entidade, c.parametros);
+            const Dataset d = dm->Conexao.consulta(q.sql, q.valores);
             for (const QString& col : c.colunas) {
                 EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
             }
-            if (cond.isEmpty()) {
+            if (!entidade) {
                 EXPECT_GT(d.quantidade(), 0);
             }
             if (d.indiceCampo(QStringLiteral("TOT")) >= 0 && d.quantidade() > 0) {

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
+#include <functional>
 #include <vector>
 
 // Os comandos dos arquivos 26 a 32 e 35 a 38 rodam na base de demonstração (um nome de coluna errado
@@ -52,17 +52,23 @@ protected:
     }
 };
 
-template <class C> QString condicao(const C& c)
+/// Um comando com a condição de entidade dada (nenhuma: consolidado) e os valores dos "?".
+using Comando = std::function<ConsultaSql(const EntidadeExportada&, std::vector<Valor>)>;
+
+Comando de(const ComandoEntidade& c)
 {
-    return QStringLiteral(" AND ") +
-           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
-           QStringLiteral(".EMPRESA = 1");
+    return [c](const EntidadeExportada& e, std::vector<Valor> v) { return c.consulta(e, std::move(v)); };
+}
+
+Dataset consulta(const ConsultaSql& c)
+{
+    return dm->Conexao.consulta(c.sql, c.valores);
 }
 
 struct Caso
 {
     const char* nome;
-    std::variant<ComandoComEntidade, ComandoComEntidadeDuasVezes> comando;
+    Comando comando;
     std::vector<Valor> parametros;
     QStringList colunas;
     int linhasConsolidado; // -1: não confere
@@ -89,59 +95,55 @@ TEST_F(ComandosRestosContasEObrasDemonstracao, ComandosAbremComAsColunasDoLeiaut
                               "DATAINI",   "DATACON", "DATAREC",   "SITUACAO"};
     const Caso casos[] = {
         {"26",
-         kCancelamentoRestos,
+         de(kCancelamentoRestos),
          {fev1, fev28},
          {"UNIDADE", "NUMEST", "DATAE", "DTLIQ", "NEMPG", "DATAEST", "VADEM", "PRODU", "DTLIQEST"},
          1},
-        {"27 janeiro", kPagamentosRestos, {jan1, jan31, jan1, jan31}, {"UNIDADE", "NEMPG", "ID", "DTLAN"}, 1},
+        {"27 janeiro", pagamentosRestos, {jan1, jan31, jan1, jan31}, {"UNIDADE", "NEMPG", "ID", "DTLAN"}, 1},
         {"27",
-         kPagamentosRestos,
+         pagamentosRestos,
          {fev1, fev28, fev1, fev28},
          {"UNIDADE", "NEMPG", "ID", "DTLAN", "VALOR", "CONTA", "CHEQN", "DATAE", "NRNOTA"},
          4},
         {"28",
-         kEstornoPagamentoRestos,
+         de(kEstornoPagamentoRestos),
          {fev1, fev28},
          {"ID", "ORDPG", "ITEM", "PKEMP", "NEMPG", "NUMSUB", "DESCO", "ANULA", "CONTA", "CHEQN", "VALOR",
           "DTLAN", "EMPRESA", "UNIDADE", "BALCO", "NRNOTA", "VINCODIGO_TCE"},
          1},
-        {"29", kRetencaoRestos, {fev1, fev28}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
+        {"29", de(kRetencaoRestos), {fev1, fev28}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
         {"30",
-         kConciliacaoBancaria,
+         de(kConciliacaoBancaria),
          {fev28, fev1, fev28},
          {"CONTA", "GRUPO", "NOME", "DTLAN", "CHEQN", "VALOR", "SALDO", "BALCO"},
          -1},
-        {"31", kSaldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
-        {"32 bancos", kContasBancarias, {}, {"CONTA", "BALCO"}, -1},
-        {"32 caixa", kContasCaixa, {}, {"CONTA", "BALCO"}, 1},
-        {"35", kObraCadastro, {fev1, fev28}, obra, 1},
-        {"36", kObraInicio, {fev28}, obra, 3},
-        {"37", kObraConclusao, {mai1, mai31}, obra, 1},
-        {"38", kObraSituacao, {fev28}, obra, 3},
+        {"31", saldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
+        {"32 bancos", de(kContasBancarias), {}, {"CONTA", "BALCO"}, -1},
+        {"32 caixa", de(kContasCaixa), {}, {"CONTA", "BALCO"}, 1},
+        {"35", de(kObraCadastro), {fev1, fev28}, obra, 1},
+        {"36", de(kObraInicio), {fev28}, obra, 3},
+        {"37", de(kObraConclusao), {mai1, mai31}, obra, 1},
+        {"38", de(kObraSituacao), {fev28}, obra, 3},
     };
     for (const Caso& c : casos) {
-        std::visit(
-            [&](const auto& comando) {
-                for (const QString& cond : {QString(), condicao(comando)}) {
-                    SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
-                    const Dataset d = dm->Conexao.consulta(comando.monta(cond), c.parametros);
-                    for (const QString& col : c.colunas) {
-                        EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
-                    }
-                    if (cond.isEmpty() && c.linhasConsolidado >= 0) {
-                        EXPECT_EQ(d.quantidade(), c.linhasConsolidado);
-                    }
-                }
-            },
-            c.comando);
+        for (const EntidadeExportada entidade : {EntidadeExportada(), EntidadeExportada(1)}) {
+            SCOPED_TRACE(std::string(c.nome) + (entidade ? " entidade 1" : ""));
+            const Dataset d = consulta(c.comando(entidade, c.parametros));
+            for (const QString& col : c.colunas) {
+                EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
+            }
+            if (!entidade && c.linhasConsolidado >= 0) {
+                EXPECT_EQ(d.quantidade(), c.linhasConsolidado);
+            }
+        }
     }
 
     // A ordem que os arquivos esperados de fevereiro seguem: o arquivo 27 pelo empenho e pelo ID (bancos e
     // caixa juntos); o 30 na ordem do procedimento.
-    const Dataset pagamentos = dm->Conexao.consulta(kPagamentosRestos.monta({}), {fev1, fev28, fev1, fev28});
+    const Dataset pagamentos = consulta(pagamentosRestos({}, {fev1, fev28, fev1, fev28}));
     EXPECT_EQ(coluna(pagamentos, "ID"), (QStringList{"1601", "1602", "1603", "1604"}));
     EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"12345-6", "12345-6", "000000000000", "12345-6"}));
-    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {fev28, fev1, fev28});
+    const Dataset conciliacao = consulta(kConciliacaoBancaria.consulta({}, {fev28, fev1, fev28}));
     // Depois das seis linhas escritas vêm só os saldos zerados das contas sem movimento.
     EXPECT_EQ(coluna(conciliacao, "GRUPO").mid(0, 6), (QStringList{"1", "2", "2", "4", "3", "1"}));
     EXPECT_EQ(coluna(conciliacao, "CONTA").mid(0, 6),
@@ -149,7 +151,7 @@ TEST_F(ComandosRestosContasEObrasDemonstracao, ComandosAbremComAsColunasDoLeiaut
     ASSERT_GT(conciliacao.quantidade(), 6);
     for (const QString& saldo : coluna(conciliacao, "SALDO").mid(6))
         EXPECT_EQ(saldo, QStringLiteral("0.00"));
-    const QStringList bancos = coluna(dm->Conexao.consulta(kContasBancarias.monta({})), "CONTA");
+    const QStringList bancos = coluna(consulta(kContasBancarias.consulta({})), "CONTA");
     for (const char* conta : {"12345-6", "54321-0", "70070-7"})
         EXPECT_TRUE(bancos.contains(QString::fromLatin1(conta))) << conta;
     EXPECT_FALSE(bancos.contains(QStringLiteral("CX")));
@@ -236,9 +238,8 @@ TEST_F(ComandosRestosContasEObrasRegras, CondicoesDeDataDoSaldoMensal)
     EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), parametros), "VALOR"),
               QStringList{QStringLiteral("-214.70")});
     // A conta com apóstrofo também aparece na lista de contas bancárias.
-    EXPECT_EQ(
-        coluna(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 1"))), "CONTA"),
-        QStringList{QStringLiteral("12'34-5")});
+    EXPECT_EQ(coluna(consulta(kContasBancarias.consulta(1)), "CONTA"),
+              QStringList{QStringLiteral("12'34-5")});
 }
 
 TEST_F(ComandosRestosContasEObrasRegras, BuscasDaRetencaoEEmpenhoAnulado)
@@ -285,7 +286,7 @@ TEST_F(ComandosRestosContasEObrasRegras, BuscasDaRetencaoEEmpenhoAnulado)
     EXPECT_EQ(tipo(12), QStringLiteral("5"));
     EXPECT_EQ(tipo(13), QStringLiteral("<sem linha>"));
 
-    const Dataset anulacao = dm->Conexao.consulta(kCancelamentoRestos.monta({}), {jun1, jun30});
+    const Dataset anulacao = consulta(kCancelamentoRestos.consulta({}, {jun1, jun30}));
     ASSERT_EQ(anulacao.quantidade(), 1);
     EXPECT_EQ(coluna(anulacao, "NUMEST"), QStringList{QStringLiteral("<nulo>")});
     EXPECT_EQ(AnoRestos(anulacao.valor(0, anulacao.exigeCampo(QStringLiteral("DATAE"))).data()),
@@ -302,41 +303,34 @@ TEST_F(ComandosRestosContasEObrasRegras, CasosDosArquivosEsperados)
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
     const QDate jun1(2013, 6, 1), jun30(2013, 6, 30);
-    const QString entidade2 = QStringLiteral(" AND C.EMPRESA = 2");
 
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kCancelamentoRestos.monta({}), {jun1, jun30}), "NEMPG"),
+    EXPECT_EQ(coluna(consulta(kCancelamentoRestos.consulta({}, {jun1, jun30})), "NEMPG"),
               (QStringList{"0124/457", "125/458", "201/001"}));
     const std::vector<Valor> duasVezes = {jun1, jun30, jun1, jun30};
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta({}), duasVezes), "ID"),
+    EXPECT_EQ(coluna(consulta(pagamentosRestos({}, duasVezes)), "ID"),
               (QStringList{"9", "10", "11", "12", "13", "19", "16", "17"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta(entidade2), duasVezes), "ID"),
-              (QStringList{"16", "17"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta({}), {jun1, jun30}), "ID"),
+    EXPECT_EQ(coluna(consulta(pagamentosRestos(2, duasVezes)), "ID"), (QStringList{"16", "17"}));
+    EXPECT_EQ(coluna(consulta(kEstornoPagamentoRestos.consulta({}, {jun1, jun30})), "ID"),
               (QStringList{"12", "17", "15"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta(entidade2), {jun1, jun30}), "ID"),
-              QStringList{"17"});
-    const Dataset retencao = dm->Conexao.consulta(kRetencaoRestos.monta({}), {jun1, jun30});
+    EXPECT_EQ(coluna(consulta(kEstornoPagamentoRestos.consulta(2, {jun1, jun30})), "ID"), QStringList{"17"});
+    const Dataset retencao = consulta(kRetencaoRestos.consulta({}, {jun1, jun30}));
     EXPECT_EQ(coluna(retencao, "PKEMP"), (QStringList{"100", "106", "104"}));
     EXPECT_EQ(coluna(retencao, "VAREC"), (QStringList{"110.00", "<nulo>", "15.00"}));
 
-    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {jun30, jun1, jun30});
+    const Dataset conciliacao = consulta(kConciliacaoBancaria.consulta({}, {jun30, jun1, jun30}));
     EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "2", "2", "4", "5", "5", "1", "2", "1"}));
     EXPECT_EQ(coluna(conciliacao, "VALOR"),
               (QStringList{"0.00", "-50.00", "-40.00", "1.00", "<nulo>", "75.00", "0.00", "-20.00", "0.00"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoInicial.monta({}), {jun30, jun30}), "CONTA"),
+    EXPECT_EQ(coluna(consulta(saldoInicial({}, {jun30, jun30})), "CONTA"),
               (QStringList{"1001-1", "2002-2", "000000000000"}));
-    EXPECT_EQ(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(),
-              0);
-    EXPECT_EQ(dm->Conexao.consulta(kContasCaixa.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(), 1);
+    EXPECT_EQ(consulta(kContasBancarias.consulta(3)).quantidade(), 0);
+    EXPECT_EQ(consulta(kContasCaixa.consulta(3)).quantidade(), 1);
 
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraCadastro.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraCadastro.consulta({}, {jun1, jun30})), "SEQUENCIAL"),
               (QStringList{"1", "2"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraInicio.monta({}), {jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraInicio.consulta({}, {jun30})), "SEQUENCIAL"),
               (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraConclusao.consulta({}, {jun1, jun30})), "SEQUENCIAL"),
               (QStringList{"2", "3"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta(QStringLiteral(" AND A.EMPRESA = 2")),
-                                          {jun1, jun30}),
-                     "SEQUENCIAL"),
-              QStringList{"2"});
+    EXPECT_EQ(coluna(consulta(kObraConclusao.consulta(2, {jun1, jun30})), "SEQUENCIAL"), QStringList{"2"});
 }
