@@ -110,12 +110,6 @@ bool DataValida(const QDate& d)
     return d.isValid() && d != QDate(1899, 12, 30) && d.year() >= 1 && d.year() <= 9999;
 }
 
-quint16 UltimoDiaMes(quint16 Mes, quint16 Ano)
-{
-    const QDate primeiro(Ano, Mes, 1);
-    return primeiro.isValid() ? static_cast<quint16>(primeiro.daysInMonth()) : quint16{0};
-}
-
 QString FORMATA_NEMPG(const QString& NEMPG, const QString& Tipo)
 {
     if (Tipo == u"D")

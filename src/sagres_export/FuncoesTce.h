@@ -28,8 +28,6 @@ QString RemoveQuebraLinha(const QString& s);
 QString DataDDMMAAAA(const QDate& d);
 /// Falso para a data vazia e para o dia zero (30/12/1899); verdadeiro para datas dos anos 1 a 9999.
 bool DataValida(const QDate& d);
-/// O último dia do mês Mes do ano Ano; 0 para um mês que não existe.
-quint16 UltimoDiaMes(quint16 Mes, quint16 Ano);
 /// O número de empenho na forma que o tribunal espera para o tipo ("D", "M" ou outro).
 QString FORMATA_NEMPG(const QString& NEMPG, const QString& Tipo);
 /// Número de decreto ou de lei no arquivo: FormataCodigo(numero, 4) seguido do exercício da exportação

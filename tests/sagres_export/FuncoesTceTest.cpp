@@ -100,14 +100,6 @@ TEST(FuncoesTce, Datas)
     EXPECT_FALSE(DataValida(QDate()));
     EXPECT_FALSE(DataValida(QDate(1899, 12, 30))) << "o dia zero";
     EXPECT_FALSE(DataValida(QDate(10000, 1, 1)));
-    const struct
-    {
-        quint16 mes, ano, dia;
-    } meses[] = {{2, 2012, 29}, {2, 2013, 28}, {12, 2013, 31}, {4, 2013, 30}, {13, 2013, 0}, {0, 2013, 0}};
-    for (const auto& m : meses) {
-        SCOPED_TRACE(testing::Message() << m.mes << "/" << m.ano);
-        EXPECT_EQ(UltimoDiaMes(m.mes, m.ano), m.dia);
-    }
 }
 
 TEST(FuncoesTce, FormataNumeroDeEmpenho)
