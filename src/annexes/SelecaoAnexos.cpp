@@ -1,6 +1,6 @@
 #include "annexes/SelecaoAnexos.h"
 
-#include "sagres_export/FuncoesTce.h"
+#include "core/AuxiliaresModulo.h"
 
 SelecaoAnexos::SelecaoAnexos(QString exercicio) : m_exercicio(std::move(exercicio)) {}
 
@@ -22,7 +22,7 @@ void SelecaoAnexos::defineMes(int mes)
     const int ano = m_exercicio.toInt();
     // Janeiro começa no dia 2, como o sistema sempre fez (o dia 1 fica com a abertura do exercício).
     m_dtIni = QDate(ano, m_mes, m_mes == 1 ? 2 : 1);
-    m_dtFim = QDate(ano, m_mes, UltimoDiaMes(static_cast<quint16>(m_mes), static_cast<quint16>(ano)));
+    m_dtFim = QDate(ano, m_mes, Retorna_ultimo_dia_mes(static_cast<quint16>(m_mes), static_cast<quint16>(ano)));
 }
 
 QString SelecaoAnexos::textoMes() const

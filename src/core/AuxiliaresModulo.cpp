@@ -51,8 +51,8 @@ QString GetBuildInfo()
 
 quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano)
 {
-    const QDate primeiroSeguinte = wmes >= 12 ? QDate(wano + 1, 1, 1) : QDate(wano, wmes + 1, 1);
-    return static_cast<quint16>(primeiroSeguinte.addDays(-1).day());
+    const QDate primeiro(wano, wmes, 1);
+    return primeiro.isValid() ? static_cast<quint16>(primeiro.daysInMonth()) : quint16{0};
 }
 
 double Arredonda(double valor, int decimal)

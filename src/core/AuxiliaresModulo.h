@@ -15,7 +15,7 @@ int QuantasLin(const QString& nomeDoArquivo);
 QString STRUM(const QString& NUMERO, int TAMANHO);
 /// A versão do executável, em quatro partes.
 QString GetBuildInfo();
-/// O último dia do mês wmes do ano wano.
+/// O último dia do mês wmes do ano wano; 0 para um mês que não existe.
 quint16 Retorna_ultimo_dia_mes(quint16 wmes, quint16 wano);
 /// O valor arredondado a `decimal` casas pelo texto de Arredonda2.
 double Arredonda(double valor, int decimal);

@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-QString CondicaoEntidade(const EntradaExportacao& entrada, QStringView alias, QStringView coluna)
+EntidadeExportada EntidadeDaExportacao(const EntradaExportacao& entrada)
 {
     if (entrada.chConsolidado)
-        return {};
+        return std::nullopt;
     const std::optional<int> codigo = CodigoEntidade(entrada.empresa);
     if (!codigo)
         throw std::invalid_argument(("Código de entidade inválido: " + entrada.empresa).toStdString());
-    return QStringLiteral(" AND ") + alias.toString() + u'.' + coluna.toString() + QStringLiteral(" = ") +
-           QString::number(*codigo);
+    return *codigo;
 }
 
 ContextoExecucao::ContextoExecucao(db::Conexao& conexao, ListaStatus& status, LogErros& log,

@@ -3,10 +3,10 @@
 #include "platform/base/Valor.h"
 #include "sagres_export/EntradaExportacao.h"
 #include "sagres_export/NomesArquivos.h"
+#include "sagres_export/TextoSql.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringView>
 
 #include <vector>
 
@@ -23,13 +23,6 @@ struct Cancelamento
 {
 };
 
-/// Uma consulta de gerador: o texto com "?" e os valores ligados a eles, na ordem.
-struct ConsultaSql
-{
-    QString sql;
-    std::vector<Valor> valores;
-};
-
 /// O que um gerador deixa para um gerador seguinte da execução. Cada membro diz quem o escreve e quem o
 /// lê; a execução esvazia todos antes do primeiro gerador. Um gerador que roda sem o seu antecessor
 /// (uma execução com outra lista de geradores) lê o membro vazio.
@@ -37,24 +30,23 @@ struct PassagemEntreGeradores
 {
     /// Escrito pelo arquivo 5 (Dotacao), lido pelo 6 (ElencoContaContabil): a cláusula de data do mês.
     QString clausulaDataDotacao;
-    /// Escrito pelo arquivo 16 (Estorno), lido pelo 17 (Liquidacao): a condição de entidade sobre B (DESDIS).
-    QString entidadeEstorno;
-    /// Escrito pelo arquivo 18 (Pagamentos), lido pelo 19 (EstornoPagamento): a condição de entidade
-    /// sobre C (DESDIS).
-    QString entidadePagamentos;
-    /// Escrito pelo arquivo 27 (PagamentosRestos), lido pelo 28 (EstornoPagamentoRestos): a condição de
-    /// entidade sobre C (DESDIS).
-    QString entidadePagamentosRestos;
+    /// Escrito pelo arquivo 16 (Estorno), lido pelo 17 (Liquidacao): a entidade da condição sobre B (DESDIS).
+    EntidadeExportada entidadeEstorno;
+    /// Escrito pelo arquivo 18 (Pagamentos), lido pelo 19 (EstornoPagamento): a entidade da condição sobre
+    /// C (DESDIS).
+    EntidadeExportada entidadePagamentos;
+    /// Escrito pelo arquivo 27 (PagamentosRestos), lido pelo 28 (EstornoPagamentoRestos): a entidade da
+    /// condição sobre C (DESDIS).
+    EntidadeExportada entidadePagamentosRestos;
     /// Escrito pelo arquivo 33 (DiarioFinanceiro), lido pelo 34 (LancamentoContabil): um lote da numeração
     /// dos lançamentos não foi gravado, e as suas linhas faltam nos dois arquivos.
     bool lancamentosSemNumero = false;
 };
 
-/// A condição de entidade de uma consulta: " AND <alias>.<coluna> = <número>" quando a exportação não
-/// é consolidada, vazio quando é. O número sai do código digitado, que precisa ser um número inteiro
-/// (lança std::invalid_argument do contrário): nenhum texto digitado entra na consulta.
-QString CondicaoEntidade(const EntradaExportacao& entrada, QStringView alias,
-                         QStringView coluna = u"EMPRESA");
+/// A entidade da exportação: nenhuma quando ela é consolidada; senão o código digitado, que precisa ser um
+/// número inteiro (lança std::invalid_argument do contrário). A condição vai ao comando ligada a um "?"
+/// (ComandoEntidade): nenhum texto digitado entra na consulta.
+EntidadeExportada EntidadeDaExportacao(const EntradaExportacao& entrada);
 
 /// O contexto de uma execução da exportação. Os geradores o recebem só para leitura (pelo quadro); o
 /// único estado que escrevem é a passagem entre geradores. O driver e o quadro comum mexem no resto.
@@ -74,11 +66,8 @@ public:
     const NomesArquivos& nomes() const { return m_nomes; }
     const PassagemEntreGeradores& passagem() const { return m_passagem; }
 
-    /// CondicaoEntidade da entrada desta execução para a tabela de apelido `alias`.
-    QString entidade(QStringView alias, QStringView coluna = u"EMPRESA") const
-    {
-        return CondicaoEntidade(m_entrada, alias, coluna);
-    }
+    /// EntidadeDaExportacao da entrada desta execução, para os comandos com condição de entidade.
+    EntidadeExportada entidade() const { return EntidadeDaExportacao(m_entrada); }
     /// A cláusula de data do mês: em janeiro `clausulaJaneiro`, sem valores (todos os registros); nos
     /// outros meses `clausulaMes`, cujos dois "?" recebem o primeiro e o último dia do mês.
     ConsultaSql clausulaData(const QString& clausulaJaneiro, const QString& clausulaMes) const;

@@ -98,10 +98,10 @@ QString DataDDMMAAAA(const QDate& d)
     // Os algarismos direto, sem passar pela formatação de datas do Qt.
     int dia = 0, mes = 0, ano = 0;
     d.getDate(&ano, &mes, &dia);
-    const char16_t t[8] = {char16_t(u'0' + dia / 10),         char16_t(u'0' + dia % 10),
-                           char16_t(u'0' + mes / 10),         char16_t(u'0' + mes % 10),
-                           char16_t(u'0' + ano / 1000),       char16_t(u'0' + ano / 100 % 10),
-                           char16_t(u'0' + ano / 10 % 10),    char16_t(u'0' + ano % 10)};
+    const char16_t t[8] = {char16_t(u'0' + dia / 10),      char16_t(u'0' + dia % 10),
+                           char16_t(u'0' + mes / 10),      char16_t(u'0' + mes % 10),
+                           char16_t(u'0' + ano / 1000),    char16_t(u'0' + ano / 100 % 10),
+                           char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
     return QString(reinterpret_cast<const QChar*>(t), 8);
 }
 
@@ -110,17 +110,22 @@ bool DataValida(const QDate& d)
     return d.isValid() && d != QDate(1899, 12, 30) && d.year() >= 1 && d.year() <= 9999;
 }
 
-quint16 UltimoDiaMes(quint16 Mes, quint16 Ano)
-{
-    const QDate primeiro(Ano, Mes, 1);
-    return primeiro.isValid() ? static_cast<quint16>(primeiro.daysInMonth()) : quint16{0};
-}
-
 QString FORMATA_NEMPG(const QString& NEMPG, const QString& Tipo)
 {
     if (Tipo == u"D")
-        return NEMPG.size() == 7 ? QChar(u'0') + NEMPG.mid(0, 3) + NEMPG.mid(4, 3) : NEMPG.mid(0, 4) + NEMPG.mid(5, 3);
+        return NEMPG.size() == 7 ? QChar(u'0') + NEMPG.mid(0, 3) + NEMPG.mid(4, 3)
+                                 : NEMPG.mid(0, 4) + NEMPG.mid(5, 3);
     if (Tipo == u"M" && NEMPG.size() == 6)
         return QChar(u'0') + NEMPG;
     return NEMPG;
+}
+
+QString NumeroComExercicio(const QString& numero, const QString& ano)
+{
+    return FormataCodigo(numero, 4) + ano;
+}
+
+QString TipoMovimento(const Decimal& valor)
+{
+    return !valor.zero() && !valor.negativo() ? QStringLiteral("1") : QStringLiteral("2");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,7 +28,11 @@ QString RemoveQuebraLinha(const QString& s);
 QString DataDDMMAAAA(const QDate& d);
 /// Falso para a data vazia e para o dia zero (30/12/1899); verdadeiro para datas dos anos 1 a 9999.
 bool DataValida(const QDate& d);
-/// O último dia do mês Mes do ano Ano; 0 para um mês que não existe.
-quint16 UltimoDiaMes(quint16 Mes, quint16 Ano);
 /// O número de empenho na forma que o tribunal espera para o tipo ("D", "M" ou outro).
 QString FORMATA_NEMPG(const QString& NEMPG, const QString& Tipo);
+/// Número de decreto ou de lei no arquivo: FormataCodigo(numero, 4) seguido do exercício da exportação
+/// (o decreto 12 de 2013 dá "00122013"); o campo A(8) corta o que passar de 8 caracteres.
+QString NumeroComExercicio(const QString& numero, const QString& ano);
+/// Tipo de movimento da receita e da despesa do mês (arquivos 21 a 23): "1" para valor maior que zero,
+/// "2" para zero ou negativo.
+QString TipoMovimento(const Decimal& valor);

@@ -1,15 +1,20 @@
 #pragma once
 
 // Como se declara um gerador de arquivo do SAGRES (um arquivo por classe, em sagres_export/arquivos/,
-// com o nome da classe; a pasta entra no build sozinha):
+// com o nome da classe; a pasta entra no build sozinha). O que só o gerador usa fica no seu .cpp; o seu
+// cabeçalho declara a classe e o que os testes rodam à parte (os comandos, em namespace sql, as regras e
+// os leiautes que eles conferem). O que vários geradores usam fica num arquivo com o nome do assunto
+// (RestosAPagar.h, Extraorcamentarios.h, ContasBancarias.h, Obras.h, DeducoesReceita.h, ...):
 //
 //   1. Descritor: nome do arquivo, título de lblStatus, número e tipo dos achados no log e o leiaute
 //      do registro (DescritorArquivo, dado ao construtor de GeradorArquivo).
 //   2. Leiaute: uma tabela constexpr de CampoSagres na ordem do tribunal (CampoSagres.h), com um
 //      static_assert da largura. O nome do campo é o apelido da coluna na consulta: o quadro define o
 //      registro pela linha; o passo por linha só dá os campos que o arquivo calcula.
-//   3. SQL: constantes com "?"; consulta() devolve o texto e os valores. A condição de entidade sai de
-//      contexto().entidade("B") e a cláusula de data do mês de contexto().clausulaData(...).
+//   3. SQL: constantes com "?"; consulta() devolve o texto e os valores. Um comando com condição de
+//      entidade é um ComandoEntidade declarado com o apelido da tabela (TextoSql.h): consulta(
+//      contexto().entidade(), valores) liga a entidade ao seu "?"; a cláusula de data do mês sai de
+//      contexto().clausulaData(...).
 //   4. Passo por linha: linha() valida, levanta achados (l.achado(id, erro, solucao): o quadro põe o
 //      número e o tipo do arquivo) e define os campos calculados. O quadro escreve o registro e avança.
 //   5. Opcionais: pula() (arquivo vazio, "Nenhuma Informação"), recusa() (antes da consulta: o arquivo
@@ -21,9 +26,10 @@
 //   6. Passagem: o que um gerador deixa ao seguinte é um membro com nome de PassagemEntreGeradores
 //      (quadro.passagem()); o resto do contexto é só leitura.
 //
-//   7. Lista: o gerador tem o seu lugar em GeradoresDaExportacao.cpp; o teste fica
-//      em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre TesteExportacao (insere linhas por colunas
-//      com nome) e com o arquivo esperado escrito à mão em tests/sagres_export/dados/.
+//   7. Lista: o gerador tem o seu lugar em GeradoresDaExportacao.cpp (uma linha, com o lugar e o número
+//      do arquivo do tribunal); o teste fica em tests/sagres_export/arquivos/<Classe>Test.cpp, sobre
+//      TesteExportacao (insere linhas por colunas com nome) e com o arquivo esperado escrito à mão em
+//      tests/sagres_export/dados/.
 //
 // Arquivo, status, log, progresso e cancelamento são do quadro (QuadroGerador); o gerador não os toca.
 // Um erro no meio do arquivo (da base, de gravação) encerra a execução: o quadro descarta o arquivo

@@ -45,53 +45,55 @@
 #include "sagres_export/arquivos/TransfRecebida.h"
 #include "sagres_export/arquivos/UnidadeOrcamentaria.h"
 
-// A ordem é a da execução.
+// A ordem é a da execução. Cada linha diz o seu lugar na lista (o que a barra GTodos conta) e o número do
+// arquivo do tribunal que o gerador escreve: até o lugar 38 são o mesmo; o lugar 39 escreve os três arquivos
+// das licitações (39 a 41), e os seguintes ficam dois números atrás do seu arquivo.
 std::vector<std::unique_ptr<GeradorSagres>> GeradoresDaExportacao()
 {
     std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<Orcamento>());           // 01
-    g.push_back(std::make_unique<UnidadeOrcamentaria>()); // 02
-    g.push_back(std::make_unique<Programas>());           // 03
-    g.push_back(std::make_unique<Acao>());                // 04
-    g.push_back(std::make_unique<Dotacao>());             // 05
-    g.push_back(std::make_unique<ElencoContaContabil>()); // 06
-    g.push_back(std::make_unique<CadastroContas>());      // 07
-    g.push_back(std::make_unique<RelacionamentoCCorrenteFontePagadora>());                             // 08
-    g.push_back(std::make_unique<RelacionamentoReceitaOrcamentaria>());                                // 09
-    g.push_back(std::make_unique<RelacionamentoReceitaExtra>());                                       // 10
-    g.push_back(std::make_unique<RelacionamentoDespesaExtra>());                                       // 11
-    g.push_back(std::make_unique<ReceitaPrevista>());                                                  // 12
-    g.push_back(std::make_unique<AtualizacaoOrcamentaria>());                                          // 13
-    g.push_back(std::make_unique<Decretos>());                                                         // 14
-    g.push_back(std::make_unique<Empenhos>());                                                         // 15
-    g.push_back(std::make_unique<Estorno>());                                                          // 16
-    g.push_back(std::make_unique<Liquidacao>());                                                       // 17
-    g.push_back(std::make_unique<Pagamentos>());                                                       // 18
-    g.push_back(std::make_unique<EstornoPagamento>());                                                 // 19
-    g.push_back(std::make_unique<Retencao>());                                                         // 20
-    g.push_back(std::make_unique<ReceitaOrcamentaria>());                                              // 21
-    g.push_back(std::make_unique<ReceitaExtra>());                                                     // 22
-    g.push_back(std::make_unique<DespesaExtra>());                                                     // 23
-    g.push_back(std::make_unique<TransfRecebida>());                                                   // 24
-    g.push_back(std::make_unique<TransfConcedida>());                                                  // 25
-    g.push_back(std::make_unique<CancelamentoRestos>());                                               // 26
-    g.push_back(std::make_unique<PagamentosRestos>());                                                 // 27
-    g.push_back(std::make_unique<EstornoPagamentoRestos>());                                           // 28
-    g.push_back(std::make_unique<RetencaoRestos>());                                                   // 29
-    g.push_back(std::make_unique<ConciliacaoBancaria>());                                              // 30
-    g.push_back(std::make_unique<SaldoInicial>());                                                     // 31
-    g.push_back(std::make_unique<SaldoMensal>());                                                      // 32
-    g.push_back(std::make_unique<DiarioFinanceiro>());                                                 // 33
-    g.push_back(std::make_unique<LancamentoContabil>());                                               // 34
-    g.push_back(std::make_unique<ObraCadastro>());                                                     // 35
-    g.push_back(std::make_unique<ObraInicio>());                                                       // 36
-    g.push_back(std::make_unique<ObraConclusao>());                                                    // 37
-    g.push_back(std::make_unique<ObraSituacao>());                                                     // 38
-    g.push_back(std::make_unique<Licitacao>());                                                        // 39
-    g.push_back(std::make_unique<Contratos>());                                                        // 40
-    g.push_back(std::make_unique<Aditivos>());                                                         // 41
-    g.push_back(std::make_unique<Fornecedores>());                                                     // 42
-    g.push_back(std::make_unique<Ordenador>());                                                        // 43
-    g.push_back(std::make_unique<CodigoAgrupamentoFolhaPagamento>());                                  // 44
+    g.push_back(std::make_unique<Orcamento>());                            // lugar 01: arquivo 1
+    g.push_back(std::make_unique<UnidadeOrcamentaria>());                  // lugar 02: arquivo 2
+    g.push_back(std::make_unique<Programas>());                            // lugar 03: arquivo 3
+    g.push_back(std::make_unique<Acao>());                                 // lugar 04: arquivo 4
+    g.push_back(std::make_unique<Dotacao>());                              // lugar 05: arquivo 5
+    g.push_back(std::make_unique<ElencoContaContabil>());                  // lugar 06: arquivo 6
+    g.push_back(std::make_unique<CadastroContas>());                       // lugar 07: arquivo 7
+    g.push_back(std::make_unique<RelacionamentoCCorrenteFontePagadora>()); // lugar 08: arquivo 8
+    g.push_back(std::make_unique<RelacionamentoReceitaOrcamentaria>());    // lugar 09: arquivo 9
+    g.push_back(std::make_unique<RelacionamentoReceitaExtra>());           // lugar 10: arquivo 10
+    g.push_back(std::make_unique<RelacionamentoDespesaExtra>());           // lugar 11: arquivo 11
+    g.push_back(std::make_unique<ReceitaPrevista>());                      // lugar 12: arquivo 12
+    g.push_back(std::make_unique<AtualizacaoOrcamentaria>());              // lugar 13: arquivo 13
+    g.push_back(std::make_unique<Decretos>());                             // lugar 14: arquivo 14
+    g.push_back(std::make_unique<Empenhos>());                             // lugar 15: arquivo 15
+    g.push_back(std::make_unique<Estorno>());                              // lugar 16: arquivo 16
+    g.push_back(std::make_unique<Liquidacao>());                           // lugar 17: arquivo 17
+    g.push_back(std::make_unique<Pagamentos>());                           // lugar 18: arquivo 18
+    g.push_back(std::make_unique<EstornoPagamento>());                     // lugar 19: arquivo 19
+    g.push_back(std::make_unique<Retencao>());                             // lugar 20: arquivo 20
+    g.push_back(std::make_unique<ReceitaOrcamentaria>());                  // lugar 21: arquivo 21
+    g.push_back(std::make_unique<ReceitaExtra>());                         // lugar 22: arquivo 22
+    g.push_back(std::make_unique<DespesaExtra>());                         // lugar 23: arquivo 23
+    g.push_back(std::make_unique<TransfRecebida>());                       // lugar 24: arquivo 24
+    g.push_back(std::make_unique<TransfConcedida>());                      // lugar 25: arquivo 25
+    g.push_back(std::make_unique<CancelamentoRestos>());                   // lugar 26: arquivo 26
+    g.push_back(std::make_unique<PagamentosRestos>());                     // lugar 27: arquivo 27
+    g.push_back(std::make_unique<EstornoPagamentoRestos>());               // lugar 28: arquivo 28
+    g.push_back(std::make_unique<RetencaoRestos>());                       // lugar 29: arquivo 29
+    g.push_back(std::make_unique<ConciliacaoBancaria>());                  // lugar 30: arquivo 30
+    g.push_back(std::make_unique<SaldoInicial>());                         // lugar 31: arquivo 31
+    g.push_back(std::make_unique<SaldoMensal>());                          // lugar 32: arquivo 32
+    g.push_back(std::make_unique<DiarioFinanceiro>());                     // lugar 33: arquivo 33
+    g.push_back(std::make_unique<LancamentoContabil>());                   // lugar 34: arquivo 34
+    g.push_back(std::make_unique<ObraCadastro>());                         // lugar 35: arquivo 35
+    g.push_back(std::make_unique<ObraInicio>());                           // lugar 36: arquivo 36
+    g.push_back(std::make_unique<ObraConclusao>());                        // lugar 37: arquivo 37
+    g.push_back(std::make_unique<ObraSituacao>());                         // lugar 38: arquivo 38
+    g.push_back(std::make_unique<Licitacao>());                            // lugar 39: arquivos 39 a 41
+    g.push_back(std::make_unique<Contratos>());                            // lugar 40: arquivo 42
+    g.push_back(std::make_unique<Aditivos>());                             // lugar 41: arquivo 43
+    g.push_back(std::make_unique<Fornecedores>());                         // lugar 42: arquivo 44
+    g.push_back(std::make_unique<Ordenador>());                            // lugar 43: arquivo 45
+    g.push_back(std::make_unique<CodigoAgrupamentoFolhaPagamento>());      // lugar 44: arquivo 46
     return g;
 }

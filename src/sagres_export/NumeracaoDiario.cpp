@@ -3,7 +3,6 @@
 #include "platform/db/Comando.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
-#include "sagres_export/SqlArquivos21a34.h"
 
 #include <optional>
 
@@ -47,7 +46,7 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
     };
     std::vector<LinhaLida> lidas;
     {
-        db::Comando leitura(m_conexao, QString::fromUtf8(sql21a34::kLinhasANumerar));
+        db::Comando leitura(m_conexao, QString::fromUtf8(sql::kLinhasANumerar));
         leitura.defineTodos({Valor(inicio), Valor(fim.addDays(1))});
         int cSequencia = -1, cTipo = -1, cData = -1, cEvento = -1, cChave = -1;
         std::optional<ChaveLancamento> anterior;
@@ -72,8 +71,8 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
 
     Resultado resultado;
     resultado.linhas = static_cast<int>(lidas.size());
-    db::Comando proximoNumero(m_conexao, QString::fromUtf8(sql21a34::kProximoNumero));
-    db::Comando gravaNumero(m_conexao, QString::fromUtf8(sql21a34::kGravaNumero));
+    db::Comando proximoNumero(m_conexao, QString::fromUtf8(sql::kProximoNumero));
+    db::Comando gravaNumero(m_conexao, QString::fromUtf8(sql::kGravaNumero));
     // Os números de um lote saem do gerador numa transação só, confirmada antes de o lote ser gravado
     // (numa transação que já esteja aberta na conexão, sem abrir outra).
     std::optional<db::Transacao> sorteio;
@@ -96,10 +95,11 @@ NumeracaoDiario::Resultado NumeracaoDiario::numera(const QDate& inicio, const QD
             }
             if (!sorteio && !m_conexao.emTransacao())
                 sorteio.emplace(m_conexao);
-            proximoNumero.percorre([&numero](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
-                numero = static_cast<int>(
-                    linha[static_cast<std::size_t>(exigeCampo(campos, QStringLiteral("COD")))].inteiro());
-            });
+            proximoNumero.percorre(
+                [&numero](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {
+                    numero = static_cast<int>(
+                        linha[static_cast<std::size_t>(exigeCampo(campos, QStringLiteral("COD")))].inteiro());
+                });
             ++resultado.lancamentos;
         }
         lote.push_back({l.sequencia, numero});

@@ -8,6 +8,32 @@
 #include <functional>
 #include <vector>
 
+// Os comandos da numeração. DATAE é data e hora: o período vai do primeiro dia (>=) até antes do dia
+// seguinte ao último (<). Tipo do lançamento pelo IE: "1" abaixo de 4, "2" de 4 a 31, "3" de 32 em diante,
+// "0" sem IE.
+namespace sql {
+
+/// Linhas a numerar: com conta e sem número, na ordem de tipo, data, evento e chave (as linhas de um
+/// lançamento ficam juntas). Todas as entidades. Parâmetros: primeiro dia, dia seguinte ao último.
+inline constexpr char kLinhasANumerar[] =
+    "SELECT A.SEQUENCIA, "
+    "CAST(CASE WHEN A.IE IS NULL THEN '0' WHEN A.IE < 4 THEN '1' WHEN A.IE < 32 THEN '2' ELSE '3' END "
+    "AS CHAR(1)) AS TIPO, "
+    "A.DATAE, A.EVENTO, A.CHAVE, A.SEQ_SAGRES "
+    "FROM CONDIA_TCE A "
+    "WHERE (A.DATAE >= ?) AND (A.DATAE < ?) AND (NOT A.BALCO IS NULL) AND (A.SEQ_SAGRES IS NULL) "
+    "ORDER BY 2, 3, 4, 5";
+
+/// O próximo número de lançamento (COD).
+inline constexpr char kProximoNumero[] =
+    "SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1)AS INTEGER) AS COD FROM RDB$DATABASE";
+
+/// Grava o número de uma linha que ainda não tem. Parâmetros: número, SEQUENCIA.
+inline constexpr char kGravaNumero[] =
+    "UPDATE CONDIA_TCE SET SEQ_SAGRES = ? WHERE (SEQUENCIA = ?) AND (SEQ_SAGRES IS NULL)";
+
+} // namespace sql
+
 /// Numeração dos lançamentos do diário (CONDIA_TCE.SEQ_SAGRES) de um período, antes do arquivo 33.
 ///
 /// As linhas com conta e ainda sem número são lidas na ordem de tipo, data, evento e chave; cada

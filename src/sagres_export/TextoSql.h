@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/base/Valor.h"
+
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 /// Texto SQL constante montado em tempo de compilação: um pedaço usado por vários comandos (uma regra
 /// de conta, o código de uma dedução) é escrito uma vez e juntado com "+" aos outros pedaços.
@@ -45,17 +49,31 @@ constexpr TextoSql<A + B - 1> operator+(const char (&a)[A], const TextoSql<B>& b
     return TextoSql<A>(a) + b;
 }
 
-/// Comando com o lugar da condição de entidade: `antes` + a condição da entidade para a tabela de
-/// apelido `apelido` (vazia na exportação consolidada) + `depois`.
-struct ComandoComEntidade
+/// Uma consulta: o texto com "?" e os valores ligados a eles, na ordem.
+struct ConsultaSql
+{
+    QString sql;
+    std::vector<Valor> valores;
+};
+
+/// Duas partes de uma consulta juntadas: os textos em seguida, os valores na ordem.
+ConsultaSql operator+(ConsultaSql a, const ConsultaSql& b);
+
+/// A entidade de que a exportação sai: o seu código, ou nenhuma na exportação consolidada.
+using EntidadeExportada = std::optional<int>;
+
+/// Um comando com o lugar da condição de entidade, declarado com o apelido da tabela da condição (e a
+/// coluna, EMPRESA se não for dita): `antes`, " AND <apelido>.<coluna> = ?" com a entidade ligada, e
+/// `depois`; na exportação consolidada, `antes` e `depois` sem a condição. Nenhum texto da entidade
+/// entra no comando.
+struct ComandoEntidade
 {
     std::string_view antes;
     std::string_view apelido;
-    std::string_view depois;
+    std::string_view depois = {};
+    std::string_view coluna = "EMPRESA";
 
-    QString monta(const QString& condicaoEntidade) const
-    {
-        return QString::fromUtf8(antes.data(), static_cast<qsizetype>(antes.size())) + condicaoEntidade +
-               QString::fromUtf8(depois.data(), static_cast<qsizetype>(depois.size()));
-    }
+    /// O comando com os seus valores: `valores` são os de todos os "?" do comando fora o da condição, na
+    /// ordem do texto; a entidade entra depois dos que estão em `antes`.
+    ConsultaSql consulta(const EntidadeExportada& entidade, std::vector<Valor> valores = {}) const;
 };

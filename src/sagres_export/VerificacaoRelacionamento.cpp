@@ -3,7 +3,6 @@
 #include "platform/app/Mensagem.h"
 #include "platform/db/Conexao.h"
 #include "sagres_export/QuadroGerador.h"
-#include "sagres_export/RegrasArquivos8a14.h"
 
 bool RecusaSemRelacionamento(QuadroGerador& quadro, const ConsultaSql& contagem, const QString& assunto,
                              const QString& solucao)
@@ -15,4 +14,14 @@ bool RecusaSemRelacionamento(QuadroGerador& quadro, const ConsultaSql& contagem,
                      mensagem::Icone::Informacao);
     quadro.achado(QString(), kArquivoSemRelacionamento, solucao);
     return true;
+}
+
+QString MensagemSemRelacionamento(const QString& assunto)
+{
+    return QStringLiteral("Existem Registro Sem Relacionamento de ") + assunto +
+           QStringLiteral(" \r\rCaso tenha Efetuado o Relacionamento Anteriormente basta acessar o Menu >>\r"
+                          "Relacionamento das Tabelas >>\r        Relacionamento ") +
+           assunto +
+           QStringLiteral("\rentão Será Exibido a Mensagem: \r        Informações Salvas Com Sucesso!\r\r"
+                          "Caso não tenha Relacionado Ainda Será Necessário Relacionar...");
 }

@@ -16,3 +16,12 @@ inline const QString kArquivoSemRelacionamento =
 /// devolve verdadeiro: o gerador recusa o arquivo. Nada do que os arquivos anteriores fizeram é desfeito.
 bool RecusaSemRelacionamento(QuadroGerador& quadro, const ConsultaSql& contagem, const QString& assunto,
                              const QString& solucao);
+
+/// Texto da mensagem dos registros sem relacionamento dos arquivos 9 a 11; `assunto` é "Receita
+/// Orçamentária", "Receita Extra" ou "Despesa Extra" ("\r" é quebra de linha).
+QString MensagemSemRelacionamento(const QString& assunto);
+
+/// Os três assuntos da mensagem, na ordem dos arquivos 9, 10 e 11.
+inline const QString kAssuntoReceitaOrcamentaria = QStringLiteral("Receita Orçamentária");
+inline const QString kAssuntoReceitaExtra = QStringLiteral("Receita Extra");
+inline const QString kAssuntoDespesaExtra = QStringLiteral("Despesa Extra");

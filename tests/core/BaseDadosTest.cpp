@@ -28,6 +28,19 @@ TEST(Tdm, TipoContabil)
     }
 }
 
+// O último dia do mês, o dos anexos e o da exportação; um mês que não existe dá 0.
+TEST(Tdm, UltimoDiaDoMes)
+{
+    const struct
+    {
+        quint16 mes, ano, dia;
+    } meses[] = {{2, 2012, 29}, {2, 2013, 28}, {12, 2013, 31}, {4, 2013, 30}, {13, 2013, 0}, {0, 2013, 0}};
+    for (const auto& m : meses) {
+        SCOPED_TRACE(testing::Message() << m.mes << "/" << m.ano);
+        EXPECT_EQ(Retorna_ultimo_dia_mes(m.mes, m.ano), m.dia);
+    }
+}
+
 TEST(Tdm, AuxiliaresDeDataTextoENumero)
 {
     EXPECT_EQ(Tdm::Retorna_ultimo_dia_mes(2, 2012), 29);

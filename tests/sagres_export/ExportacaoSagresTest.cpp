@@ -46,9 +46,9 @@ protected:
     bool pula(const ContextoExecucao&) const override { return pular; }
     ConsultaSql consulta(QuadroGerador& q) override
     {
-        return {QStringLiteral("SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1") +
-                    q.contexto().entidade(u"TABUNIDADE") + QStringLiteral(" ORDER BY CODAUDESP"),
-                {}};
+        return ComandoEntidade{"SELECT CODAUDESP CODIGO, NOME FROM TABUNIDADE WHERE 1 = 1", "TABUNIDADE",
+                               " ORDER BY CODAUDESP"}
+            .consulta(q.contexto().entidade());
     }
     void linha(LinhaGerador& l) override
     {
@@ -95,17 +95,16 @@ public:
           m_montaFiltro(montaFiltro)
     {
     }
-    QString filtroAoComecar;
+    EntidadeExportada filtroAoComecar;
 
 protected:
     ConsultaSql consulta(QuadroGerador& q) override
     {
         filtroAoComecar = q.contexto().passagem().entidadeEstorno;
         if (m_montaFiltro)
-            q.passagem().entidadeEstorno = q.contexto().entidade(u"DESDIS");
-        return {QStringLiteral("SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1") +
-                    q.contexto().passagem().entidadeEstorno + QStringLiteral(" ORDER BY FICHA"),
-                {}};
+            q.passagem().entidadeEstorno = q.contexto().entidade();
+        return ComandoEntidade{"SELECT FICHA CODIGO, CFPRO NOME FROM DESDIS WHERE 1 = 1", "DESDIS", " ORDER BY FICHA"}
+            .consulta(q.contexto().passagem().entidadeEstorno);
     }
 
 private:
@@ -447,15 +446,21 @@ TEST_F(ExportacaoTest, FiltroDeEntidadeEErroDeGeradorEncerramAExecucao)
     ExportacaoSagres exp(*dm, status, log, visao);
     EntradaExportacao e;
     e.chConsolidado = true;
-    EXPECT_EQ(CondicaoEntidade(e, u"D"), QString());
+    EXPECT_EQ(EntidadeDaExportacao(e), std::nullopt);
+    EXPECT_EQ((ComandoEntidade{"X", "D"}.consulta(EntidadeDaExportacao(e)).sql), QStringLiteral("X"));
     e.chConsolidado = false;
     e.empresa = QStringLiteral(" 2 ");
-    EXPECT_EQ(CondicaoEntidade(e, u"D"), QStringLiteral(" AND D.EMPRESA = 2"));
-    EXPECT_EQ(CondicaoEntidade(e, u"L", u"UG"), QStringLiteral(" AND L.UG = 2"));
+    EXPECT_EQ(EntidadeDaExportacao(e), 2);
+    const ConsultaSql d = ComandoEntidade{"X", "D"}.consulta(EntidadeDaExportacao(e));
+    EXPECT_EQ(d.sql, QStringLiteral("X AND D.EMPRESA = ?"));
+    ASSERT_EQ(d.valores.size(), 1u);
+    EXPECT_EQ(d.valores[0].inteiro(), 2);
+    const ConsultaSql l = ComandoEntidade{"X", "L", {}, "UG"}.consulta(EntidadeDaExportacao(e));
+    EXPECT_EQ(l.sql, QStringLiteral("X AND L.UG = ?"));
     for (const char* injetado : {"1 OR 1=1", "1'--", "+2", "-1", ""}) {
         SCOPED_TRACE(injetado);
         e.empresa = QString::fromLatin1(injetado);
-        EXPECT_THROW(CondicaoEntidade(e, u"D"), std::invalid_argument);
+        EXPECT_THROW(EntidadeDaExportacao(e), std::invalid_argument);
     }
 
     // Um erro da base num gerador encerra a execução com a caixa do erro; os geradores seguintes não rodam.
@@ -661,16 +666,15 @@ TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
 
     entrada.chConsolidado = false;
     exp.executa(entrada);
-    EXPECT_EQ(primeiro->filtroAoComecar, QString());
-    EXPECT_EQ(herdeiro->filtroAoComecar, QStringLiteral(" AND DESDIS.EMPRESA = 1"))
-        << "o filtro passa ao gerador seguinte";
+    EXPECT_EQ(primeiro->filtroAoComecar, std::nullopt);
+    EXPECT_EQ(herdeiro->filtroAoComecar, 1) << "o filtro passa ao gerador seguinte";
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(" AND EMPRESA = 1"));
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(" AND EMPRESA = 1"));
 
     entrada.chConsolidado = true;
     exp.executa(entrada);
-    EXPECT_EQ(primeiro->filtroAoComecar, QString());
-    EXPECT_EQ(herdeiro->filtroAoComecar, QString());
+    EXPECT_EQ(primeiro->filtroAoComecar, std::nullopt);
+    EXPECT_EQ(herdeiro->filtroAoComecar, std::nullopt);
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Fichas.txt"))), fichas(""));
     EXPECT_EQ(ListaStatus::CONTA_LINHAS(arquivo(QStringLiteral("Herdado.txt"))), fichas(""));
 }

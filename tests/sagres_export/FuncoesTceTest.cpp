@@ -24,7 +24,8 @@ QString u8(const char* s)
 
 TEST(FuncoesTce, CompletaECorta)
 {
-    const Caso espacos[] = {{"AB", 5, "AB   "}, {"ABCDE", 3, "ABC"}, {"", 4, "    "}, {"Ação", 4, "Ação"}, {"X", 0, ""}};
+    const Caso espacos[] = {
+        {"AB", 5, "AB   "}, {"ABCDE", 3, "ABC"}, {"", 4, "    "}, {"Ação", 4, "Ação"}, {"X", 0, ""}};
     for (const Caso& c : espacos) {
         SCOPED_TRACE(c.entrada);
         EXPECT_EQ(CompletaEspacos(c.n, u8(c.entrada)), u8(c.esperado));
@@ -68,8 +69,8 @@ TEST(FuncoesTce, LimpezaDeTexto)
         {"Ação - Saúde/Educação", "ACAO  SAUDE EDUCACAO"},
         {"  d'água \"x\" a\\b\r", "D AGUA  X  A B"},
         {"linha1\nlinha2", "LINHA1\nLINHA2"},
-        {"\t\n nº 5ª série  ", "Nº 5ª SERIE"},           // só a-z sobem; ª e º ficam
-        {"ÿ Ý ñ Ç ü Ō ß", "Y Y N C U Ō ß"},            // Ō e ß não estão na tabela
+        {"\t\n nº 5ª série  ", "Nº 5ª SERIE"}, // só a-z sobem; ª e º ficam
+        {"ÿ Ý ñ Ç ü Ō ß", "Y Y N C U Ō ß"},    // Ō e ß não estão na tabela
         {"", ""},
     };
     for (const auto& c : casos) {
@@ -99,14 +100,6 @@ TEST(FuncoesTce, Datas)
     EXPECT_FALSE(DataValida(QDate()));
     EXPECT_FALSE(DataValida(QDate(1899, 12, 30))) << "o dia zero";
     EXPECT_FALSE(DataValida(QDate(10000, 1, 1)));
-    const struct
-    {
-        quint16 mes, ano, dia;
-    } meses[] = {{2, 2012, 29}, {2, 2013, 28}, {12, 2013, 31}, {4, 2013, 30}, {13, 2013, 0}, {0, 2013, 0}};
-    for (const auto& m : meses) {
-        SCOPED_TRACE(testing::Message() << m.mes << "/" << m.ano);
-        EXPECT_EQ(UltimoDiaMes(m.mes, m.ano), m.dia);
-    }
 }
 
 TEST(FuncoesTce, FormataNumeroDeEmpenho)
@@ -131,11 +124,44 @@ TEST(FuncoesTce, FormataNumeroDeEmpenho)
 // quatro algarismos, e também fora deles.
 TEST(FuncoesTce, DatasSemAFormatacaoDoQt)
 {
-    for (const QDate d : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 10, 9), QDate(1899, 12, 30),
-                          QDate(2012, 2, 29), QDate(2013, 12, 31), QDate(9999, 12, 31), QDate(10000, 1, 2),
-                          QDate(-5, 3, 4)}) {
+    for (const QDate d : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 10, 9),
+                          QDate(1899, 12, 30), QDate(2012, 2, 29), QDate(2013, 12, 31), QDate(9999, 12, 31),
+                          QDate(10000, 1, 2), QDate(-5, 3, 4)}) {
         SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
         EXPECT_EQ(DataDDMMAAAA(d), d.toString(QStringLiteral("ddMMyyyy")));
         EXPECT_EQ(regional::formataData(d), d.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+namespace {
+
+Decimal d(const char* texto)
+{
+    return *Decimal::deTexto(QString::fromUtf8(texto));
+}
+
+} // namespace
+
+TEST(FuncoesTce, TipoMovimentoDaReceitaEDaDespesaExtra)
+{
+    EXPECT_EQ(TipoMovimento(d("0.01")), "1");
+    EXPECT_EQ(TipoMovimento(d("0")), "2");
+    EXPECT_EQ(TipoMovimento(Decimal()), "2");
+    EXPECT_EQ(TipoMovimento(d("-350")), "2");
+}
+
+TEST(FuncoesTce, NumeroDeDecretoOuLeiComOExercicio)
+{
+    const struct
+    {
+        const char* numero;
+        const char* campo; // A(8)
+    } casos[] = {
+        {"12", "00122013"},    {"1", "00012013"}, {"1350", "13502013"},
+        {"12345", "12345201"}, {"", "00002013"},  {"1.350", "13502013"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(CompletaEspacos(8, NumeroComExercicio(u8(c.numero), u8("2013"))), u8(c.campo));
     }
 }

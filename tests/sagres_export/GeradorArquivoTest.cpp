@@ -25,6 +25,7 @@ public:
               {.arquivo = arquivo, .titulo = u"M. MÍNIMO", .seq = 99, .tipo = u"MINIMO", .leiaute = kMinimo})
     {}
     QString sql;                                   ///< a última consulta montada
+    std::vector<Valor> valores;                    ///< e os seus valores
     std::function<void()> aoLer;                   ///< chamada em cada linha
     bool recusar = false;                          ///< recusa o arquivo antes da consulta, com um achado
     std::function<bool(const Dataset&, int)> fica; ///< rearranja(): as linhas que ficam, da última à primeira
@@ -38,9 +39,13 @@ protected:
     }
     ConsultaSql consulta(QuadroGerador& q) override
     {
-        sql = QStringLiteral("SELECT EMPRESA AS CODIGO, NOME FROM TABEMPRESA WHERE EMPRESA < ?") +
-              q.contexto().entidade(u"TABEMPRESA") + QStringLiteral(" ORDER BY EMPRESA");
-        return {sql, {9}};
+        const ConsultaSql c =
+            ComandoEntidade{"SELECT EMPRESA AS CODIGO, NOME FROM TABEMPRESA WHERE EMPRESA < ?", "TABEMPRESA",
+                            " ORDER BY EMPRESA"}
+                .consulta(q.contexto().entidade(), {9});
+        sql = c.sql;
+        valores = c.valores;
+        return c;
     }
     void rearranja(QuadroGerador&, Dataset& linhas) override
     {
@@ -147,8 +152,10 @@ TEST_F(GeradorArquivoTest, CondicaoDeEntidadePeloApelido)
     entrada.chConsolidado = false;
     entrada.empresa = QStringLiteral(" 2 ");
     executa(std::move(lista));
-    EXPECT_TRUE(g->sql.contains(QStringLiteral(" AND TABEMPRESA.EMPRESA = 2 ORDER BY")))
+    EXPECT_TRUE(g->sql.contains(QStringLiteral(" AND TABEMPRESA.EMPRESA = ? ORDER BY")))
         << g->sql.toStdString();
+    ASSERT_EQ(g->valores.size(), 2u);
+    EXPECT_EQ(g->valores[1].inteiro(), 2) << "a entidade vai ligada, depois do valor que vem antes dela";
     EXPECT_EQ(linhas(QStringLiteral("Minimo.txt")),
               (QList<QByteArray>{"000000002          000000", "000000001000000"}));
 }

@@ -1,6 +1,5 @@
-#include "arquivos/TesteArquivos8a14.h"
+#include "arquivos/TesteOrcamentoERelacionamentos.h"
 
-#include "sagres_export/RegrasArquivos8a14.h"
 #include "sagres_export/VerificacaoRelacionamento.h"
 
 // A verificação de relacionamento dos arquivos 9 a 11 numa execução inteira: depois de um arquivo com
@@ -11,7 +10,7 @@ namespace {
 
 using E = EstadoStatus;
 
-class VerificacaoRelacionamentoTest : public TesteCasos8a14
+class VerificacaoRelacionamentoTest : public TesteCasosOrcamentoERelacionamentos
 {
 protected:
     struct Caso
@@ -122,5 +121,32 @@ TEST_F(VerificacaoRelacionamentoTest, CancelamentoAntesDaRecusaValeDepoisDela)
         EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("AtualizacaoOrcamentaria.txt"))));
         ASSERT_FALSE(msgs.caixas.empty());
         EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Operação Cancelada pelo Usuário!"));
+    }
+}
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(MensagemSemRelacionamento, MensagemSemRelacionamentoNasTresFormas)
+{
+    EXPECT_EQ(
+        MensagemSemRelacionamento(kAssuntoReceitaOrcamentaria),
+        u8("Existem Registro Sem Relacionamento de Receita Orçamentária \r\rCaso tenha Efetuado o "
+           "Relacionamento Anteriormente basta acessar o Menu >>\rRelacionamento das Tabelas >>\r"
+           "        Relacionamento Receita Orçamentária\rentão Será Exibido a Mensagem: \r"
+           "        Informações Salvas Com Sucesso!\r\rCaso não tenha Relacionado Ainda Será Necessário "
+           "Relacionar..."));
+    for (const QString& assunto : {kAssuntoReceitaExtra, kAssuntoDespesaExtra}) {
+        SCOPED_TRACE(assunto.toStdString());
+        const QString m = MensagemSemRelacionamento(assunto);
+        EXPECT_TRUE(m.startsWith(u8("Existem Registro Sem Relacionamento de ") + assunto + u8(" \r\r")));
+        EXPECT_TRUE(m.contains(u8(">>\r        Relacionamento ") + assunto + u8("\rentão")));
+        EXPECT_FALSE(m.contains(kAssuntoReceitaOrcamentaria));
     }
 }

@@ -1,7 +1,6 @@
 #include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
 
-#include "sagres_export/RegrasArquivos8a14.h"
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/FuncoesTce.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ AtualizacaoOrcamentaria::AtualizacaoOrcamentaria()
 ConsultaSql AtualizacaoOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql8a14::kAtualizacaoOrcamentaria.monta(c.entidade(u"C")), {c.inicio(), c.fim()}};
+    return sql::kAtualizacaoOrcamentaria.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void AtualizacaoOrcamentaria::linha(LinhaGerador& l)
@@ -44,5 +43,32 @@ void AtualizacaoOrcamentaria::linha(LinhaGerador& l)
     const QString& ano = l.contexto().ano();
     l.define("ANO", ano)
         .define("NUMERO_DECRETO", NumeroComExercicio(l.texto("DECRETO"), ano))
-        .define("TIPO", TipoAlteracaoOrcamentaria(l.texto("IE"), l.campo("DOTAC").decimal(), l.campo("VALOR").decimal()));
+        .define("TIPO", TipoAlteracaoOrcamentaria(l.texto("IE"), l.campo("DOTAC").decimal(),
+                                                  l.campo("VALOR").decimal()));
+}
+
+QString TipoAlteracaoOrcamentaria(const QString& IE, const Decimal& DOTAC, const Decimal& VALOR)
+{
+    const bool comDotacao = !DOTAC.zero();
+    const bool positivo = !VALOR.zero() && !VALOR.negativo();
+    if (IE == u"1") {
+        if (!positivo)
+            return QStringLiteral("11");
+        return comDotacao ? QStringLiteral("4") : QStringLiteral("8");
+    }
+    if (IE == u"2")
+        return comDotacao ? QStringLiteral("3") : QStringLiteral("9");
+    if (IE == u"3")
+        return comDotacao ? QStringLiteral("2") : QStringLiteral("7");
+    if (IE == u"4")
+        return comDotacao ? QStringLiteral("1") : QStringLiteral("6");
+    if (IE == u"5")
+        return QStringLiteral("2");
+    if (IE == u"8" || IE == u"9") {
+        if (positivo)
+            return QStringLiteral("13");
+        if (VALOR.negativo())
+            return QStringLiteral("12");
+    }
+    return {};
 }

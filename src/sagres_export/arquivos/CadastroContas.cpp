@@ -19,6 +19,9 @@ const QString kFiltroMes =
     QStringLiteral(" WHERE DESCON.BALCO_TCE NOT LIKE '111110100%' AND (DESCON.DT_INSERIR >= ? "
                    "AND DESCON.DT_INSERIR<= ?)");
 
+// A condição de entidade sobre DESCON, depois da cláusula de data.
+constexpr ComandoEntidade kEntidade{{}, "DESCON"};
+
 // A conta do razão que começa por 3111 dispensa o número do banco.
 const QString kIsentaBanco = QStringLiteral("3111");
 
@@ -42,7 +45,7 @@ QString CadastroContas::situacao(const QDate& primeiroDiaMes, const QDate& encer
 ConsultaSql CadastroContas::consulta(QuadroGerador& q)
 {
     const ConsultaSql data = q.contexto().clausulaData(kFiltroJaneiro, kFiltroMes);
-    return {kSql + data.sql + q.contexto().entidade(u"DESCON"), data.valores};
+    return ConsultaSql{kSql + data.sql, data.valores} + kEntidade.consulta(q.contexto().entidade());
 }
 
 void CadastroContas::linha(LinhaGerador& l)

@@ -1,7 +1,7 @@
 #include "sagres_export/arquivos/CancelamentoRestos.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
+#include "sagres_export/FuncoesTce.h"
+#include "sagres_export/RestosAPagar.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ CancelamentoRestos::CancelamentoRestos()
 ConsultaSql CancelamentoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kCancelamentoRestos.monta(c.entidade(u"B")), {c.inicio(), c.fim()}};
+    return sql::kCancelamentoRestos.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void CancelamentoRestos::linha(LinhaGerador& l)
@@ -33,4 +33,16 @@ void CancelamentoRestos::linha(LinhaGerador& l)
         .define("NEMPG", l.contexto().nempg(l.texto("NEMPG")))
         .define("HISTORICO", HistoricoCancelamentoRestos(l.texto("PRODU")))
         .define("LIQUIDADO", LiquidadoRestos(l.campo("DTLIQ").data()));
+}
+
+QString HistoricoCancelamentoRestos(const QString& PRODU)
+{
+    if (PRODU.isEmpty())
+        return QStringLiteral("NAO INFORMADO");
+    return LimpaTexto(RemoveQuebraLinha(PRODU)).left(120);
+}
+
+QString LiquidadoRestos(const QDate& DTLIQ)
+{
+    return DataValida(DTLIQ) ? QStringLiteral("S") : QStringLiteral("N");
 }

@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
 
-#include "sagres_export/LeiautesArquivos39a46.h"
-#include "sagres_export/RegrasArquivos39a46.h"
-
 namespace {
 
 // O registro não vem da base: a consulta só dá ao quadro a linha única em que ele é escrito.
@@ -13,7 +10,7 @@ const QString kLinhaUnica = QStringLiteral("SELECT 1 AS LINHA FROM RDB$DATABASE"
 CodigoAgrupamentoFolhaPagamento::CodigoAgrupamentoFolhaPagamento()
     : GeradorArquivo({.arquivo = "CodigoAgrupamentoFolhaPagamento.txt",
                       .titulo = u"46. CÓDIGO AGRUPAMENTO FOLHA PAGAMENTO ",
-                      .leiaute = leiaute39a46::kCodigoAgrupamentoFolhaPagamento})
+                      .leiaute = leiaute::kCodigoAgrupamentoFolhaPagamento})
 {}
 
 bool CodigoAgrupamentoFolhaPagamento::pula(const ContextoExecucao& c) const
@@ -29,4 +26,9 @@ ConsultaSql CodigoAgrupamentoFolhaPagamento::consulta(QuadroGerador&)
 void CodigoAgrupamentoFolhaPagamento::linha(LinhaGerador& l)
 {
     l.define("CODIGO", kCodigoAgrupamentoFolha).define("NOME", kNomeAgrupamentoFolha);
+}
+
+bool AgrupamentoFolhaNoMes(int mes)
+{
+    return mes == 1;
 }

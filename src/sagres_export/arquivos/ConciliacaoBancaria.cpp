@@ -1,8 +1,6 @@
 #include "sagres_export/arquivos/ConciliacaoBancaria.h"
 
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
 
 #include <optional>
 
@@ -38,7 +36,7 @@ ConsultaSql ConciliacaoBancaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     m_sequencia = 0;
-    return {sql26a38::kConciliacaoBancaria.monta(c.entidade(u"B")), {c.fim(), c.inicio(), c.fim()}};
+    return sql::kConciliacaoBancaria.consulta(c.entidade(), {c.fim(), c.inicio(), c.fim()});
 }
 
 void ConciliacaoBancaria::linha(LinhaGerador& l)
@@ -57,4 +55,16 @@ void ConciliacaoBancaria::linha(LinhaGerador& l)
         .define("DESCRICAO", descricao.trimmed().isEmpty() ? QStringLiteral("SEM DESCRICAO") : descricao)
         .define("DATA", DataDDMMAAAA(DataValida(DTLAN) ? DTLAN : l.contexto().fim()))
         .define("VALOR", valor);
+}
+
+Decimal ValorConciliacao(const QString& GRUPO, const std::optional<Decimal>& SALDO,
+                         const std::optional<Decimal>& VALOR)
+{
+    const std::optional<Decimal>& v = GRUPO.trimmed().toInt() == 1 ? SALDO : VALOR;
+    return v.value_or(Decimal(0, 2));
+}
+
+bool ConciliacaoComValor(const Decimal& valor)
+{
+    return !valor.arredondado(2).zero();
 }

@@ -1,7 +1,6 @@
 #include "sagres_export/arquivos/Decretos.h"
 
-#include "sagres_export/RegrasArquivos8a14.h"
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/FuncoesTce.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ Decretos::Decretos()
 ConsultaSql Decretos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql8a14::kDecretos.texto(), {c.inicio(), c.fim()}};
+    return {sql::kDecretos.texto(), {c.inicio(), c.fim()}};
 }
 
 void Decretos::linha(LinhaGerador& l)

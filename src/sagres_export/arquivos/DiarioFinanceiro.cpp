@@ -2,7 +2,6 @@
 
 #include "platform/db/Comando.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/SqlArquivos21a34.h"
 
 namespace {
 
@@ -52,15 +51,15 @@ ConsultaSql DiarioFinanceiro::consulta(QuadroGerador& q)
 
     // Os lançamentos de encerramento (tipo "3") são numerados todo mês, mas só saem em dezembro.
     const auto& comando =
-        c.inicio().month() == 12 ? sql21a34::kDiarioFinanceiroDezembro : sql21a34::kDiarioFinanceiroMes;
-    return {comando.montaPara(c), periodo(c)};
+        c.inicio().month() == 12 ? sql::kDiarioFinanceiroDezembro : sql::kDiarioFinanceiroMes;
+    return comando.consulta(c.entidade(), periodo(c));
 }
 
 void DiarioFinanceiro::prepara(QuadroGerador& q)
 {
     // Os históricos do mês de uma vez, lidos sem guardar as linhas; vale o primeiro de cada número na
     // ordem do comando.
-    db::Comando historicos(q.contexto().conexao(), QString::fromUtf8(sql21a34::kHistoricos));
+    db::Comando historicos(q.contexto().conexao(), QString::fromUtf8(sql::kHistoricos));
     historicos.defineTodos(periodo(q.contexto()));
     int cNumero = -1, cHistorico = -1;
     historicos.percorre([&](const std::vector<Campo>& campos, const std::vector<Valor>& linha) {

@@ -51,7 +51,8 @@ const QString kSql = QStringLiteral(
     "LEFT JOIN CADOBRA O ON O.SEQUENCIAL = A.CODOBRA "
     "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO "
     "WHERE A.VADEM > 0 AND B.EXTRA = 'N' AND A.DATAE BETWEEN ? AND ?");
-const QString kOrdem = QStringLiteral(" ORDER BY A.NEMPG");
+// A condição de entidade sobre B (DESDIS), antes da ordem.
+constexpr ComandoEntidade kEntidade{{}, "B", " ORDER BY A.NEMPG"};
 
 const QString kNadaInformado = QStringLiteral("NADA INFORMADO");
 const QString kCorrijaEmpenho = QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", 1-EMPENHOS");
@@ -98,7 +99,7 @@ Empenhos::Empenhos()
 ConsultaSql Empenhos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {kSql + c.entidade(u"B") + kOrdem, {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    return ConsultaSql{kSql, {c.inicio(), c.fim(), c.inicio(), c.fim()}} + kEntidade.consulta(c.entidade());
 }
 
 void Empenhos::prepara(QuadroGerador& quadro)

@@ -28,6 +28,9 @@ const QString kSql = QStringLiteral(
     "LEFT JOIN TABUNIDADE T ON T.CODLO = B.CODLO "
     "WHERE A.VADEM < 0 AND B.EXTRA = 'N' AND A.DATAE BETWEEN ? AND ?");
 
+// A condição de entidade sobre B (DESDIS), no fim; a liquidação usa a mesma.
+constexpr ComandoEntidade kEntidade{{}, "B"};
+
 } // namespace
 
 Estorno::Estorno()
@@ -37,8 +40,8 @@ Estorno::Estorno()
 ConsultaSql Estorno::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    q.passagem().entidadeEstorno = c.entidade(u"B");
-    return {kSql + c.passagem().entidadeEstorno, {c.inicio(), c.fim()}};
+    q.passagem().entidadeEstorno = c.entidade();
+    return ConsultaSql{kSql, {c.inicio(), c.fim()}} + kEntidade.consulta(c.passagem().entidadeEstorno);
 }
 
 void Estorno::linha(LinhaGerador& l)

@@ -18,7 +18,8 @@ const QString kColunas = QStringLiteral("SELECT DISTINCT B.DATAE AS DTEMP, T.COD
 // A condição de entidade é a do arquivo 18 (C = DESDIS).
 const QString kOnde = QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR < 0) "
                                      "AND (NOT C.BALCO LIKE '3211%' OR C.BALCO IS NULL)");
-const QString kGrupos = QStringLiteral(" GROUP BY B.DATAE, T.CODAUDESP, A.NEMPG, A.NUMSUB, A.DTLAN");
+constexpr ComandoEntidade kEntidadeEGrupos{
+    {}, "C", " GROUP BY B.DATAE, T.CODAUDESP, A.NEMPG, A.NUMSUB, A.DTLAN"};
 
 } // namespace
 
@@ -30,8 +31,8 @@ EstornoPagamento::EstornoPagamento()
 ConsultaSql EstornoPagamento::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {kColunas + Pagamentos::juncoes() + kOnde + c.passagem().entidadePagamentos + kGrupos,
-            {c.inicio(), c.fim()}};
+    return ConsultaSql{kColunas + Pagamentos::juncoes() + kOnde, {c.inicio(), c.fim()}} +
+           kEntidadeEGrupos.consulta(c.passagem().entidadePagamentos);
 }
 
 void EstornoPagamento::linha(LinhaGerador& l)

@@ -1,7 +1,5 @@
 #include "sagres_export/arquivos/EstornoPagamentoRestos.h"
 
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 // O ano é o da exportação, não o do empenho.
@@ -23,8 +21,8 @@ EstornoPagamentoRestos::EstornoPagamentoRestos()
 ConsultaSql EstornoPagamentoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kEstornoPagamentoRestos.monta(c.passagem().entidadePagamentosRestos),
-            {c.inicio(), c.fim()}};
+    return sql::kEstornoPagamentoRestos.consulta(c.passagem().entidadePagamentosRestos,
+                                                 {c.inicio(), c.fim()});
 }
 
 void EstornoPagamentoRestos::linha(LinhaGerador& l)

@@ -1,15 +1,13 @@
 #include "sagres_export/arquivos/Fornecedores.h"
 
-#include "sagres_export/LeiautesArquivos39a46.h"
-#include "sagres_export/RegrasArquivos39a46.h"
-#include "sagres_export/SqlArquivos39a46.h"
+#include "sagres_export/FuncoesTce.h"
 
 Fornecedores::Fornecedores()
     : GeradorArquivo({.arquivo = "Fornecedores.txt",
                       .titulo = u"44. FORNECEDORES",
                       .seq = kSeqAchadoFornecedor,
                       .tipo = u"FORNECEDORES",
-                      .leiaute = leiaute39a46::kFornecedores})
+                      .leiaute = leiaute::kFornecedores})
 {}
 
 // "Não Exportar Fornecedor": o arquivo fica vazio, sem consulta e sem achados.
@@ -21,9 +19,8 @@ bool Fornecedores::pula(const ContextoExecucao& c) const
 ConsultaSql Fornecedores::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql39a46::kFornecedoresEmpenhos.monta(c.entidade(u"D")) +
-                sql39a46::kFornecedoresParticipantes.monta(c.entidade(u"P")),
-            {c.fim(), c.inicio(), c.fim()}};
+    return sql::kFornecedoresEmpenhos.consulta(c.entidade(), {c.fim()}) +
+           sql::kFornecedoresParticipantes.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void Fornecedores::linha(LinhaGerador& l)
@@ -36,4 +33,32 @@ void Fornecedores::linha(LinhaGerador& l)
         l.achado(CODIF, erro, kSolucaoFornecedor);
     l.define("DOCUMENTO", DocumentoFornecedor(INSMF, CODIF))
         .define("TIPO_PESSOA", TipoPessoaFornecedor(INSMF));
+}
+
+QString ErroFornecedor(const QString& INSMF, const QString& NOME)
+{
+    if (SoNumeros(INSMF).isEmpty())
+        return kErroDocumentoFornecedor;
+    if (NOME.isEmpty())
+        return kErroNomeFornecedor;
+    if (INSMF.size() < 14)
+        return kErroDocumentoFornecedor;
+    return {};
+}
+
+QString TipoPessoaFornecedor(const QString& INSMF)
+{
+    switch (INSMF.size()) {
+    case 14:
+        return QStringLiteral("1");
+    case 18:
+        return QStringLiteral("2");
+    default:
+        return QStringLiteral("4");
+    }
+}
+
+QString DocumentoFornecedor(const QString& INSMF, const QString& CODIF)
+{
+    return LimpaTexto(INSMF).isEmpty() ? CODIF : INSMF;
 }

@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/LancamentoContabil.h"
 
-#include "sagres_export/RegrasArquivos21a34.h"
-#include "sagres_export/SqlArquivos21a34.h"
-
 namespace {
 
 constexpr CampoSagres kLeiaute[] = {
@@ -23,14 +20,14 @@ ConsultaSql LancamentoContabil::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     const auto& comando =
-        c.inicio().month() == 12 ? sql21a34::kLancamentoContabilDezembro : sql21a34::kLancamentoContabilMes;
-    return {comando.montaPara(c), {c.inicio(), c.fim().addDays(1)}};
+        c.inicio().month() == 12 ? sql::kLancamentoContabilDezembro : sql::kLancamentoContabilMes;
+    return comando.consulta(c.entidade(), {c.inicio(), c.fim().addDays(1)});
 }
 
 void LancamentoContabil::linha(LinhaGerador& l)
 {
     const Decimal valor = l.campo("VALOR").decimal();
-    const QString natureza = regras21a34::naturezaLancamento(valor);
+    const QString natureza = NaturezaLancamento(valor);
     if (natureza.isEmpty()) {
         l.naoEscreve();
         return;
@@ -43,4 +40,11 @@ void LancamentoContabil::conclui(QuadroGerador& q)
     // As linhas do lote recusado faltam também aqui; o achado está no log do arquivo 33.
     if (q.passagem().lancamentosSemNumero)
         q.incompleto();
+}
+
+QString NaturezaLancamento(const Decimal& valor)
+{
+    if (valor.zero())
+        return {};
+    return valor.negativo() ? QStringLiteral("1") : QStringLiteral("2");
 }

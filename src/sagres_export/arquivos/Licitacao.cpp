@@ -1,13 +1,34 @@
 #include "sagres_export/arquivos/Licitacao.h"
 
 #include "core/Caminhos.h"
+#include "sagres_export/FuncoesTce.h"
 #include "sagres_export/GeradorArquivo.h"
-#include "sagres_export/LeiautesArquivos39a46.h"
 #include "sagres_export/NumeroLicitacao.h"
-#include "sagres_export/RegrasArquivos39a46.h"
-#include "sagres_export/SqlArquivos39a46.h"
 
 namespace {
+
+/// Participantes.txt: a licitação e o CPF ou CNPJ do participante.
+constexpr CampoSagres kParticipantes[] = {
+    sagres::zeros(),
+    sagres::ABruto("NUMERO_LICITACAO", 9),
+    sagres::ABruto("MODALIDADE_LICITACAO", 2),
+    sagres::N("DOCUMENTO", 14),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kParticipantes) && sagres::largura(kParticipantes) == 37);
+
+/// Propostas.txt: a licitação, o participante, 29 zeros, o valor e a situação.
+constexpr CampoSagres kPropostas[] = {
+    sagres::zeros(),
+    sagres::ABruto("NUMERO_LICITACAO", 9),
+    sagres::ABruto("MODALIDADE_LICITACAO", 2),
+    sagres::N("DOCUMENTO", 14),
+    sagres::fixo("00000000000000000000000000000"),
+    sagres::V("VALOR"),
+    sagres::ABruto("SITUACAO", 1),
+    sagres::zeros(),
+};
+static_assert(sagres::valido(kPropostas) && sagres::largura(kPropostas) == 83);
 
 /// O que os três arquivos de uma execução compartilham.
 struct OrigemLicitacoes
@@ -21,7 +42,7 @@ class ArquivoLicitacoes : public GeradorArquivo
 {
 public:
     ArquivoLicitacoes(const DescritorArquivo& descritor, OrigemLicitacoes& origem,
-                      const ComandoComEntidade& doCadastro, QString daContabilidade)
+                      const ComandoEntidade& doCadastro, QString daContabilidade)
         : GeradorArquivo(descritor), m_origem(origem), m_doCadastro(doCadastro),
           m_daContabilidade(std::move(daContabilidade))
     {}
@@ -31,10 +52,9 @@ protected:
     ConsultaSql consulta(QuadroGerador& q) override
     {
         const ContextoExecucao& c = q.contexto();
-        const QString apelido = QString::fromLatin1(m_doCadastro.apelido.data(),
-                                                    static_cast<qsizetype>(m_doCadastro.apelido.size()));
-        return {m_origem.cadastro ? m_doCadastro.monta(c.entidade(apelido)) : m_daContabilidade,
-                {c.inicio(), c.fim()}};
+        if (m_origem.cadastro)
+            return m_doCadastro.consulta(c.entidade(), {c.inicio(), c.fim()});
+        return {m_daContabilidade, {c.inicio(), c.fim()}};
     }
 
     void linha(LinhaGerador& l) override
@@ -56,7 +76,7 @@ protected:
 
 private:
     OrigemLicitacoes& m_origem;
-    const ComandoComEntidade& m_doCadastro;
+    const ComandoEntidade& m_doCadastro;
     QString m_daContabilidade;
 };
 
@@ -65,8 +85,8 @@ class Licitacoes : public ArquivoLicitacoes
 public:
     explicit Licitacoes(OrigemLicitacoes& origem)
         : ArquivoLicitacoes(
-              {.arquivo = "Licitacao.txt", .titulo = u"39. LICITACAO ", .leiaute = leiaute39a46::kLicitacao},
-              origem, sql39a46::kLicitacaoCadastro, sql39a46::kLicitacaoContabilidade.texto())
+              {.arquivo = "Licitacao.txt", .titulo = u"39. LICITACAO ", .leiaute = leiaute::kLicitacao},
+              origem, sql::kLicitacaoCadastro, sql::kLicitacaoContabilidade.texto())
     {}
 
 protected:
@@ -88,11 +108,9 @@ class Participantes : public ArquivoLicitacoes
 {
 public:
     explicit Participantes(OrigemLicitacoes& origem)
-        : ArquivoLicitacoes({.arquivo = "Participantes.txt",
-                             .titulo = u"40. PARTICIPANTES",
-                             .leiaute = leiaute39a46::kParticipantes},
-                            origem, sql39a46::kParticipantesCadastro,
-                            sql39a46::kParticipantesContabilidade.texto())
+        : ArquivoLicitacoes(
+              {.arquivo = "Participantes.txt", .titulo = u"40. PARTICIPANTES", .leiaute = kParticipantes},
+              origem, sql::kParticipantesCadastro, sql::kParticipantesContabilidade.texto())
     {}
 
 protected:
@@ -104,9 +122,8 @@ class Propostas : public ArquivoLicitacoes
 {
 public:
     explicit Propostas(OrigemLicitacoes& origem)
-        : ArquivoLicitacoes(
-              {.arquivo = "Propostas.txt", .titulo = u"41. PROPOSTAS", .leiaute = leiaute39a46::kPropostas},
-              origem, sql39a46::kPropostasCadastro, sql39a46::kPropostasContabilidade.texto())
+        : ArquivoLicitacoes({.arquivo = "Propostas.txt", .titulo = u"41. PROPOSTAS", .leiaute = kPropostas},
+                            origem, sql::kPropostasCadastro, sql::kPropostasContabilidade.texto())
     {}
 
 protected:
@@ -137,4 +154,24 @@ void Licitacao::executa(ContextoExecucao& contexto)
     Licitacoes(origem).executa(contexto);
     Participantes(origem).executa(contexto);
     Propostas(origem).executa(contexto);
+}
+
+bool LicitacoesDoCadastro(const QString& LICITACAO)
+{
+    return LICITACAO.trimmed() == u"1";
+}
+
+QString NumeroLicitacaoCadastro(const QString& NUMERO)
+{
+    return SoNumeros(NUMERO);
+}
+
+QString ModalidadeLicitacaoCadastro(const QString& MODALIDADE)
+{
+    return MODALIDADE.left(2);
+}
+
+QString TipoObjetoLicitacao(const QString& LICIT)
+{
+    return LICIT.contains(u"Obra") ? QStringLiteral("0") : QStringLiteral("1");
 }

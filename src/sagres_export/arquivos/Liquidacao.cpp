@@ -33,8 +33,8 @@ const QString kSql = QStringLiteral(
     "LEFT JOIN NOTA N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB "
     "WHERE A.DATAE BETWEEN ? AND ? AND (B.EXTRA = 'N') AND (NOT B.BALCO LIKE '3211%' OR B.BALCO IS NULL) "
     "AND (A.VADEM > 0)");
-const QString kGrupos = QStringLiteral(
-    " GROUP BY T.CODAUDESP, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, P.CATEC");
+constexpr ComandoEntidade kEntidadeEGrupos{
+    {}, "B", " GROUP BY T.CODAUDESP, P.NEMPG, P.FICHA, A.NUMSUB, A.DATAE, N.NOTA, N.SERIE, N.DTLAN, P.CATEC"};
 
 const QString kCategoriasPessoal[] = {
     QStringLiteral("3.1.90.01"), QStringLiteral("3.1.90.03"), QStringLiteral("3.1.90.04"),
@@ -72,7 +72,7 @@ Liquidacao::Liquidacao()
 ConsultaSql Liquidacao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {kSql + c.passagem().entidadeEstorno + kGrupos, {c.inicio(), c.fim()}};
+    return ConsultaSql{kSql, {c.inicio(), c.fim()}} + kEntidadeEGrupos.consulta(c.passagem().entidadeEstorno);
 }
 
 void Liquidacao::linha(LinhaGerador& l)

@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/ObraCadastro.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 constexpr CampoSagres kLeiaute[] = {
@@ -29,7 +26,7 @@ ObraCadastro::ObraCadastro()
 ConsultaSql ObraCadastro::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kObraCadastro.monta(c.entidade(u"A")), {c.inicio(), c.fim()}};
+    return sql::kObraCadastro.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ObraCadastro::linha(LinhaGerador& l)

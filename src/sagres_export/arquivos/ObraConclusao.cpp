@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/ObraConclusao.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 constexpr CampoSagres kLeiaute[] = {
@@ -19,7 +16,7 @@ ObraConclusao::ObraConclusao()
 ConsultaSql ObraConclusao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kObraConclusao.monta(c.entidade(u"A")), {c.inicio(), c.fim()}};
+    return sql::kObraConclusao.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ObraConclusao::linha(LinhaGerador& l)

@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/ObraInicio.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 constexpr CampoSagres kLeiaute[] = {
@@ -20,7 +17,7 @@ ObraInicio::ObraInicio()
 ConsultaSql ObraInicio::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kObraInicio.monta(c.entidade(u"A")), {c.fim()}};
+    return sql::kObraInicio.consulta(c.entidade(), {c.fim()});
 }
 
 void ObraInicio::linha(LinhaGerador& l)

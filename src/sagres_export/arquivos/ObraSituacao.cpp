@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/ObraSituacao.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 constexpr CampoSagres kLeiaute[] = {
@@ -22,7 +19,7 @@ ObraSituacao::ObraSituacao()
 ConsultaSql ObraSituacao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kObraSituacao.monta(c.entidade(u"A")), {c.fim()}};
+    return sql::kObraSituacao.consulta(c.entidade(), {c.fim()});
 }
 
 void ObraSituacao::linha(LinhaGerador& l)

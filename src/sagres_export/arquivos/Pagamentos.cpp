@@ -39,17 +39,24 @@ const QString kColunas = QStringLiteral(
     "CASE WHEN E.BALCO_TCE LIKE '111110100%' THEN '111119900' ELSE E.BALCO_TCE END AS BALCO_TCE, "
     "A.CONTA, G.VINCODIGO_TCE, A.CHEQN, ");
 
+// A condição de entidade sobre C (DESDIS), no fim de cada seleção.
+constexpr ComandoEntidade kEntidade{{}, "C"};
+
 // Os rateios do mês: os cheques com o seu número e os descontos com os caracteres 2 a 6 do CODLO da
 // ficha (LOTE), pelos quais o cheque do desconto é achado depois, na memória (rearranja()).
-QString sqlPagamentos(const QString& entidade)
+ConsultaSql consultaPagamentos(const EntidadeExportada& entidade, const QDate& inicio, const QDate& fim)
 {
     const QString onde =
         QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (B.VADEM > 0) AND ");
-    return kColunas + QStringLiteral("0 AS DESCONTO, CAST(NULL AS VARCHAR(8)) AS LOTE ") +
-           Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN <> 'DESCONTO')") + entidade +
-           QStringLiteral(" UNION ALL ") + kColunas +
-           QStringLiteral("1 AS DESCONTO, SUBSTRING(C.CODLO FROM 2 FOR 5) AS LOTE ") + Pagamentos::juncoes() +
-           onde + QStringLiteral("(A.CHEQN = 'DESCONTO')") + entidade;
+    return ConsultaSql{kColunas + QStringLiteral("0 AS DESCONTO, CAST(NULL AS VARCHAR(8)) AS LOTE ") +
+                           Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN <> 'DESCONTO')"),
+                       {inicio, fim}} +
+           kEntidade.consulta(entidade) +
+           ConsultaSql{QStringLiteral(" UNION ALL ") + kColunas +
+                           QStringLiteral("1 AS DESCONTO, SUBSTRING(C.CODLO FROM 2 FOR 5) AS LOTE ") +
+                           Pagamentos::juncoes() + onde + QStringLiteral("(A.CHEQN = 'DESCONTO')"),
+                       {inicio, fim}} +
+           kEntidade.consulta(entidade);
 }
 
 // O cheque de cada desconto: o do primeiro rateio (pela ordem do ID), de qualquer data, do mesmo empenho e
@@ -70,12 +77,15 @@ const QString kSqlCheques = QStringLiteral(
 
 // Total do mês de todos os rateios positivos por unidade, empenho e liquidação (descontos inclusive),
 // lido uma vez por arquivo e achado na memória pela chave de cada linha.
-QString sqlTotais(const QString& entidade)
+ConsultaSql consultaTotais(const EntidadeExportada& entidade, const QDate& inicio, const QDate& fim)
 {
-    return QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, A.NEMPG, A.NUMSUB, SUM(A.VALOR) AS VALOR ") +
-           Pagamentos::juncoes() +
-           QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)") + entidade +
-           QStringLiteral(" GROUP BY T.CODAUDESP, A.NEMPG, A.NUMSUB");
+    return ConsultaSql{
+               QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, A.NEMPG, A.NUMSUB, SUM(A.VALOR) AS VALOR ") +
+                   Pagamentos::juncoes() +
+                   QStringLiteral("WHERE A.DTLAN BETWEEN ? AND ? AND (C.EXTRA = 'N') AND (A.VALOR > 0)"),
+               {inicio, fim}} +
+           kEntidade.consulta(entidade) +
+           ConsultaSql{QStringLiteral(" GROUP BY T.CODAUDESP, A.NEMPG, A.NUMSUB"), {}};
 }
 
 // Um texto como o banco o compara: os bytes Windows-1252 sem os brancos do fim.
@@ -184,14 +194,15 @@ const QString& Pagamentos::juncoes()
 ConsultaSql Pagamentos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    q.passagem().entidadePagamentos = c.entidade(u"C");
-    return {sqlPagamentos(c.passagem().entidadePagamentos), {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    q.passagem().entidadePagamentos = c.entidade();
+    return consultaPagamentos(c.passagem().entidadePagamentos, c.inicio(), c.fim());
 }
 
 void Pagamentos::prepara(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const Dataset t = c.conexao().consulta(sqlTotais(c.passagem().entidadePagamentos), {c.inicio(), c.fim()});
+    const ConsultaSql totais = consultaTotais(c.passagem().entidadePagamentos, c.inicio(), c.fim());
+    const Dataset t = c.conexao().consulta(totais.sql, totais.valores);
     const int u = t.exigeCampo(QStringLiteral("UNIDADE")), e = t.exigeCampo(QStringLiteral("NEMPG")),
               n = t.exigeCampo(QStringLiteral("NUMSUB")), v = t.exigeCampo(QStringLiteral("VALOR"));
     m_totais.clear();

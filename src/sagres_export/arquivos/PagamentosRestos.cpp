@@ -1,8 +1,5 @@
 #include "sagres_export/arquivos/PagamentosRestos.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 // Os campos fixos do fim ficam onde o arquivo de pagamentos escreve a fonte; "99" no lugar dela.
@@ -35,9 +32,9 @@ PagamentosRestos::PagamentosRestos()
 ConsultaSql PagamentosRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    q.passagem().entidadePagamentosRestos = c.entidade(u"C");
-    return {sql26a38::kPagamentosRestos.monta(c.passagem().entidadePagamentosRestos),
-            {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    q.passagem().entidadePagamentosRestos = c.entidade();
+    return sql::pagamentosRestos(c.passagem().entidadePagamentosRestos,
+                                 {c.inicio(), c.fim(), c.inicio(), c.fim()});
 }
 
 void PagamentosRestos::linha(LinhaGerador& l)

@@ -1,8 +1,7 @@
 #include "sagres_export/arquivos/ReceitaExtra.h"
 
-#include "sagres_export/RegrasArquivos21a34.h"
-#include "sagres_export/SqlArquivos21a34.h"
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/Extraorcamentarios.h"
+#include "sagres_export/FuncoesTce.h"
 
 namespace {
 
@@ -22,12 +21,11 @@ ConsultaSql ReceitaExtra::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     // A conta do tribunal pela mesma regra do relacionamento do arquivo.
-    return {sql21a34::kReceitaExtra.montaPara(sql8a14::kContaTceReceitaExtra.texto(), c),
-            {c.inicio(), c.fim()}};
+    return sql::receitaExtra(sql::kContaTceReceitaExtra.texto(), c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ReceitaExtra::linha(LinhaGerador& l)
 {
-    l.define("TIPO", regras21a34::tipoMovimento(l.campo("VAREC").decimal()))
+    l.define("TIPO", TipoMovimento(l.campo("VAREC").decimal()))
         .define("COMPETENCIA", l.contexto().nomes().COMPETENCIA);
 }

@@ -1,8 +1,6 @@
 #include "sagres_export/arquivos/ReceitaOrcamentaria.h"
 
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/RegrasArquivos21a34.h"
-#include "sagres_export/SqlArquivos21a34.h"
 
 namespace {
 
@@ -22,13 +20,20 @@ ReceitaOrcamentaria::ReceitaOrcamentaria()
 ConsultaSql ReceitaOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql21a34::receitaOrcamentariaPara(c), {c.inicio(), c.fim(), c.inicio(), c.fim()}};
+    return sql::receitaOrcamentaria(c.entidade(), {c.inicio(), c.fim(), c.inicio(), c.fim()});
 }
 
 void ReceitaOrcamentaria::linha(LinhaGerador& l)
 {
     const QString CODRE = SoNumeros(l.texto("CODRE"));
     l.define("CODRE", CODRE)
-        .define("TIPO", regras21a34::tipoMovimentoReceitaOrcamentaria(CODRE, l.campo("VAREC").decimal()))
+        .define("TIPO", TipoMovimentoReceitaOrcamentaria(CODRE, l.campo("VAREC").decimal()))
         .define("COMPETENCIA", l.contexto().nomes().COMPETENCIA);
+}
+
+QString TipoMovimentoReceitaOrcamentaria(const QString& codre, const Decimal& valor)
+{
+    if (SoNumeros(codre).startsWith(u'9'))
+        return QStringLiteral("3");
+    return TipoMovimento(valor);
 }

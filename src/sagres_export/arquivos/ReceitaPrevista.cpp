@@ -1,7 +1,6 @@
 #include "sagres_export/arquivos/ReceitaPrevista.h"
 
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/SqlArquivos8a14.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ bool ReceitaPrevista::pula(const ContextoExecucao& c) const
 ConsultaSql ReceitaPrevista::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const ComandoComEntidade& comando =
-        c.janeiro() ? sql8a14::kReceitaPrevistaJaneiro : sql8a14::kReceitaPrevista;
-    return {comando.monta(c.entidade(u"R")), {c.inicio(), c.fim()}};
+    const ComandoEntidade& comando = c.janeiro() ? sql::kReceitaPrevistaJaneiro : sql::kReceitaPrevista;
+    return comando.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void ReceitaPrevista::linha(LinhaGerador& l)

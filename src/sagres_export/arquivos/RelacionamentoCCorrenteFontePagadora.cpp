@@ -1,7 +1,5 @@
 #include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
 
-#include "sagres_export/SqlArquivos8a14.h"
-
 namespace {
 
 // A fonte é o número inteiro escrito à esquerda ("0 " quando a conta não tem fonte).
@@ -32,9 +30,10 @@ RelacionamentoCCorrenteFontePagadora::RelacionamentoCCorrenteFontePagadora()
 ConsultaSql RelacionamentoCCorrenteFontePagadora::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const QString entidade = c.entidade(u"DESCON");
-    return c.clausulaData(sql8a14::kRelacionamentoCCorrenteJaneiro.monta(entidade),
-                          sql8a14::kRelacionamentoCCorrenteMes.monta(entidade));
+    // Em janeiro todas as contas, sem valores de data; nos outros meses, as do mês.
+    if (c.janeiro())
+        return sql::kRelacionamentoCCorrenteJaneiro.consulta(c.entidade());
+    return sql::kRelacionamentoCCorrenteMes.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RelacionamentoCCorrenteFontePagadora::prepara(QuadroGerador& q)

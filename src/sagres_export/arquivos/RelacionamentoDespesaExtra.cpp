@@ -1,8 +1,7 @@
 #include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
 
 #include "mapping/TabelaTce.h"
-#include "sagres_export/RegrasArquivos8a14.h"
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/VerificacaoRelacionamento.h"
 
 RelacionamentoDespesaExtra::RelacionamentoDespesaExtra()
     : RelacionamentoExtra(
@@ -11,10 +10,9 @@ RelacionamentoDespesaExtra::RelacionamentoDespesaExtra()
            .seq = 10,
            .tipo = u"RELACIONAMENTO DESPESA EXTRA",
            .leiaute = kLeiauteRelacionamentoExtra},
-          {.semRelacionamento = sql8a14::kSemRelacionamentoDespesaExtra,
-           .apelidoRecusa = u"DESDIS",
+          {.semRelacionamento = sql::kSemRelacionamentoDespesaExtra,
            .assunto = kAssuntoDespesaExtra,
-           .consulta = sql8a14::kRelacionamentoDespesaExtra,
+           .consulta = sql::kRelacionamentoDespesaExtra,
            .lista = tabelatce::kDespesaExtra,
            .solucao = QStringLiteral(
                "INFORME NO MODULO ATUAL MENU CADASTRO AUXILIARES, 10. RELACIONAMENTO DE DESPESA EXTRA"),

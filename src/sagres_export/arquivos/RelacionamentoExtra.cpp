@@ -10,14 +10,13 @@ RelacionamentoExtra::RelacionamentoExtra(const DescritorArquivo& descritor, cons
 
 bool RelacionamentoExtra::recusa(QuadroGerador& q)
 {
-    return RecusaSemRelacionamento(
-        q, {m_constantes.semRelacionamento.monta(q.contexto().entidade(m_constantes.apelidoRecusa)), {}},
-        m_constantes.assunto, m_constantes.solucao);
+    return RecusaSemRelacionamento(q, m_constantes.semRelacionamento.consulta(q.contexto().entidade()),
+                                   m_constantes.assunto, m_constantes.solucao);
 }
 
 ConsultaSql RelacionamentoExtra::consulta(QuadroGerador& q)
 {
-    return {m_constantes.consulta.monta(q.contexto().entidade(u"B")), {}};
+    return m_constantes.consulta.consulta(q.contexto().entidade());
 }
 
 void RelacionamentoExtra::prepara(QuadroGerador& q)

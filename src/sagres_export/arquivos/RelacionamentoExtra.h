@@ -28,14 +28,13 @@ public:
     /// As constantes de um dos dois arquivos.
     struct Constantes
     {
-        ComandoComEntidade semRelacionamento; ///< contagem da recusa
-        const char16_t* apelidoRecusa;        ///< apelido da condição de entidade da contagem
-        QString assunto;                      ///< assunto da recusa
-        ComandoComEntidade consulta;          ///< a consulta das linhas (entidade sobre B)
-        QString lista;                        ///< o arquivo da lista do tribunal
-        QString solucao;                      ///< solução de todos os achados
-        QString codigoInvalido;               ///< achado da linha sem código do tribunal
-        QString relacionadoInvalido;          ///< achado do código fora da lista
+        ComandoEntidade semRelacionamento; ///< contagem da recusa
+        QString assunto;                   ///< assunto da recusa
+        ComandoEntidade consulta;          ///< a consulta das linhas (entidade sobre B)
+        QString lista;                     ///< o arquivo da lista do tribunal
+        QString solucao;                   ///< solução de todos os achados
+        QString codigoInvalido;            ///< achado da linha sem código do tribunal
+        QString relacionadoInvalido;       ///< achado do código fora da lista
     };
 
 protected:

@@ -2,8 +2,7 @@
 
 #include "mapping/TabelaTce.h"
 #include "platform/db/Conexao.h"
-#include "sagres_export/RegrasArquivos8a14.h"
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/VerificacaoRelacionamento.h"
 
 RelacionamentoReceitaExtra::RelacionamentoReceitaExtra()
     : RelacionamentoExtra(
@@ -12,10 +11,9 @@ RelacionamentoReceitaExtra::RelacionamentoReceitaExtra()
            .seq = 9,
            .tipo = u"RELACIONAMENTO RECEITA EXTRA",
            .leiaute = kLeiauteRelacionamentoExtra},
-          {.semRelacionamento = sql8a14::kSemRelacionamentoReceitaExtra,
-           .apelidoRecusa = u"RECDIS",
+          {.semRelacionamento = sql::kSemRelacionamentoReceitaExtra,
            .assunto = kAssuntoReceitaExtra,
-           .consulta = sql8a14::kRelacionamentoReceitaExtra,
+           .consulta = sql::kRelacionamentoReceitaExtra,
            .lista = tabelatce::kReceitaExtra,
            .solucao = QStringLiteral(
                "INFORME NO MODULO ATUAL MENU CADASTRO AUXILIARES, 09. RELACIONAMENTO DE RECEITA EXTRA"),
@@ -32,7 +30,7 @@ void RelacionamentoReceitaExtra::prepara(QuadroGerador& q)
 QString RelacionamentoReceitaExtra::chaveSemConta(LinhaGerador& l)
 {
     if (!m_fichaSemConta) {
-        const Dataset fichas = l.contexto().conexao().consulta(sql8a14::kFichaSemContaReceitaExtra.texto());
+        const Dataset fichas = l.contexto().conexao().consulta(sql::kFichaSemContaReceitaExtra.texto());
         m_fichaSemConta = fichas.vazio() ? QString() : fichas.texto(QStringLiteral("FICHA"));
     }
     return *m_fichaSemConta;

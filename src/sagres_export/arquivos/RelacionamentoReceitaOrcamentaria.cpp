@@ -3,8 +3,6 @@
 #include "mapping/TabelaTce.h"
 #include "platform/db/Conexao.h"
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/RegrasArquivos8a14.h"
-#include "sagres_export/SqlArquivos8a14.h"
 #include "sagres_export/VerificacaoRelacionamento.h"
 
 namespace {
@@ -36,16 +34,16 @@ bool RelacionamentoReceitaOrcamentaria::recusa(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
     return RecusaSemRelacionamento(
-        q, {sql8a14::kSemRelacionamentoReceitaOrcamentaria.monta(c.entidade(u"R")), {c.inicio(), c.fim()}},
+        q, sql::kSemRelacionamentoReceitaOrcamentaria.consulta(c.entidade(), {c.inicio(), c.fim()}),
         kAssuntoReceitaOrcamentaria, kSolucao);
 }
 
 ConsultaSql RelacionamentoReceitaOrcamentaria::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const ComandoComEntidade& comando = c.janeiro() ? sql8a14::kRelacionamentoReceitaOrcamentariaJaneiro
-                                                    : sql8a14::kRelacionamentoReceitaOrcamentaria;
-    return {comando.monta(c.entidade(u"R")), {c.inicio(), c.fim()}};
+    const ComandoEntidade& comando = c.janeiro() ? sql::kRelacionamentoReceitaOrcamentariaJaneiro
+                                                 : sql::kRelacionamentoReceitaOrcamentaria;
+    return comando.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RelacionamentoReceitaOrcamentaria::prepara(QuadroGerador& q)
@@ -65,7 +63,7 @@ QString RelacionamentoReceitaOrcamentaria::nome(const ContextoExecucao& c, const
     if (CodigoDeducao(N6)) {
         if (!m_nomesDeducao) {
             m_nomesDeducao.emplace();
-            const Dataset d = c.conexao().consulta(sql8a14::kNomesDeducao.texto());
+            const Dataset d = c.conexao().consulta(sql::kNomesDeducao.texto());
             const int codigo = d.exigeCampo(QStringLiteral("CODRE_REF"));
             const int nome6 = d.exigeCampo(QStringLiteral("NOME6"));
             for (int i = 0; i < d.quantidade(); ++i)
@@ -79,7 +77,7 @@ QString RelacionamentoReceitaOrcamentaria::nome(const ContextoExecucao& c, const
     }
     if (!m_nomes) {
         m_nomes.emplace();
-        const Dataset d = c.conexao().consulta(sql8a14::kNomesReceita.texto());
+        const Dataset d = c.conexao().consulta(sql::kNomesReceita.texto());
         const int codigo = d.exigeCampo(QStringLiteral("N6"));
         const int nome6 = d.exigeCampo(QStringLiteral("NOME6"));
         for (int i = 0; i < d.quantidade(); ++i) {
@@ -117,4 +115,10 @@ void RelacionamentoReceitaOrcamentaria::conclui(QuadroGerador&)
     m_nomes.reset();
     m_nomesDeducao.reset();
     m_lista.reset();
+}
+
+QString NomeRelacionamentoReceita(const QString& NOME6)
+{
+    const QString nome = LimpaTexto(NOME6);
+    return nome.size() < 5 ? nome + QStringLiteral("-----") : nome;
 }

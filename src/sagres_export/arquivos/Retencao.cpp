@@ -1,7 +1,7 @@
 #include "sagres_export/arquivos/Retencao.h"
 
 #include "sagres_export/FuncoesTce.h"
-#include "sagres_export/RegrasArquivos26a38.h"
+#include "sagres_export/Retencoes.h"
 
 namespace {
 
@@ -27,6 +27,9 @@ const QString kSql = QStringLiteral("SELECT T.CODAUDESP AS UNIDADE, B.NEMPG, A.N
                                     "LEFT JOIN TABUNIDADE T ON T.CODLO = C.CODLO "
                                     "WHERE A.DTLAN BETWEEN ? AND ? AND C.EXTRA = 'N'");
 
+// A condição de entidade sobre C (DESDIS), no fim.
+constexpr ComandoEntidade kEntidade{{}, "C"};
+
 } // namespace
 
 Retencao::Retencao()
@@ -36,7 +39,7 @@ Retencao::Retencao()
 ConsultaSql Retencao::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {kSql + c.entidade(u"C"), {c.inicio(), c.fim()}};
+    return ConsultaSql{kSql, {c.inicio(), c.fim()}} + kEntidade.consulta(c.entidade());
 }
 
 void Retencao::linha(LinhaGerador& l)

@@ -1,7 +1,7 @@
 #include "sagres_export/arquivos/RetencaoRestos.h"
 
-#include "sagres_export/RegrasArquivos26a38.h"
-#include "sagres_export/SqlArquivos26a38.h"
+#include "sagres_export/RestosAPagar.h"
+#include "sagres_export/Retencoes.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ RetencaoRestos::RetencaoRestos()
 ConsultaSql RetencaoRestos::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kRetencaoRestos.monta(c.entidade(u"C")), {c.inicio(), c.fim()}};
+    return sql::kRetencaoRestos.consulta(c.entidade(), {c.inicio(), c.fim()});
 }
 
 void RetencaoRestos::prepara(QuadroGerador& q)
 {
-    m_parcela.emplace(q.contexto().conexao(), sql26a38::kParcelaRetidaRestos.texto());
-    m_receita.emplace(q.contexto().conexao(), sql26a38::kReceitaRetidaRestos.texto());
+    m_parcela.emplace(q.contexto().conexao(), sql::kParcelaRetidaRestos.texto());
+    m_receita.emplace(q.contexto().conexao(), sql::kReceitaRetidaRestos.texto());
 }
 
 void RetencaoRestos::linha(LinhaGerador& l)

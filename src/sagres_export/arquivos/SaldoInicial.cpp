@@ -1,7 +1,5 @@
 #include "sagres_export/arquivos/SaldoInicial.h"
 
-#include "sagres_export/SqlArquivos26a38.h"
-
 namespace {
 
 // O total do caixa vem com a conta '000000000000'.
@@ -27,7 +25,7 @@ bool SaldoInicial::pula(const ContextoExecucao& c) const
 ConsultaSql SaldoInicial::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    return {sql26a38::kSaldoInicial.monta(c.entidade(u"A")), {c.fim(), c.fim()}};
+    return sql::saldoInicial(c.entidade(), {c.fim(), c.fim()});
 }
 
 void SaldoInicial::linha(LinhaGerador& l)

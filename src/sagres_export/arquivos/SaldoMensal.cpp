@@ -1,7 +1,6 @@
 #include "sagres_export/arquivos/SaldoMensal.h"
 
 #include "sagres_export/RegistroSagres.h"
-#include "sagres_export/SqlArquivos26a38.h"
 
 namespace {
 
@@ -29,13 +28,13 @@ std::vector<Valor> SaldoMensal::parametros(const Valor& conta, const ContextoExe
 
 ConsultaSql SaldoMensal::consulta(QuadroGerador& q)
 {
-    m_entidade = q.contexto().entidade(u"A");
-    return {sql26a38::kContasBancarias.monta(m_entidade), {}};
+    m_entidade = q.contexto().entidade();
+    return sql::kContasBancarias.consulta(m_entidade);
 }
 
 void SaldoMensal::prepara(QuadroGerador& q)
 {
-    m_banco.emplace(q.contexto().conexao(), sql26a38::kSaldoMensalBanco.texto());
+    m_banco.emplace(q.contexto().conexao(), sql::kSaldoMensalBanco.texto());
 }
 
 void SaldoMensal::linha(LinhaGerador& l)
@@ -52,10 +51,11 @@ void SaldoMensal::conclui(QuadroGerador& q)
     if (q.linhasLidas() == 0)
         return;
     const ContextoExecucao& c = q.contexto();
-    Dataset caixas = c.conexao().consulta(sql26a38::kContasCaixa.monta(m_entidade));
+    const ConsultaSql contasCaixa = sql::kContasCaixa.consulta(m_entidade);
+    Dataset caixas = c.conexao().consulta(contasCaixa.sql, contasCaixa.valores);
     if (caixas.vazio())
         return;
-    db::Comando valor(c.conexao(), sql26a38::kSaldoMensalCaixa.texto());
+    db::Comando valor(c.conexao(), sql::kSaldoMensalCaixa.texto());
     Decimal total(0, 2);
     for (caixas.primeiro(); !caixas.fim(); caixas.proximo()) {
         valor.defineTodos(parametros(caixas.campo(QStringLiteral("CONTA")), c));

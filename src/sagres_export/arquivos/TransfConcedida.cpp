@@ -1,7 +1,6 @@
 #include "sagres_export/arquivos/TransfConcedida.h"
 
-#include "sagres_export/RegrasArquivos21a34.h"
-#include "sagres_export/SqlArquivos21a34.h"
+#include "sagres_export/Transferencias.h"
 
 namespace {
 
@@ -21,12 +20,12 @@ TransfConcedida::TransfConcedida()
 // Um código de unidade que nenhuma entidade pode ter não acha transferência: o arquivo fica vazio.
 bool TransfConcedida::pula(const ContextoExecucao& c) const
 {
-    return !regras21a34::codigoUnidadeTransferencia(c.entrada().unidade).has_value();
+    return !CodigoUnidadeTransferencia(c.entrada().unidade).has_value();
 }
 
 ConsultaSql TransfConcedida::consulta(QuadroGerador& q)
 {
     const ContextoExecucao& c = q.contexto();
-    const qint64 unidade = *regras21a34::codigoUnidadeTransferencia(c.entrada().unidade);
-    return {QString::fromUtf8(sql21a34::kTransfConcedida), {Valor(unidade), c.inicio(), c.fim()}};
+    const qint64 unidade = *CodigoUnidadeTransferencia(c.entrada().unidade);
+    return {QString::fromUtf8(sql::kTransfConcedida), {Valor(unidade), c.inicio(), c.fim()}};
 }

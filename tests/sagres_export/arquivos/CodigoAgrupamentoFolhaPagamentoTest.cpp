@@ -1,4 +1,5 @@
 #include "sagres_export/arquivos/CodigoAgrupamentoFolhaPagamento.h"
+#include "sagres_export/RegistroSagres.h"
 
 #include "TesteMensal.h"
 
@@ -26,4 +27,28 @@ TEST_F(CodigoAgrupamentoFolhaPagamentoTest, SoEmJaneiro)
     EXPECT_EQ(conteudo(kArquivo), QByteArray());
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
     EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
+}
+
+namespace {
+
+QByteArray esperado(const char* nome)
+{
+    QFile f(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/") + QString::fromUtf8(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(RegrasCodigoAgrupamentoFolhaPagamento, AgrupamentoDaFolhaSoEmJaneiro)
+{
+    EXPECT_TRUE(AgrupamentoFolhaNoMes(1));
+    for (int mes = 2; mes <= 12; ++mes)
+        EXPECT_FALSE(AgrupamentoFolhaNoMes(mes)) << mes;
+
+    RegistroSagres r(leiaute::kCodigoAgrupamentoFolhaPagamento);
+    r.define("CODIGO", kCodigoAgrupamentoFolha).define("NOME", kNomeAgrupamentoFolha);
+    EXPECT_EQ((r.linha() + QStringLiteral("\r\n")).toLatin1(),
+              esperado("CodigoAgrupamentoFolhaPagamento_01.txt"));
+    EXPECT_TRUE(esperado("CodigoAgrupamentoFolhaPagamento_05.txt").isEmpty());
 }

@@ -1,13 +1,14 @@
 #include "sagres_export/arquivos/ConciliacaoBancaria.h"
+#include "sagres_export/FuncoesTce.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("ConciliacaoBancaria.txt");
 
-using ConciliacaoBancariaDemonstracao = TesteDemonstracao26a32;
-using ConciliacaoBancariaCasos = TesteCasos26a32;
+using ConciliacaoBancariaDemonstracao = TesteDemonstracaoRestos;
+using ConciliacaoBancariaCasos = TesteCasosRestos;
 
 } // namespace
 
@@ -33,3 +34,62 @@ TEST_F(ConciliacaoBancariaCasos, SequenciaPulaItemSemValor)
     confere(kArquivo, QStringLiteral("casos_06"));
     EXPECT_TRUE(achados().empty());
 }
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+std::optional<Decimal> dec(const char* s)
+{
+    return Decimal::deTexto(QString::fromLatin1(s));
+}
+
+/// O campo V(16) do valor, com vírgula decimal.
+QString campoValor(const Decimal& v)
+{
+    return CompletaEspacos(16, FormataCodigo(v.texto(2, u','), 16));
+}
+
+} // namespace
+
+TEST(RegrasConciliacaoBancaria, ValorDoItemDaConciliacao)
+{
+    const struct
+    {
+        const char* grupo;
+        const char* SALDO;
+        const char* VALOR;
+        const char* campo; // V(16)
+        bool escreve;
+    } casos[] = {
+        // O saldo contábil (grupo "1") vem de SALDO, os outros de CREDI + DEBIT.
+        {"1", "1049150.00", "0.00", "0000001049150,00", true},
+        {"1", "-3920.00", "0.00", "0000000003920,00", true},
+        {"1", "0.00", "500.00", "0000000000000,00", false},
+        {"2", "0.00", "4000.00", "0000000004000,00", true},
+        {"2", "0.00", "-80.00", "0000000000080,00", true},
+        {"3", "999.00", "85.30", "0000000000085,30", true},
+        {"4", "0.00", "300.00", "0000000000300,00", true},
+        {"5", "0.00", "0.00", "0000000000000,00", false},
+        {"5", "0.00", "0.004", "0000000000000,00", false},
+        {"5", "0.00", "0.005", "0000000000000,01", true},
+        {"5", "0.00", "-0.005", "0000000000000,01", true},
+        // Nulo vale zero.
+        {"1", nullptr, "10.00", "0000000000000,00", false},
+        {"2", "10.00", nullptr, "0000000000000,00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + " " + (c.SALDO ? c.SALDO : "nulo") + " " +
+                     (c.VALOR ? c.VALOR : "nulo"));
+        const Decimal v = ValorConciliacao(u8(c.grupo), c.SALDO ? dec(c.SALDO) : std::nullopt,
+                                           c.VALOR ? dec(c.VALOR) : std::nullopt);
+        EXPECT_EQ(campoValor(v), u8(c.campo));
+        EXPECT_EQ(ConciliacaoComValor(v), c.escreve);
+    }
+}
+
+static_assert(sql::kConciliacaoBancariaAntes.vista().find(sql::kGrupoConciliacao.vista()) !=
+              std::string_view::npos);

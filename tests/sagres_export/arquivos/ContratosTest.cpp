@@ -1,4 +1,6 @@
 #include "sagres_export/arquivos/Contratos.h"
+#include "sagres_export/RegistroSagres.h"
+#include "sagres_export/arquivos/Aditivos.h"
 
 #include "TesteExportacao.h"
 
@@ -40,4 +42,51 @@ TEST_F(ContratosTest, ExecucaoDeUmaEntidadeMandaTodos)
     entrada.empresa = QStringLiteral("2");
     executa<Contratos>();
     EXPECT_EQ(conteudo(QStringLiteral("Contratos.txt")), esperado("Contratos_05.txt"));
+}
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+/// O texto do campo de nome `nome` do leiaute, formado com o valor dado.
+QString campo(std::span<const CampoSagres> leiaute, std::string_view nome, const Valor& valor)
+{
+    for (const CampoSagres& c : leiaute) {
+        if (c.nome == nome)
+            return RegistroSagres::formaCampo(c, valor);
+    }
+    ADD_FAILURE() << "campo sem leiaute: " << nome;
+    return {};
+}
+
+} // namespace
+
+TEST(RegrasContratos, OsDoisNumerosDoContrato)
+{
+    const struct
+    {
+        const char* codigo;
+        const char* contratos;
+        const char* aditivos;
+    } casos[] = {
+        {"12", "000122013", "000122013"},    {"0001", "000012013", "000012013"},
+        {"1", "000012013", "000012013"},     {"1234", "012342013", "012342013"},
+        {"12345", "012342013", "123452013"}, {"123456", "012342013", "123456201"},
+        {"", "000002013", "000002013"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const QString codigo = u8(c.codigo);
+        EXPECT_EQ(campo(leiaute::kContratos, "NUMERO_CONTRATO", NumeroContrato(codigo, u8("2013"))),
+                  u8(c.contratos));
+        EXPECT_EQ(campo(leiaute::kAditivos, "NUMERO_CONTRATO", NumeroContratoAditivo(codigo, u8("2013"))),
+                  u8(c.aditivos));
+    }
+    EXPECT_EQ(campo(leiaute::kAditivos, "NUMERO_TERMO", NumeroTermoAditivo(u8("3"), u8("2013"))),
+              u8("00032013"));
+    EXPECT_EQ(campo(leiaute::kAditivos, "NUMERO_TERMO", NumeroTermoAditivo(u8("12"), u8("2013"))),
+              u8("00122013"));
 }

@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/Decretos.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using DecretosTest = TesteArquivos8a14;
-using DecretosCasos = TesteCasos8a14;
+using DecretosTest = TesteOrcamentoERelacionamentos;
+using DecretosCasos = TesteCasosOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("Decretos.txt");
 const QString kSolucao =
     QStringLiteral("|INFORME NO MODULO CONTAS MENU DESPESA, 6-MANUTENCAO DE DOTACAO, 1-SUPLEMENTACAO");

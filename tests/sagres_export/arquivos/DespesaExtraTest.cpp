@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/DespesaExtra.h"
 
-#include "TesteArquivos21a34.h"
+#include "TesteAbril.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 
 const QString kArquivo = QStringLiteral("DespesaExtra.txt");
 
-using DespesaExtraTest = TesteArquivos21a34;
+using DespesaExtraTest = TesteAbril;
 
 } // namespace
 
@@ -48,14 +48,22 @@ TEST_F(DespesaExtraTest, RegrasDaContaSomaZeroENegativa)
          "VALUES (9605, 1, 'S', '2188', NULL, NULL, 1)",
          "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, RPROC, BALCO_TCE, FICHA_EXTRA) "
          "VALUES (9606, 1, 'S', '2188', NULL, '218810888', 1)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9601, 1, 'N', '02.05.2013', 9601, 10.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9602, 1, 'N', '03.05.2013', 9602, 20.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9603, 1, 'N', '04.05.2013', 9603, 30.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9604, 1, 'N', '05.05.2013', 9604, 40.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9605, 1, 'N', '06.05.2013', 9605, -55.50)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9606, 1, 'N', '07.05.2013', 9606, 60.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9607, 1, 'N', '31.05.2013', 9606, -60.00)",
-         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9608, 1, 'N', '01.06.2013', 9601, 99.00)"});
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9601, 1, 'N', '02.05.2013', "
+         "9601, 10.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9602, 1, 'N', '03.05.2013', "
+         "9602, 20.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9603, 1, 'N', '04.05.2013', "
+         "9603, 30.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9604, 1, 'N', '05.05.2013', "
+         "9604, 40.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9605, 1, 'N', '06.05.2013', "
+         "9605, -55.50)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9606, 1, 'N', '07.05.2013', "
+         "9606, 60.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9607, 1, 'N', '31.05.2013', "
+         "9606, -60.00)",
+         "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (9608, 1, 'N', '01.06.2013', "
+         "9601, 99.00)"});
     entrada.mes = 5;
     executa<DespesaExtra>();
     QList<QByteArray> l = linhas(kArquivo);

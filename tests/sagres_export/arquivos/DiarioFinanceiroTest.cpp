@@ -1,7 +1,7 @@
 #include "sagres_export/arquivos/DiarioFinanceiro.h"
 #include "sagres_export/arquivos/LancamentoContabil.h"
 
-#include "TesteArquivos21a34.h"
+#include "TesteAbril.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ namespace {
 const QString kDiario = QStringLiteral("DiarioFinanceiro.txt");
 const QString kLancamentos = QStringLiteral("LancamentoContabil.txt");
 
-class DiarioFinanceiroTest : public TesteArquivos21a34
+class DiarioFinanceiroTest : public TesteAbril
 {
 protected:
     /// Os dois arquivos do diário, a numeração em lotes de `linhasPorLote` linhas.
@@ -55,8 +55,8 @@ TEST_F(DiarioFinanceiroTest, AbrilDaDemonstracao)
     EXPECT_TRUE(achados().empty());
     EXPECT_EQ(semNumero(), 0);
     // Depois da numeração o título volta para lblStatus.
-    const QStringList eventos{"33. DIARIOFINANCEIRO", "aguarde: Aguarde\rSalvando Registros...", "fim aguarde",
-                              "33. DIARIOFINANCEIRO", "34. LANCAMENTO CONTABIL"};
+    const QStringList eventos{"33. DIARIOFINANCEIRO", "aguarde: Aguarde\rSalvando Registros...",
+                              "fim aguarde", "33. DIARIOFINANCEIRO", "34. LANCAMENTO CONTABIL"};
     EXPECT_EQ(visao.eventos, eventos);
 
     // A segunda execução não numera nada e escreve os mesmos números; a gravação final, sem nada a

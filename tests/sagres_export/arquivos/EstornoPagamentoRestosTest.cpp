@@ -2,15 +2,15 @@
 
 #include "sagres_export/arquivos/PagamentosRestos.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kPagamentos = QStringLiteral("PagamentosRestos.txt");
 const QString kArquivo = QStringLiteral("EstornoPagamentoRestos.txt");
 
-using EstornoPagamentoRestosDemonstracao = TesteDemonstracao26a32;
-using EstornoPagamentoRestosCasos = TesteCasos26a32;
+using EstornoPagamentoRestosDemonstracao = TesteDemonstracaoRestos;
+using EstornoPagamentoRestosCasos = TesteCasosRestos;
 
 } // namespace
 
@@ -38,3 +38,7 @@ TEST_F(EstornoPagamentoRestosCasos, EntidadeDoArquivoAnteriorEDepoisConsolidado)
     confere(kPagamentos, QStringLiteral("casos_06"));
     confere(kArquivo, QStringLiteral("casos_06"));
 }
+
+// O mesmo número de documento do arquivo 27.
+static_assert(sql::kEstornoPagamentoRestosAntes.vista().find(sql::kNumeroNota.vista()) !=
+              std::string_view::npos);

@@ -1,6 +1,5 @@
 #include "sagres_export/arquivos/Fornecedores.h"
-
-#include "sagres_export/RegrasArquivos39a46.h"
+#include "sagres_export/RegistroSagres.h"
 
 #include "TesteMensal.h"
 
@@ -62,4 +61,82 @@ TEST_F(FornecedoresTest, NaoExportarFornecedor)
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
     EXPECT_EQ(achados(), std::vector<Achado>());
     EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Nenhum Arquivo para Ser Exportado!"));
+}
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+/// O texto do campo de nome `nome` do leiaute, formado com o valor dado.
+QString campo(std::span<const CampoSagres> leiaute, std::string_view nome, const Valor& valor)
+{
+    for (const CampoSagres& c : leiaute) {
+        if (c.nome == nome)
+            return RegistroSagres::formaCampo(c, valor);
+    }
+    ADD_FAILURE() << "campo sem leiaute: " << nome;
+    return {};
+}
+
+} // namespace
+
+TEST(RegrasFornecedores, VerificacoesDoFornecedorNaOrdemSoAPrimeiraFalha)
+{
+    const QString documento = kErroDocumentoFornecedor, nome = kErroNomeFornecedor;
+    const struct
+    {
+        const char* INSMF;
+        const char* NOME;
+        QString erro;
+    } casos[] = {
+        {"123.456.789-01", "JOSÉ", {}},
+        {"12.345.678/0001-90", "PAPELARIA", {}},
+        {"12345678901234", "SÓ ALGARISMOS", {}},
+        {"12345678901", "CPF SEM PONTUAÇÃO", documento},
+        {"1234567890123", "TREZE", documento},
+        {"", "SEM DOCUMENTO", documento},
+        {"../-", "SÓ PONTUAÇÃO", documento},
+        // Sem documento e sem nome: só o primeiro achado.
+        {"", "", documento},
+        {"abc", "", documento},
+        // Nome vazio com documento curto: o nome vem antes do comprimento.
+        {"11122233344", "", nome},
+        {"123.456.789-01", "", nome},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.INSMF) + " / " + c.NOME);
+        EXPECT_EQ(ErroFornecedor(u8(c.INSMF), u8(c.NOME)), c.erro);
+    }
+    EXPECT_EQ(kErroDocumentoFornecedor, u8("CPF/CNPJ DO FORNECEDOR INVALIDO"));
+    EXPECT_EQ(kErroNomeFornecedor, u8("NOME DO FORNECEDOR INVALIDO"));
+}
+
+TEST(RegrasFornecedores, DocumentoETipoDePessoaDoFornecedor)
+{
+    const struct
+    {
+        const char* INSMF;
+        const char* CODIF;
+        const char* campoDocumento;
+        const char* tipo;
+    } casos[] = {
+        {"123.456.789-01", "2", "00012345678901", "1"},
+        {"12.345.678/0001-90", "1", "12345678000190", "2"},
+        {"12345678901", "3902", "00012345678901", "4"},
+        // Pelo comprimento guardado: 14 algarismos sem pontuação contam como CPF formatado.
+        {"12345678000190", "3904", "12345678000190", "1"},
+        {"", "3905", "00000000003905", "4"},
+        {" - ", "12", "00000000000012", "4"},
+        {"123.456.789-0", "7", "00001234567890", "4"},
+        {"12.345.678/0001-901", "8", "12345678000190", "4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.INSMF);
+        EXPECT_EQ(campo(leiaute::kFornecedores, "DOCUMENTO", DocumentoFornecedor(u8(c.INSMF), u8(c.CODIF))),
+                  u8(c.campoDocumento));
+        EXPECT_EQ(TipoPessoaFornecedor(u8(c.INSMF)), u8(c.tipo));
+    }
 }

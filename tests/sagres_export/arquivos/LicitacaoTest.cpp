@@ -1,4 +1,6 @@
 #include "sagres_export/arquivos/Licitacao.h"
+#include "sagres_export/NumeroLicitacao.h"
+#include "sagres_export/RegistroSagres.h"
 
 #include "core/Caminhos.h"
 
@@ -155,4 +157,115 @@ TEST_F(LicitacaoTest, CancelarDuranteOPrimeiroArquivo)
     EXPECT_EQ(conteudo(kArquivos[2]), QByteArray("anterior\r\n"));
     EXPECT_EQ(estados(), std::vector<E>{E::Gerado});
     EXPECT_EQ(visao.eventos, QStringList{QStringLiteral("39. LICITACAO ")});
+}
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+/// O texto do campo de nome `nome` do leiaute, formado com o valor dado.
+QString campo(std::span<const CampoSagres> leiaute, std::string_view nome, const Valor& valor)
+{
+    for (const CampoSagres& c : leiaute) {
+        if (c.nome == nome)
+            return RegistroSagres::formaCampo(c, valor);
+    }
+    ADD_FAILURE() << "campo sem leiaute: " << nome;
+    return {};
+}
+
+} // namespace
+
+TEST(RegrasLicitacao, OrigemDasLicitacoesPeloValorDoIni)
+{
+    const struct
+    {
+        const char* valor;
+        bool cadastro;
+    } casos[] = {
+        {"1", true},   {" 1", true},  {"1 ", true},  {"  1\t", true}, {"0", false}, {"", false},
+        {"01", false}, {"11", false}, {"1a", false}, {"2", false},    {"S", false}, {"1 1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(LicitacoesDoCadastro(u8(c.valor)), c.cadastro);
+    }
+    // A chave ausente vale o texto vazio.
+    EXPECT_FALSE(LicitacoesDoCadastro(QString()));
+}
+
+TEST(RegrasLicitacao, NumeroEModalidadeDoCadastro)
+{
+    const struct
+    {
+        const char* numero;
+        const char* modalidade;
+        const char* campoNumero;
+        const char* campoModalidade;
+    } casos[] = {
+        {"00012/2013", "1 - Concorrência", "000122013", "1 "},
+        {"00001/2013", "0 - Pregão (Eletrônico e Press", "000012013", "0 "},
+        {"00013/2013", "8 - Inexigível", "000132013", "8 "},
+        // A máscara deixa brancos onde nada foi digitado: só os algarismos vão.
+        {"  12/2013", "9", "122013   ", "9 "},
+        {"", "", "         ", "  "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(campo(leiaute::kLicitacao, "NUMERO_LICITACAO", NumeroLicitacaoCadastro(u8(c.numero))),
+                  u8(c.campoNumero));
+        EXPECT_EQ(
+            campo(leiaute::kLicitacao, "MODALIDADE_LICITACAO", ModalidadeLicitacaoCadastro(u8(c.modalidade))),
+            u8(c.campoModalidade));
+    }
+}
+
+TEST(RegrasLicitacao, TipoDoObjetoEModalidadeDaContabilidade)
+{
+    const struct
+    {
+        const char* LICIT;
+        const char* tipo;
+        const char* modalidade;
+    } casos[] = {
+        {"CONCORRENCIA PUBLICA - Obras e Serviços de Engenharia", "0", "01"},
+        {"Obras e Serviços", "0", "09"},
+        {"OBRAS", "1", "09"},
+        {"obra", "1", "09"},
+        {"PREGAO PRESENCIAL", "1", "00"},
+        {"TOMADA DE PRECOS - Obra", "0", "02"},
+        {"Pregão eletrônico", "1", "09"},
+        {"CONCURSO", "1", "04"},
+        {"LEILAO", "1", "05"},
+        {"CONVITE", "1", "03"},
+        {"DISPENSA", "1", "09"},
+        {"", "1", "09"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.LICIT);
+        EXPECT_EQ(TipoObjetoLicitacao(u8(c.LICIT)), u8(c.tipo));
+        EXPECT_EQ(CodigoModalidadeLicitacao(u8(c.LICIT)), u8(c.modalidade));
+    }
+}
+
+// Um objeto NumeroLicitacao para os três arquivos das licitações da contabilidade: o ano guardado pela
+// última licitação passa aos participantes (os processos de maio da demonstração, na ordem da base).
+TEST(RegrasLicitacao, AnoGuardadoPassaDeUmArquivoAoOutro)
+{
+    NumeroLicitacao regra;
+    auto numeros = [&](std::initializer_list<const char*> processos) {
+        QStringList r;
+        for (const char* p : processos)
+            r << campo(leiaute::kLicitacao, "NUMERO_LICITACAO", regra.numero(u8(p)));
+        return r;
+    };
+    EXPECT_EQ(numeros({"3", "12/13", "7", "00012/98", "00015/2013", "", "00016/"}),
+              (QStringList{"00003    ", "000122013", "000072013", "000121998", "000152013", "000000000",
+                           "00016    "}));
+    EXPECT_EQ(numeros({"3", "12/13", "12/13", "12/13", "7"}),
+              (QStringList{"000039999", "000122013", "000122013", "000122013", "000072013"}));
+    EXPECT_EQ(numeros({"12/13", "12/13", "7"}), (QStringList{"000122013", "000122013", "000072013"}));
 }

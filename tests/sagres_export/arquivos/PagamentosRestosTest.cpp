@@ -1,13 +1,13 @@
 #include "sagres_export/arquivos/PagamentosRestos.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("PagamentosRestos.txt");
 
-using PagamentosRestosDemonstracao = TesteDemonstracao26a32;
-using PagamentosRestosCasos = TesteCasos26a32;
+using PagamentosRestosDemonstracao = TesteDemonstracaoRestos;
+using PagamentosRestosCasos = TesteCasosRestos;
 
 } // namespace
 
@@ -35,3 +35,6 @@ TEST_F(PagamentosRestosCasos, ParcelasConsolidadoEDoFundo)
     executa<PagamentosRestos>();
     confere(kArquivo, QStringLiteral("casos_06_entidade2"));
 }
+
+// O arquivo 28 pede as mesmas restrições de restos a pagar e o mesmo número de documento.
+static_assert(sql::kPagamentosRestosAntes.vista().find(sql::kNumeroNota.vista()) != std::string_view::npos);

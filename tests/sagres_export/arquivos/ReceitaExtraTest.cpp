@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/ReceitaExtra.h"
 
-#include "TesteArquivos21a34.h"
+#include "TesteAbril.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 
 const QString kArquivo = QStringLiteral("ReceitaExtra.txt");
 
-using ReceitaExtraTest = TesteArquivos21a34;
+using ReceitaExtraTest = TesteAbril;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/ReceitaOrcamentaria.h"
 
-#include "TesteArquivos21a34.h"
+#include "TesteAbril.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 
 const QString kArquivo = QStringLiteral("ReceitaOrcamentaria.txt");
 
-using ReceitaOrcamentariaTest = TesteArquivos21a34;
+using ReceitaOrcamentariaTest = TesteAbril;
 
 } // namespace
 
@@ -59,4 +59,39 @@ TEST_F(ReceitaOrcamentariaTest, DeducoesSomadasPeloCodigoComNove)
     entrada.empresa = QStringLiteral("2");
     executa<ReceitaOrcamentaria>();
     EXPECT_EQ(linhas(kArquivo), (QList<QByteArray>{"00000097210102030000000000050,00052013000000"}));
+}
+
+namespace {
+
+Decimal d(const char* texto)
+{
+    return *Decimal::deTexto(QString::fromUtf8(texto));
+}
+
+} // namespace
+
+TEST(RegraReceitaOrcamentaria, TipoMovimentoDaReceitaOrcamentaria)
+{
+    struct Caso
+    {
+        const char* codre;
+        const char* valor;
+        const char* tipo;
+    };
+    const Caso casos[] = {
+        {"1112.02.00.00", "12500.00", "1"},
+        {"1112.02.00.00", "0", "2"},
+        {"1112.02.00.00", "-0.01", "2"},
+        {"9721.01.02.00", "-180000", "3"},
+        {"9721.01.02.00", "5", "3"},
+        {"9.1", "0", "3"},
+        {".9721", "1", "3"},
+        {"", "1", "1"},
+        {"1999", "0.01", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codre) + " " + c.valor);
+        EXPECT_EQ(TipoMovimentoReceitaOrcamentaria(QString::fromUtf8(c.codre), d(c.valor)),
+                  QString::fromUtf8(c.tipo));
+    }
 }

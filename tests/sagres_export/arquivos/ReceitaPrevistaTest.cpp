@@ -1,10 +1,10 @@
 #include "sagres_export/arquivos/ReceitaPrevista.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using ReceitaPrevistaTest = TesteArquivos8a14;
+using ReceitaPrevistaTest = TesteOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("ReceitaPrevista.txt");
 
 } // namespace
@@ -18,3 +18,7 @@ TEST_F(ReceitaPrevistaTest, ArquivosEsperadosDaDemonstracao)
     executaArquivos({12});
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
 }
+
+// O código das deduções está dentro do comando de janeiro.
+static_assert(sql::kReceitaPrevistaDepoisJaneiro.vista().find(sql::kCodigoDeducao.vista()) !=
+              std::string_view::npos);

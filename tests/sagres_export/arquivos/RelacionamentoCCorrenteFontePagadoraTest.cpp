@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using RelacionamentoCCorrenteFontePagadoraTest = TesteArquivos8a14;
-using RelacionamentoCCorrenteFontePagadoraCasos = TesteCasos8a14;
+using RelacionamentoCCorrenteFontePagadoraTest = TesteOrcamentoERelacionamentos;
+using RelacionamentoCCorrenteFontePagadoraCasos = TesteCasosOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("RelacionamentoCCorrenteFontePagadora.txt");
 
 } // namespace

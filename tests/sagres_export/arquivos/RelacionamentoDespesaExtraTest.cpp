@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using RelacionamentoDespesaExtraTest = TesteArquivos8a14;
-using RelacionamentoDespesaExtraCasos = TesteCasos8a14;
+using RelacionamentoDespesaExtraTest = TesteOrcamentoERelacionamentos;
+using RelacionamentoDespesaExtraCasos = TesteCasosOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("RelacionamentoDespesaExtra.txt");
 const QString kAchado = QStringLiteral("10|RELACIONAMENTO DESPESA EXTRA|");
 const QString kSolucao =
@@ -48,3 +48,7 @@ TEST_F(RelacionamentoDespesaExtraCasos, CodigoForaDaListaEVazio)
                   kAchado + QStringLiteral("|CODIGO DA CONTA CONTABIL INVALIDO") + kSolucao,
                   kAchado + QStringLiteral("351120100|CODIGO RELACIONADO DA DESPESA INVALIDO") + kSolucao}));
 }
+
+// A regra da conta do tribunal está dentro do comando.
+static_assert(sql::kDespesaExtraAntes.vista().find(sql::kContaTceDespesaExtra.vista()) !=
+              std::string_view::npos);

@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/RelacionamentoReceitaExtra.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using RelacionamentoReceitaExtraTest = TesteArquivos8a14;
-using RelacionamentoReceitaExtraCasos = TesteCasos8a14;
+using RelacionamentoReceitaExtraTest = TesteOrcamentoERelacionamentos;
+using RelacionamentoReceitaExtraCasos = TesteCasosOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("RelacionamentoReceitaExtra.txt");
 const QString kAchado = QStringLiteral("9|RELACIONAMENTO RECEITA EXTRA|");
 const QString kSolucao =
@@ -43,3 +43,7 @@ TEST_F(RelacionamentoReceitaExtraCasos, CodigoForaDaLista)
                            kAchado + QStringLiteral("218810400|CODIGO RELACIONADO DA RECEITA INVALIDO") +
                                kSolucao}));
 }
+
+// A regra da conta do tribunal está dentro do comando.
+static_assert(sql::kReceitaExtraAntes.vista().find(sql::kContaTceReceitaExtra.vista()) !=
+              std::string_view::npos);

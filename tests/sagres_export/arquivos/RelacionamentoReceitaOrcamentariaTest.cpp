@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 
-#include "TesteArquivos8a14.h"
+#include "TesteOrcamentoERelacionamentos.h"
 
 namespace {
 
-using RelacionamentoReceitaOrcamentariaTest = TesteArquivos8a14;
-using RelacionamentoReceitaOrcamentariaCasos = TesteCasos8a14;
+using RelacionamentoReceitaOrcamentariaTest = TesteOrcamentoERelacionamentos;
+using RelacionamentoReceitaOrcamentariaCasos = TesteCasosOrcamentoERelacionamentos;
 const QString kArquivo = QStringLiteral("RelacionamentoReceitaOrcamentaria.txt");
 const QString kAchado = QStringLiteral("8|RELACIONAMENTO RECEITA ORÇAMENTÁRIA|");
 const QString kSolucao = QStringLiteral(
@@ -55,9 +55,46 @@ TEST_F(RelacionamentoReceitaOrcamentariaCasos, ListaIlegivelViraAchadoEContaComo
     confere(kArquivo, QStringLiteral("_casos_03"));
     for (const auto& c : msgs.caixas)
         EXPECT_NE(c.titulo, u"Atenção") << c.texto.toStdString();
-    EXPECT_EQ(achadosEmTexto(),
-              (QStringList{kAchado + tabela + QStringLiteral("|TABELA DO TRIBUNAL ILEGIVEL: ") + amb.pastaPlenko() +
-                               tabela + QStringLiteral("|BAIXE E INSTALE NOVAMENTE O MODULO \"TOLV - Auxiliares (Plenko)\""),
-                           kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao}));
+    EXPECT_EQ(
+        achadosEmTexto(),
+        (QStringList{kAchado + tabela + QStringLiteral("|TABELA DO TRIBUNAL ILEGIVEL: ") + amb.pastaPlenko() +
+                         tabela +
+                         QStringLiteral("|BAIXE E INSTALE NOVAMENTE O MODULO \"TOLV - Auxiliares (Plenko)\""),
+                     kAchado + QStringLiteral("1113.05.00|CODIGO DA RECEITA INVALIDO") + kSolucao}));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::DadosIncorretos);
 }
+
+namespace {
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(RegrasRelacionamentoReceitaOrcamentaria, NomeDaReceitaComTracosQuandoCurto)
+{
+    const struct
+    {
+        const char* nome;
+        const char* esperado;
+    } casos[] = {
+        {"IMPOSTO SOBRE SERVIÇOS DE QUALQUER NATUREZA", "IMPOSTO SOBRE SERVICOS DE QUALQUER NATUREZA"},
+        {"COTA-PARTE DO FPM", "COTAPARTE DO FPM"},
+        {"TAXAS", "TAXAS"},
+        {"Ação", "ACAO-----"},
+        {"ITR", "ITR-----"},
+        {"  iss  ", "ISS-----"},
+        {"A-B-C", "ABC-----"},
+        {"", "-----"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(NomeRelacionamentoReceita(u8(c.nome)), u8(c.esperado));
+    }
+}
+
+// Janeiro acrescenta as deduções ao comando do mês.
+static_assert(
+    sql::kReceitaOrcamentariaDepoisJaneiro.vista().starts_with(sql::kReceitaOrcamentariaDepois.vista()));

@@ -1,13 +1,13 @@
 #include "sagres_export/arquivos/RetencaoRestos.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("RetencaoRestos.txt");
 
-using RetencaoRestosDemonstracao = TesteDemonstracao26a32;
-using RetencaoRestosCasos = TesteCasos26a32;
+using RetencaoRestosDemonstracao = TesteDemonstracaoRestos;
+using RetencaoRestosCasos = TesteCasosRestos;
 
 } // namespace
 

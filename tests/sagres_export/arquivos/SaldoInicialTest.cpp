@@ -1,13 +1,13 @@
 #include "sagres_export/arquivos/SaldoInicial.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("SaldoInicial.txt");
 
-using SaldoInicialDemonstracao = TesteDemonstracao26a32;
-using SaldoInicialCasos = TesteCasos26a32;
+using SaldoInicialDemonstracao = TesteDemonstracaoRestos;
+using SaldoInicialCasos = TesteCasosRestos;
 
 } // namespace
 

@@ -1,13 +1,13 @@
 #include "sagres_export/arquivos/SaldoMensal.h"
 
-#include "TesteArquivos26a32.h"
+#include "TesteRestosEContas.h"
 
 namespace {
 
 const QString kArquivo = QStringLiteral("SaldoMensal.txt");
 
-using SaldoMensalDemonstracao = TesteDemonstracao26a32;
-using SaldoMensalCasos = TesteCasos26a32;
+using SaldoMensalDemonstracao = TesteDemonstracaoRestos;
+using SaldoMensalCasos = TesteCasosRestos;
 
 } // namespace
 
@@ -36,3 +36,6 @@ TEST_F(SaldoMensalCasos, ContaComApostrofoCaixasEEntidadeSemBanco)
     confere(kArquivo, QStringLiteral("casos_06_entidade3"));
     EXPECT_EQ(estado(kArquivo), EstadoStatus::NenhumaInformacao);
 }
+
+static_assert(sql::kSaldoMensalBanco.vista().ends_with(sql::kMovimentoConta.vista()));
+static_assert(sql::kSaldoMensalCaixa.vista().ends_with(sql::kMovimentoConta.vista()));

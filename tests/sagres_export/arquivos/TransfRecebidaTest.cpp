@@ -1,11 +1,11 @@
 #include "sagres_export/arquivos/TransfRecebida.h"
 #include "sagres_export/arquivos/TransfConcedida.h"
 
-#include "TesteArquivos21a34.h"
+#include "TesteAbril.h"
 
 namespace {
 
-using TransfRecebidaTest = TesteArquivos21a34;
+using TransfRecebidaTest = TesteAbril;
 
 } // namespace
 

@@ -12,10 +12,10 @@
 
 #include "TesteExportacao.h"
 
-class TesteArquivos8a14 : public TesteExportacao
+class TesteOrcamentoERelacionamentos : public TesteExportacao
 {
 protected:
-    explicit TesteArquivos8a14(bool casos = false)
+    explicit TesteOrcamentoERelacionamentos(bool casos = false)
         : TesteExportacao({.demonstracao = !casos, .tabelasTce = true}), m_casos(casos)
     {}
 
@@ -100,8 +100,8 @@ private:
 };
 
 /// O lançamento dos casos (base modelo, março).
-class TesteCasos8a14 : public TesteArquivos8a14
+class TesteCasosOrcamentoERelacionamentos : public TesteOrcamentoERelacionamentos
 {
 protected:
-    TesteCasos8a14() : TesteArquivos8a14(true) {}
+    TesteCasosOrcamentoERelacionamentos() : TesteOrcamentoERelacionamentos(true) {}
 };

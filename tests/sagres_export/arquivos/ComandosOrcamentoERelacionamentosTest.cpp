@@ -1,4 +1,10 @@
-#include "sagres_export/SqlArquivos8a14.h"
+#include "sagres_export/arquivos/AtualizacaoOrcamentaria.h"
+#include "sagres_export/arquivos/Decretos.h"
+#include "sagres_export/arquivos/ReceitaPrevista.h"
+#include "sagres_export/arquivos/RelacionamentoCCorrenteFontePagadora.h"
+#include "sagres_export/arquivos/RelacionamentoDespesaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaExtra.h"
+#include "sagres_export/arquivos/RelacionamentoReceitaOrcamentaria.h"
 
 #include "core/BaseDados.h"
 #include "platform/db/ScriptSql.h"
@@ -16,18 +22,22 @@
 
 namespace {
 
-using namespace sql8a14;
+using namespace sql;
 
-class SqlArquivos8a14Demonstracao : public TesteComModuloDados
+class ComandosOrcamentoERelacionamentosDemonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosOrcamentoERelacionamentosDemonstracao()
+        : TesteComModuloDados({.demonstracao = true, .tabelasTce = false})
+    {}
 };
 
-class SqlArquivos8a14Regras : public TesteComModuloDados
+class ComandosOrcamentoERelacionamentosRegras : public TesteComModuloDados
 {
 public:
-    SqlArquivos8a14Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosOrcamentoERelacionamentosRegras()
+        : TesteComModuloDados({.demonstracao = false, .tabelasTce = false})
+    {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -58,30 +68,24 @@ struct Caso
 struct CasoComEntidade
 {
     const char* nome;
-    ComandoComEntidade comando;
+    ComandoEntidade comando;
     std::vector<Valor> parametros;
     QStringList colunas;
 };
-
-QString condicao(const ComandoComEntidade& c)
-{
-    return QStringLiteral(" AND ") +
-           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
-           QStringLiteral(".EMPRESA = 1");
-}
 
 /// Roda cada comando consolidado e com a condição da entidade 1: as colunas do leiaute existem, a
 /// versão consolidada tem linhas e nenhuma verificação de relacionamento (TOT) acha registro sem código.
 void confere(const std::vector<CasoComEntidade>& casos)
 {
     for (const CasoComEntidade& c : casos) {
-        for (const QString& cond : {QString(), condicao(c.comando)}) {
-            SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
-            const Dataset d = dm->Conexao.consulta(c.comando.monta(cond), c.parametros);
+        for (const EntidadeExportada entidade : {EntidadeExportada(), EntidadeExportada(1)}) {
+            SCOPED_TRACE(std::string(c.nome) + (entidade ? " entidade 1" : ""));
+            const ConsultaSql q = c.comando.consulta(entidade, c.parametros);
+            const Dataset d = dm->Conexao.consulta(q.sql, q.valores);
             for (const QString& col : c.colunas) {
                 EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
             }
-            if (cond.isEmpty()) {
+            if (!entidade) {
                 EXPECT_GT(d.quantidade(), 0);
             }
             if (d.indiceCampo(QStringLiteral("TOT")) >= 0 && d.quantidade() > 0) {
@@ -93,7 +97,7 @@ void confere(const std::vector<CasoComEntidade>& casos)
 
 } // namespace
 
-TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosOrcamentoERelacionamentosDemonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), mar1(2013, 3, 1), mar31(2013, 3, 31);
     const QStringList relacionamento9 = {"N6",           "COD_TCE",        "EXP_TCE",        "EMPRESA",
@@ -136,7 +140,7 @@ TEST_F(SqlArquivos8a14Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     }
 }
 
-TEST_F(SqlArquivos8a14Regras, ContaDoTribunalDasFichasExtraorcamentarias)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, ContaDoTribunalDasFichasExtraorcamentarias)
 {
     // Conta extra 1 com conta do tribunal; a ficha aponta para a conta extra 1, 2 (sem conta) ou 9 (que
     // não existe).
@@ -195,7 +199,7 @@ TEST_F(SqlArquivos8a14Regras, ContaDoTribunalDasFichasExtraorcamentarias)
                            "<nulo>", ""}));
 }
 
-TEST_F(SqlArquivos8a14Regras, CodigoDasDeducoes)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, CodigoDasDeducoes)
 {
     sql({
         "INSERT INTO RECORC_DEDUCOES (FICHA, CODRE_REF, CODRE) VALUES (1, '9510.17.21.01.02', "
@@ -213,7 +217,7 @@ TEST_F(SqlArquivos8a14Regras, CodigoDasDeducoes)
 
 // O lançamento dos casos dos arquivos esperados (dados/arquivos_8a14_casos.sql) roda na base modelo e dá
 // linhas em março em todos os comandos do mês.
-TEST_F(SqlArquivos8a14Regras, CasosDosArquivosEsperados)
+TEST_F(ComandosOrcamentoERelacionamentosRegras, CasosDosArquivosEsperados)
 {
     QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_8a14_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));

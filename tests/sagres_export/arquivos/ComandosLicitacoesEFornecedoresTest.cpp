@@ -1,7 +1,10 @@
-#include "sagres_export/SqlArquivos39a46.h"
+#include "sagres_export/arquivos/Aditivos.h"
+#include "sagres_export/arquivos/Contratos.h"
+#include "sagres_export/arquivos/Fornecedores.h"
+#include "sagres_export/arquivos/Licitacao.h"
+#include "sagres_export/arquivos/Ordenador.h"
 
 #include "sagres_export/NumeroLicitacao.h"
-#include "sagres_export/RegrasArquivos39a46.h"
 
 #include "core/BaseDados.h"
 
@@ -19,12 +22,12 @@
 
 namespace {
 
-using namespace sql39a46;
+using namespace sql;
 
-class SqlArquivos39a46 : public TesteComModuloDados
+class ComandosLicitacoesEFornecedores : public TesteComModuloDados
 {
 public:
-    SqlArquivos39a46() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosLicitacoesEFornecedores() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
 
 protected:
     const QDate jan1{2013, 1, 1}, jan31{2013, 1, 31}, mai1{2013, 5, 1}, mai31{2013, 5, 31};
@@ -39,6 +42,11 @@ protected:
             r << (d.valor(l, i).nulo() ? QStringLiteral("<nulo>") : d.valor(l, i).texto());
         return r;
     }
+    static QStringList coluna(const ConsultaSql& c, const char* nome)
+    {
+        return coluna(c.sql, c.valores, nome);
+    }
+    static QStringList colunas(const ConsultaSql& c) { return colunas(c.sql, c.valores); }
     static QStringList colunas(const QString& comando, const std::vector<Valor>& parametros)
     {
         const Dataset d = dm->Conexao.consulta(comando, parametros);
@@ -49,18 +57,11 @@ protected:
     }
 };
 
-/// A condição de entidade que a exportação não consolidada põe no lugar marcado.
-QString entidade(const ComandoComEntidade& c, int empresa)
+/// O comando do arquivo 44 do mês de `ini` a `fim`, com a condição da entidade dada (nenhuma: consolidado).
+ConsultaSql fornecedores(const EntidadeExportada& entidade, const QDate& ini, const QDate& fim)
 {
-    return QStringLiteral(" AND ") +
-           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
-           QStringLiteral(".EMPRESA = ") + QString::number(empresa);
-}
-
-QString fornecedores(const QString& condicaoEmpenhos, const QString& condicaoParticipantes)
-{
-    return kFornecedoresEmpenhos.monta(condicaoEmpenhos) +
-           kFornecedoresParticipantes.monta(condicaoParticipantes);
+    return kFornecedoresEmpenhos.consulta(entidade, {fim}) +
+           kFornecedoresParticipantes.consulta(entidade, {ini, fim});
 }
 
 /// As linhas do arquivo esperado (sem o CR LF).
@@ -85,50 +86,47 @@ QStringList campoEsperado(const char* nome, int inicio, int n)
 
 } // namespace
 
-TEST_F(SqlArquivos39a46, CadastroDoModuloPorMesEEntidade)
+TEST_F(ComandosLicitacoesEFornecedores, CadastroDoModuloPorMesEEntidade)
 {
     const std::vector<Valor> jan{jan1, jan31}, mai{mai1, mai31};
-    EXPECT_EQ(colunas(kLicitacaoCadastro.monta({}), mai),
+    EXPECT_EQ(colunas(kLicitacaoCadastro.consulta({}, mai)),
               (QStringList{"EMPRESA", "NUMERO", "MODALIDADE", "TIPO", "DATAHOMO", "VALOR", "PROPOSTA",
                            "DESCRICAO"}));
-    EXPECT_EQ(coluna(kLicitacaoCadastro.monta({}), jan, "NUMERO"), (QStringList{"00001/2013", "00002/2013"}));
-    EXPECT_EQ(coluna(kLicitacaoCadastro.monta({}), mai, "NUMERO"), (QStringList{"00013/2013", "00012/2013"}));
-    EXPECT_EQ(coluna(kLicitacaoCadastro.monta(entidade(kLicitacaoCadastro, 2)), mai, "NUMERO"),
-              QStringList{"00013/2013"});
-    EXPECT_EQ(coluna(kLicitacaoCadastro.monta(entidade(kLicitacaoCadastro, 1)), mai, "NUMERO"),
-              QStringList{"00012/2013"});
+    EXPECT_EQ(coluna(kLicitacaoCadastro.consulta({}, jan), "NUMERO"),
+              (QStringList{"00001/2013", "00002/2013"}));
+    EXPECT_EQ(coluna(kLicitacaoCadastro.consulta({}, mai), "NUMERO"),
+              (QStringList{"00013/2013", "00012/2013"}));
+    EXPECT_EQ(coluna(kLicitacaoCadastro.consulta(2, mai), "NUMERO"), QStringList{"00013/2013"});
+    EXPECT_EQ(coluna(kLicitacaoCadastro.consulta(1, mai), "NUMERO"), QStringList{"00012/2013"});
 
-    EXPECT_EQ(coluna(kParticipantesCadastro.monta({}), jan, "DOCUMENTO"),
+    EXPECT_EQ(coluna(kParticipantesCadastro.consulta({}, jan), "DOCUMENTO"),
               (QStringList{"123.456.789-09", "45.678.901/0001-23", "23.456.789/0001-01"}));
-    EXPECT_EQ(coluna(kParticipantesCadastro.monta({}), mai, "DOCUMENTO"),
+    EXPECT_EQ(coluna(kParticipantesCadastro.consulta({}, mai), "DOCUMENTO"),
               (QStringList{"12.345.678/0001-90", "56.789.012/0001-34", "98765432100", "67.890.123/0001-45",
                            "11122233344"}));
-    EXPECT_TRUE(coluna(kParticipantesCadastro.monta(entidade(kParticipantesCadastro, 2)), mai, "DOCUMENTO")
-                    .isEmpty());
+    EXPECT_TRUE(coluna(kParticipantesCadastro.consulta(2, mai), "DOCUMENTO").isEmpty());
 
-    EXPECT_EQ(coluna(kPropostasCadastro.monta({}), mai, "DOCUMENTO"),
+    EXPECT_EQ(coluna(kPropostasCadastro.consulta({}, mai), "DOCUMENTO"),
               (QStringList{"12.345.678/0001-90", "56.789.012/0001-34", "98765432100"}));
     // A proposta sem valor (o arquivo escreve zero).
-    EXPECT_EQ(coluna(kPropostasCadastro.monta({}), mai, "VALOR").back(), QStringLiteral("<nulo>"));
-    EXPECT_EQ(coluna(kPropostasCadastro.monta({}), mai, "SITUACAO"), (QStringList{"2", "1", "0"}));
-    EXPECT_TRUE(
-        coluna(kPropostasCadastro.monta(entidade(kPropostasCadastro, 2)), mai, "DOCUMENTO").isEmpty());
-    EXPECT_EQ(coluna(kPropostasCadastro.monta(entidade(kPropostasCadastro, 2)), jan, "DOCUMENTO"),
-              QStringList{"23.456.789/0001-01"});
+    EXPECT_EQ(coluna(kPropostasCadastro.consulta({}, mai), "VALOR").back(), QStringLiteral("<nulo>"));
+    EXPECT_EQ(coluna(kPropostasCadastro.consulta({}, mai), "SITUACAO"), (QStringList{"2", "1", "0"}));
+    EXPECT_TRUE(coluna(kPropostasCadastro.consulta(2, mai), "DOCUMENTO").isEmpty());
+    EXPECT_EQ(coluna(kPropostasCadastro.consulta(2, jan), "DOCUMENTO"), QStringList{"23.456.789/0001-01"});
 
     // Os números e as modalidades do cadastro são os dos arquivos esperados.
     QStringList numeros;
-    for (const QString& n : coluna(kLicitacaoCadastro.monta({}), mai, "NUMERO"))
+    for (const QString& n : coluna(kLicitacaoCadastro.consulta({}, mai), "NUMERO"))
         numeros << NumeroLicitacaoCadastro(n);
     EXPECT_EQ(numeros, campoEsperado("Licitacao_05_cadastro.txt", 7, 9));
     QStringList modalidades;
-    for (const QString& m : coluna(kParticipantesCadastro.monta({}), mai, "MODALIDADE"))
+    for (const QString& m : coluna(kParticipantesCadastro.consulta({}, mai), "MODALIDADE"))
         modalidades << ModalidadeLicitacaoCadastro(m);
     EXPECT_EQ(modalidades, campoEsperado("Participantes_05_cadastro.txt", 16, 2));
 }
 
 // Um NumeroLicitacao para os três arquivos, nesta ordem, dá os números dos arquivos esperados.
-TEST_F(SqlArquivos39a46, ContabilidadeComONumeroDosArquivosEsperados)
+TEST_F(ComandosLicitacoesEFornecedores, ContabilidadeComONumeroDosArquivosEsperados)
 {
     const struct
     {
@@ -169,7 +167,7 @@ TEST_F(SqlArquivos39a46, ContabilidadeComONumeroDosArquivosEsperados)
               (QStringList{"98000.5000", "99500.2500", "15000.0000"}));
 }
 
-TEST_F(SqlArquivos39a46, ContratosEAditivos)
+TEST_F(ComandosLicitacoesEFornecedores, ContratosEAditivos)
 {
     EXPECT_EQ(coluna(kContratos.texto(), {jan1, jan31}, "CODIGO"), (QStringList{"0001", "0002"}));
     EXPECT_EQ(coluna(kContratos.texto(), {mai1, mai31}, "CODIGO"), (QStringList{"12", "12345", "20"}));
@@ -195,22 +193,20 @@ TEST_F(SqlArquivos39a46, ContratosEAditivos)
               (QStringList{"CONTRATO", "TERMO", "DTLAN", "DATAENCERRAMENTO", "DESCRICAO", "VALOR"}));
 }
 
-TEST_F(SqlArquivos39a46, FornecedoresPorMesEEntidade)
+TEST_F(ComandosLicitacoesEFornecedores, FornecedoresPorMesEEntidade)
 {
-    const QString consolidado = fornecedores({}, {});
-    EXPECT_EQ(colunas(consolidado, {jan31, jan1, jan31}), (QStringList{"INSMF", "NOME", "CODIF"}));
+    EXPECT_EQ(colunas(fornecedores({}, jan1, jan31)), (QStringList{"INSMF", "NOME", "CODIF"}));
     // Janeiro: os credores dos empenhos e o participante sem empenho (5).
-    EXPECT_EQ(coluna(consolidado, {jan31, jan1, jan31}, "CODIF"), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(coluna(fornecedores({}, jan1, jan31), "CODIF"), (QStringList{"1", "2", "3", "4", "5"}));
     // Maio: os credores de janeiro seguem; entram os participantes de maio com o documento igual ao
     // INSMF (3904 tem outra pontuação e fica de fora).
-    EXPECT_EQ(coluna(consolidado, {mai31, mai1, mai31}, "CODIF"),
+    EXPECT_EQ(coluna(fornecedores({}, mai1, mai31), "CODIF"),
               (QStringList{"3903", "1", "2", "3", "4", "3901", "3902"}));
-    const QString entidade2 =
-        fornecedores(entidade(kFornecedoresEmpenhos, 2), entidade(kFornecedoresParticipantes, 2));
-    EXPECT_EQ(coluna(entidade2, {mai31, mai1, mai31}, "CODIF"), (QStringList{"3", "4"}));
+    EXPECT_EQ(coluna(fornecedores(2, mai1, mai31), "CODIF"), (QStringList{"3", "4"}));
 
     // Os achados de maio: só os fornecedores 3903 (nome) e 3902 (documento curto).
-    const Dataset d = dm->Conexao.consulta(consolidado, {mai31, mai1, mai31});
+    const ConsultaSql maio = fornecedores({}, mai1, mai31);
+    const Dataset d = dm->Conexao.consulta(maio.sql, maio.valores);
     QStringList achados, tipos;
     for (int l = 0; l < d.quantidade(); ++l) {
         const QString INSMF = d.valor(l, d.exigeCampo(QStringLiteral("INSMF"))).texto();
@@ -224,7 +220,7 @@ TEST_F(SqlArquivos39a46, FornecedoresPorMesEEntidade)
     EXPECT_EQ(tipos, campoEsperado("Fornecedores_05.txt", 101, 1));
 }
 
-TEST_F(SqlArquivos39a46, OrdenadoresDoMes)
+TEST_F(ComandosLicitacoesEFornecedores, OrdenadoresDoMes)
 {
     EXPECT_EQ(coluna(kOrdenador.texto(), {jan1, jan31}, "CODIGO"),
               (QStringList{"04512378966", "07834512390"}));
@@ -280,9 +276,9 @@ TEST_F(SqlFornecedoresCasos, UniaoPorMesEntidadeEDocumento)
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), fev1(2013, 2, 1), fev28(2013, 2, 28), mar1(2013, 3, 1),
         mar31(2013, 3, 31);
     auto codigos = [](int empresa, const QDate& ini, const QDate& fim) {
-        const QString d = empresa ? entidade(kFornecedoresEmpenhos, empresa) : QString();
-        const QString p = empresa ? entidade(kFornecedoresParticipantes, empresa) : QString();
-        const Dataset r = dm->Conexao.consulta(fornecedores(d, p), {fim, ini, fim});
+        const ConsultaSql q =
+            fornecedores(empresa ? EntidadeExportada(empresa) : EntidadeExportada(), ini, fim);
+        const Dataset r = dm->Conexao.consulta(q.sql, q.valores);
         QStringList l;
         for (int i = 0; i < r.quantidade(); ++i)
             l << r.valor(i, r.exigeCampo(QStringLiteral("CODIF"))).texto();

@@ -1,4 +1,10 @@
-#include "sagres_export/SqlArquivos21a34.h"
+#include "sagres_export/arquivos/DespesaExtra.h"
+#include "sagres_export/arquivos/DiarioFinanceiro.h"
+#include "sagres_export/arquivos/LancamentoContabil.h"
+#include "sagres_export/arquivos/ReceitaExtra.h"
+#include "sagres_export/arquivos/ReceitaOrcamentaria.h"
+#include "sagres_export/arquivos/TransfConcedida.h"
+#include "sagres_export/arquivos/TransfRecebida.h"
 
 #include "sagres_export/NumeracaoDiario.h"
 
@@ -15,9 +21,9 @@
 // Os comandos dos arquivos 21 a 25, 33 e 34 preparados e rodados numa base de teste (um nome errado
 // falha aqui), com linhas pequenas que mostram o que cada comando junta, soma e deixa de fora.
 
-using namespace sql21a34;
-
 namespace {
+
+using namespace sql;
 
 const QDate kInicio(2013, 3, 1);
 const QDate kFim(2013, 3, 31);
@@ -27,17 +33,10 @@ const QDate kDiaSeguinte(2013, 4, 1);
 // aqui basta uma expressão com as mesmas tabelas para preparar o comando.
 const QString kContaQualquer = QStringLiteral("COALESCE(B.BALCO_TCE, X.BALCO_TCE)");
 
-QString condicao(const char* apelido, const char* coluna, int entidade)
-{
-    return QStringLiteral(" AND %1.%2 = %3")
-        .arg(QString::fromUtf8(apelido), QString::fromUtf8(coluna))
-        .arg(entidade);
-}
-
-class SqlArquivos21a34Test : public TesteComModuloDados
+class ComandosMovimentoDoMesTest : public TesteComModuloDados
 {
 public:
-    SqlArquivos21a34Test() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosMovimentoDoMesTest() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -59,6 +58,7 @@ protected:
         r.sort();
         return r;
     }
+    static QStringList linhas(const ConsultaSql& c) { return linhas(c.sql, c.valores); }
     static QStringList nomes(const QString& comando, const std::vector<Valor>& parametros)
     {
         QStringList r;
@@ -71,76 +71,58 @@ protected:
 
 } // namespace
 
-TEST_F(SqlArquivos21a34Test, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosMovimentoDoMesTest, ComandosAbremComAsColunasDoLeiaute)
 {
     struct Caso
     {
         const char* nome;
-        QString consolidado, entidade;
-        std::vector<Valor> parametros;
+        ConsultaSql consolidado, entidade; // a consulta e os valores, sem e com a condição da entidade 1
         QStringList colunas;
     };
     const std::vector<Valor> mes{kInicio, kFim};
     const std::vector<Valor> diario{kInicio, kDiaSeguinte};
+    const std::vector<Valor> duasVezes{kInicio, kFim, kInicio, kFim};
+    const std::vector<Valor> transferencias{Valor(20101), kInicio, kFim};
     const std::vector<Caso> casos = {
-        {"21",
-         receitaOrcamentaria({}),
-         receitaOrcamentaria(condicao("R", "EMPRESA", 1)),
-         {kInicio, kFim, kInicio, kFim},
-         {"CODRE", "VAREC"}},
+        {"21", receitaOrcamentaria({}, duasVezes), receitaOrcamentaria(1, duasVezes), {"CODRE", "VAREC"}},
         {"22",
-         kReceitaExtra.monta(kContaQualquer, {}),
-         kReceitaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
-         mes,
+         receitaExtra(kContaQualquer, {}, mes),
+         receitaExtra(kContaQualquer, 1, mes),
          {"BALCO_TCE", "VAREC"}},
         {"23",
-         kDespesaExtra.monta(kContaQualquer, {}),
-         kDespesaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)),
-         mes,
+         despesaExtra(kContaQualquer, {}, mes),
+         despesaExtra(kContaQualquer, 1, mes),
          {"BALCO_TCE", "VAPAG"}},
-        {"24",
-         QString::fromUtf8(kTransfRecebida),
-         {},
-         {Valor(20101), kInicio, kFim},
-         {"ENT_TRANSF", "TIPO", "VALOR"}},
-        {"25",
-         QString::fromUtf8(kTransfConcedida),
-         {},
-         {Valor(20101), kInicio, kFim},
-         {"ENT_BENEF", "TIPO", "VALOR"}},
+        {"24", {QString::fromUtf8(kTransfRecebida), transferencias}, {}, {"ENT_TRANSF", "TIPO", "VALOR"}},
+        {"25", {QString::fromUtf8(kTransfConcedida), transferencias}, {}, {"ENT_BENEF", "TIPO", "VALOR"}},
         {"33 linhas",
-         QString::fromUtf8(kLinhasANumerar),
+         {QString::fromUtf8(kLinhasANumerar), diario},
          {},
-         diario,
          {"SEQUENCIA", "TIPO", "DATAE", "EVENTO", "CHAVE", "SEQ_SAGRES"}},
-        {"33 número", QString::fromUtf8(kProximoNumero), {}, {}, {"COD"}},
-        {"33 históricos", QString::fromUtf8(kHistoricos), {}, diario, {"SEQ_SAGRES", "DISCRI"}},
+        {"33 número", {QString::fromUtf8(kProximoNumero), {}}, {}, {"COD"}},
+        {"33 históricos", {QString::fromUtf8(kHistoricos), diario}, {}, {"SEQ_SAGRES", "DISCRI"}},
         {"33 dezembro",
-         kDiarioFinanceiroDezembro.monta({}),
-         kDiarioFinanceiroDezembro.monta(condicao("A", "UG", 1)),
-         diario,
+         kDiarioFinanceiroDezembro.consulta({}, diario),
+         kDiarioFinanceiroDezembro.consulta(1, diario),
          {"SEQ_SAGRES", "DATAE", "TIPO"}},
         {"33 mês",
-         kDiarioFinanceiroMes.monta({}),
-         kDiarioFinanceiroMes.monta(condicao("A", "UG", 1)),
-         diario,
+         kDiarioFinanceiroMes.consulta({}, diario),
+         kDiarioFinanceiroMes.consulta(1, diario),
          {"SEQ_SAGRES", "DATAE", "TIPO"}},
         {"34 dezembro",
-         kLancamentoContabilDezembro.monta({}),
-         kLancamentoContabilDezembro.monta(condicao("A", "UG", 1)),
-         diario,
+         kLancamentoContabilDezembro.consulta({}, diario),
+         kLancamentoContabilDezembro.consulta(1, diario),
          {"SEQ_SAGRES", "BALCO", "VALOR"}},
         {"34 mês",
-         kLancamentoContabilMes.monta({}),
-         kLancamentoContabilMes.monta(condicao("A", "UG", 1)),
-         diario,
+         kLancamentoContabilMes.consulta({}, diario),
+         kLancamentoContabilMes.consulta(1, diario),
          {"SEQ_SAGRES", "BALCO", "VALOR"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(nomes(c.consolidado, c.parametros), c.colunas);
-        if (!c.entidade.isEmpty()) {
-            EXPECT_EQ(nomes(c.entidade, c.parametros), c.colunas);
+        EXPECT_EQ(nomes(c.consolidado.sql, c.consolidado.valores), c.colunas);
+        if (!c.entidade.sql.isEmpty()) {
+            EXPECT_EQ(nomes(c.entidade.sql, c.entidade.valores), c.colunas);
         }
     }
     // O comando de gravar o número: nenhuma linha a atualizar numa base vazia.
@@ -149,7 +131,7 @@ TEST_F(SqlArquivos21a34Test, ComandosAbremComAsColunasDoLeiaute)
 
 // Receita bruta por código de nível 6 sem as fichas sem movimento; deduções somadas pelo código que
 // começa com 9 (códigos que só diferem no primeiro caractere se juntam); entidade nas duas seleções.
-TEST_F(SqlArquivos21a34Test, ReceitaOrcamentariaBrutaEDeducoes)
+TEST_F(ComandosMovimentoDoMesTest, ReceitaOrcamentariaBrutaEDeducoes)
 {
     sql({"INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('1112.02.00.00', 'S')",
          "INSERT INTO RECTAB (CODRE, VALIDO) VALUES ('2112.02.00.00', 'S')",
@@ -169,15 +151,14 @@ TEST_F(SqlArquivos21a34Test, ReceitaOrcamentariaBrutaEDeducoes)
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (4, '06.03.2013', -99.00, 4)",
          "INSERT INTO RECEIT (FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (1, '28.02.2013', -5.00, 1)"});
     const std::vector<Valor> p{kInicio, kFim, kInicio, kFim};
-    EXPECT_EQ(linhas(receitaOrcamentaria({}), p),
+    EXPECT_EQ(linhas(receitaOrcamentaria({}, p)),
               (QStringList{"1112.02.00|100.00", "2112.02.00|40.00", "9112.02.00.0|-30.00"}));
-    EXPECT_EQ(linhas(receitaOrcamentaria(condicao("R", "EMPRESA", 2)), p),
-              (QStringList{"2112.02.00|40.00", "9112.02.00.0|-20.00"}));
+    EXPECT_EQ(linhas(receitaOrcamentaria(2, p)), (QStringList{"2112.02.00|40.00", "9112.02.00.0|-20.00"}));
 }
 
 // Receita e despesa extra: a conta que soma zero no mês fica de fora, a negativa fica com o valor; a
 // ficha sem conta EXTRA da mesma entidade não entra; entidade na ficha.
-TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
+TEST_F(ComandosMovimentoDoMesTest, ContaExtraQueSomaZeroFicaDeFora)
 {
     sql({"INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (1, 1, '218810101')",
          "INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (2, 1, '218810199')",
@@ -200,16 +181,15 @@ TEST_F(SqlArquivos21a34Test, ContaExtraQueSomaZeroFicaDeFora)
          "INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, FICHA, VAPAG) VALUES (3, 1, 'N', '09.03.2013', 2, "
          "20.00)"});
     const std::vector<Valor> p{kInicio, kFim};
-    EXPECT_EQ(linhas(kReceitaExtra.monta(kContaQualquer, {}), p),
+    EXPECT_EQ(linhas(receitaExtra(kContaQualquer, {}, p)),
               (QStringList{"218810102|12.00", "218810199|-35.00"}));
-    EXPECT_EQ(linhas(kReceitaExtra.monta(kContaQualquer, condicao("B", "EMPRESA", 1)), p),
-              (QStringList{"218810199|-35.00"}));
-    EXPECT_EQ(linhas(kDespesaExtra.monta(kContaQualquer, {}), p), (QStringList{"218810199|20.00"}));
+    EXPECT_EQ(linhas(receitaExtra(kContaQualquer, 1, p)), (QStringList{"218810199|-35.00"}));
+    EXPECT_EQ(linhas(despesaExtra(kContaQualquer, {}, p)), (QStringList{"218810199|20.00"}));
 }
 
 // Positivas e negativas para a mesma entidade somam à parte; destino de TIPO 2 é sempre "1"; conta
 // bancária fora de DESCON não entra; só a entidade do código da unidade; código sem entidade: nada.
-TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
+TEST_F(ComandosMovimentoDoMesTest, TransferenciasPorTipoEEntidadeDaUnidade)
 {
     sql({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA', 20101, 1)",
          "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'FUNDO', 20201, 2)",
@@ -237,7 +217,7 @@ TEST_F(SqlArquivos21a34Test, TransferenciasPorTipoEEntidadeDaUnidade)
 
 // Diário e lançamentos: a regra de dezembro, a entidade em UG, a hora do último dia, o caixa somado em
 // 111119900, crédito ou débito nulos valendo zero, a conta que se anula fora, os históricos ordenados.
-TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
+TEST_F(ComandosMovimentoDoMesTest, DiarioELancamentosDoMes)
 {
     const char* insere =
         "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, BALCO, DISCRI, CREDI, DEBIT, SEQ_SAGRES) ";
@@ -253,18 +233,17 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
         dm->Conexao.executa(QString::fromUtf8(insere) + QString::fromUtf8(v));
     const std::vector<Valor> p{kInicio, kDiaSeguinte};
 
-    EXPECT_EQ(linhas(kDiarioFinanceiroMes.monta({}), p),
+    EXPECT_EQ(linhas(kDiarioFinanceiroMes.consulta({}, p)),
               (QStringList{"10|05/03/2013 00:00:00|1", "11|31/03/2013 23:30:00|2"}));
-    EXPECT_EQ(linhas(kDiarioFinanceiroMes.monta(condicao("A", "UG", 2)), p),
-              (QStringList{"11|31/03/2013 23:30:00|2"}));
-    EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.monta({}), p),
+    EXPECT_EQ(linhas(kDiarioFinanceiroMes.consulta(2, p)), (QStringList{"11|31/03/2013 23:30:00|2"}));
+    EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.consulta({}, p)),
               (QStringList{"10|05/03/2013 00:00:00|1", "11|31/03/2013 23:30:00|2", "12|10/03/2013 00:00:00|3",
                            "13|10/03/2013 00:00:00|0"}));
 
-    EXPECT_EQ(linhas(kLancamentoContabilMes.monta({}), p),
+    EXPECT_EQ(linhas(kLancamentoContabilMes.consulta({}, p)),
               (QStringList{"10|111119900|-70.00", "10|622110000|70.00"}));
-    EXPECT_TRUE(linhas(kLancamentoContabilMes.monta(condicao("A", "UG", 2)), p).isEmpty());
-    EXPECT_EQ(linhas(kLancamentoContabilDezembro.monta(condicao("A", "UG", 1)), p),
+    EXPECT_TRUE(linhas(kLancamentoContabilMes.consulta(2, p)).isEmpty());
+    EXPECT_EQ(linhas(kLancamentoContabilDezembro.consulta(1, p)),
               (QStringList{"10|111119900|-70.00", "10|622110000|70.00", "12|622110000|5.00",
                            "13|622110000|-5.00"}));
 
@@ -280,10 +259,10 @@ TEST_F(SqlArquivos21a34Test, DiarioELancamentosDoMes)
 
 namespace {
 
-class SqlArquivos21a34Demonstracao : public SqlArquivos21a34Test
+class ComandosMovimentoDoMesDemonstracao : public ComandosMovimentoDoMesTest
 {
 public:
-    SqlArquivos21a34Demonstracao() {}
+    ComandosMovimentoDoMesDemonstracao() {}
 
 protected:
     void SetUp() override
@@ -297,11 +276,11 @@ protected:
 
 // As linhas de abril e de dezembro da demonstração dão, comando a comando, o que os arquivos esperados
 // (tests/sagres_export/dados/*_04.txt e *_12.txt) trazem, na ordem em que a base as devolve.
-TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
+TEST_F(ComandosMovimentoDoMesDemonstracao, AbrilEDezembroDaDemonstracao)
 {
     const QDate abril(2013, 4, 1), fimAbril(2013, 4, 30), maio(2013, 5, 1);
-    auto emOrdem = [](const QString& comando, const std::vector<Valor>& p) {
-        const Dataset d = dm->Conexao.consulta(comando, p);
+    auto emOrdem = [](const ConsultaSql& c) {
+        const Dataset d = dm->Conexao.consulta(c.sql, c.valores);
         QStringList r;
         for (int l = 0; l < d.quantidade(); ++l) {
             QStringList colunas;
@@ -311,32 +290,33 @@ TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
         }
         return r;
     };
-    EXPECT_EQ(emOrdem(receitaOrcamentaria({}), {abril, fimAbril, abril, fimAbril}),
+    EXPECT_EQ(emOrdem(receitaOrcamentaria({}, {abril, fimAbril, abril, fimAbril})),
               (QStringList{"1112.02.00|4000.00", "1113.05.00|1000.00", "1721.01.02|850000.00",
                            "1721.33.00|95000.00", "9721.01.02.0|-170000.00"}));
-    EXPECT_EQ(emOrdem(kReceitaExtra.monta(kContaQualquer, {}), {abril, fimAbril}),
+    EXPECT_EQ(emOrdem(receitaExtra(kContaQualquer, {}, {abril, fimAbril})),
               (QStringList{"218810101|380.00"}));
     // Com a regra de conta verdadeira, a ficha 7 (3211..., RPROC 'S') sai em 532200000.
-    EXPECT_EQ(emOrdem(kDespesaExtra.monta(kContaQualquer, {}), {abril, fimAbril}),
+    EXPECT_EQ(emOrdem(despesaExtra(kContaQualquer, {}, {abril, fimAbril})),
               (QStringList{"218810101|380.00", "531200000|3000.00"}));
-    EXPECT_EQ(emOrdem(kTransfRecebida, {Valor(20101), abril, fimAbril}),
+    EXPECT_EQ(emOrdem({QString::fromUtf8(kTransfRecebida), {Valor(20101), abril, fimAbril}}),
               (QStringList{"20201|8|-800.00", "20201|9|5000.00"}));
-    EXPECT_EQ(emOrdem(kTransfConcedida, {Valor(20101), abril, fimAbril}), (QStringList{"20201|1|38500.00"}));
+    EXPECT_EQ(emOrdem({QString::fromUtf8(kTransfConcedida), {Valor(20101), abril, fimAbril}}),
+              (QStringList{"20201|1|38500.00"}));
 
     NumeracaoDiario numeracao(dm->Conexao);
     const NumeracaoDiario::Resultado r = numeracao.numera(abril, fimAbril);
     EXPECT_EQ(r.linhas, 15);
     EXPECT_EQ(r.lancamentos, 6);
     EXPECT_TRUE(r.recusados.empty());
-    EXPECT_EQ(emOrdem(kDiarioFinanceiroMes.monta({}), {abril, maio}),
+    EXPECT_EQ(emOrdem(kDiarioFinanceiroMes.consulta({}, {abril, maio})),
               (QStringList{"1|03/04/2013 00:00:00|1", "2|10/04/2013 00:00:00|2", "3|15/04/2013 00:00:00|2",
                            "4|20/04/2013 00:00:00|2", "5|30/04/2013 16:20:00|2"}));
-    EXPECT_EQ(emOrdem(kLancamentoContabilMes.monta({}), {abril, maio}),
+    EXPECT_EQ(emOrdem(kLancamentoContabilMes.consulta({}, {abril, maio})),
               (QStringList{"1|622110000|-1200.00", "1|622130100|1200.00", "2|111119900|-1000.00",
                            "2|621200000|1000.00", "3|622130100|-950.50", "3|622130300|950.50",
                            "4|622130300|-1200.00", "4|622130400|1200.00", "5|111111901|-350.75",
                            "5|621200000|350.75"}));
-    const QStringList historicos = emOrdem(kHistoricos, {abril, maio});
+    const QStringList historicos = emOrdem({QString::fromUtf8(kHistoricos), {abril, maio}});
     ASSERT_EQ(historicos.size(), 7);
     EXPECT_EQ(historicos[1], QStringLiteral("2|ARRECADAÇÃO DO ISS \r\nEM ESPÉCIE").trimmed());
     EXPECT_EQ(historicos[2], QStringLiteral("2|"));
@@ -345,14 +325,14 @@ TEST_F(SqlArquivos21a34Demonstracao, AbrilEDezembroDaDemonstracao)
 }
 
 // Dezembro numa base nova: o encerramento (tipo 3) é o lançamento 1 e vai aos dois arquivos.
-TEST_F(SqlArquivos21a34Demonstracao, DezembroLevaOTipo3)
+TEST_F(ComandosMovimentoDoMesDemonstracao, DezembroLevaOTipo3)
 {
     const QDate dezembro(2013, 12, 1), fimDezembro(2013, 12, 31), janeiro(2014, 1, 1);
     NumeracaoDiario numeracao(dm->Conexao);
     EXPECT_EQ(numeracao.numera(dezembro, fimDezembro).lancamentos, 1);
-    EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.monta({}), {dezembro, janeiro}),
+    EXPECT_EQ(linhas(kDiarioFinanceiroDezembro.consulta({}, {dezembro, janeiro})),
               (QStringList{"1|31/12/2013 00:00:00|3"}));
-    EXPECT_TRUE(linhas(kDiarioFinanceiroMes.monta({}), {dezembro, janeiro}).isEmpty());
-    EXPECT_EQ(linhas(kLancamentoContabilDezembro.monta({}), {dezembro, janeiro}),
+    EXPECT_TRUE(linhas(kDiarioFinanceiroMes.consulta({}, {dezembro, janeiro})).isEmpty());
+    EXPECT_EQ(linhas(kLancamentoContabilDezembro.consulta({}, {dezembro, janeiro})),
               (QStringList{"1|622110000|-5000.00", "1|622130100|5000.00"}));
 }

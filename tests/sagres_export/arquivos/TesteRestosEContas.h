@@ -1,8 +1,8 @@
 #pragma once
 
 // Base dos testes dos arquivos 26 a 32 (restos a pagar, conciliação bancária e saldos): o município de
-// demonstração (TesteDemonstracao26a32, fevereiro de 2013) ou a base modelo com o lançamento de
-// dados/arquivos_26a38_casos.sql (TesteCasos26a32, junho de 2013, número de empenho no formato "D"). Os
+// demonstração (TesteDemonstracaoRestos, fevereiro de 2013) ou a base modelo com o lançamento de
+// dados/arquivos_26a38_casos.sql (TesteCasosRestos, junho de 2013, número de empenho no formato "D"). Os
 // arquivos esperados em dados/ foram escritos à mão a partir do leiaute de cada arquivo; a origem de cada
 // linha está em dados/arquivos_26a38_origem.txt.
 
@@ -10,10 +10,10 @@
 
 #include "TesteExportacao.h"
 
-class TesteArquivos26a32 : public TesteExportacao
+class TesteRestosEContas : public TesteExportacao
 {
 protected:
-    explicit TesteArquivos26a32(bool casos)
+    explicit TesteRestosEContas(bool casos)
         : TesteExportacao({.demonstracao = !casos, .tabelasTce = true}), m_casos(casos)
     {}
 
@@ -57,14 +57,14 @@ private:
     bool m_casos;
 };
 
-class TesteDemonstracao26a32 : public TesteArquivos26a32
+class TesteDemonstracaoRestos : public TesteRestosEContas
 {
 protected:
-    TesteDemonstracao26a32() : TesteArquivos26a32(false) {}
+    TesteDemonstracaoRestos() : TesteRestosEContas(false) {}
 };
 
-class TesteCasos26a32 : public TesteArquivos26a32
+class TesteCasosRestos : public TesteRestosEContas
 {
 protected:
-    TesteCasos26a32() : TesteArquivos26a32(true) {}
+    TesteCasosRestos() : TesteRestosEContas(true) {}
 };

@@ -5,7 +5,7 @@
 
 #include "TesteExportacao.h"
 
-class TesteArquivos21a34 : public TesteExportacao
+class TesteAbril : public TesteExportacao
 {
 protected:
     void SetUp() override

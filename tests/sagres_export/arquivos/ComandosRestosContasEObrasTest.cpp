@@ -1,6 +1,15 @@
-#include "sagres_export/SqlArquivos26a38.h"
-
-#include "sagres_export/RegrasArquivos26a38.h"
+#include "sagres_export/Retencoes.h"
+#include "sagres_export/arquivos/CancelamentoRestos.h"
+#include "sagres_export/arquivos/ConciliacaoBancaria.h"
+#include "sagres_export/arquivos/EstornoPagamentoRestos.h"
+#include "sagres_export/arquivos/ObraCadastro.h"
+#include "sagres_export/arquivos/ObraConclusao.h"
+#include "sagres_export/arquivos/ObraInicio.h"
+#include "sagres_export/arquivos/ObraSituacao.h"
+#include "sagres_export/arquivos/PagamentosRestos.h"
+#include "sagres_export/arquivos/RetencaoRestos.h"
+#include "sagres_export/arquivos/SaldoInicial.h"
+#include "sagres_export/arquivos/SaldoMensal.h"
 
 #include "core/BaseDados.h"
 #include "platform/db/ScriptSql.h"
@@ -11,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
+#include <functional>
 #include <vector>
 
 // Os comandos dos arquivos 26 a 32 e 35 a 38 rodam na base de demonstração (um nome de coluna errado
@@ -20,18 +29,20 @@
 
 namespace {
 
-using namespace sql26a38;
+using namespace sql;
 
-class SqlArquivos26a38Demonstracao : public TesteComModuloDados
+class ComandosRestosContasEObrasDemonstracao : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Demonstracao() : TesteComModuloDados({.demonstracao = true, .tabelasTce = false}) {}
+    ComandosRestosContasEObrasDemonstracao()
+        : TesteComModuloDados({.demonstracao = true, .tabelasTce = false})
+    {}
 };
 
-class SqlArquivos26a38Regras : public TesteComModuloDados
+class ComandosRestosContasEObrasRegras : public TesteComModuloDados
 {
 public:
-    SqlArquivos26a38Regras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
+    ComandosRestosContasEObrasRegras() : TesteComModuloDados({.demonstracao = false, .tabelasTce = false}) {}
 
 protected:
     static void sql(std::initializer_list<const char*> comandos)
@@ -41,17 +52,23 @@ protected:
     }
 };
 
-template <class C> QString condicao(const C& c)
+/// Um comando com a condição de entidade dada (nenhuma: consolidado) e os valores dos "?".
+using Comando = std::function<ConsultaSql(const EntidadeExportada&, std::vector<Valor>)>;
+
+Comando de(const ComandoEntidade& c)
 {
-    return QStringLiteral(" AND ") +
-           QString::fromUtf8(c.apelido.data(), static_cast<qsizetype>(c.apelido.size())) +
-           QStringLiteral(".EMPRESA = 1");
+    return [c](const EntidadeExportada& e, std::vector<Valor> v) { return c.consulta(e, std::move(v)); };
+}
+
+Dataset consulta(const ConsultaSql& c)
+{
+    return dm->Conexao.consulta(c.sql, c.valores);
 }
 
 struct Caso
 {
     const char* nome;
-    std::variant<ComandoComEntidade, ComandoComEntidadeDuasVezes> comando;
+    Comando comando;
     std::vector<Valor> parametros;
     QStringList colunas;
     int linhasConsolidado; // -1: não confere
@@ -69,7 +86,7 @@ QStringList coluna(const Dataset& d, const char* nome)
 
 } // namespace
 
-TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
+TEST_F(ComandosRestosContasEObrasDemonstracao, ComandosAbremComAsColunasDoLeiaute)
 {
     const QDate jan1(2013, 1, 1), jan31(2013, 1, 31), fev1(2013, 2, 1), fev28(2013, 2, 28), mai1(2013, 5, 1),
         mai31(2013, 5, 31);
@@ -78,59 +95,55 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
                               "DATAINI",   "DATACON", "DATAREC",   "SITUACAO"};
     const Caso casos[] = {
         {"26",
-         kCancelamentoRestos,
+         de(kCancelamentoRestos),
          {fev1, fev28},
          {"UNIDADE", "NUMEST", "DATAE", "DTLIQ", "NEMPG", "DATAEST", "VADEM", "PRODU", "DTLIQEST"},
          1},
-        {"27 janeiro", kPagamentosRestos, {jan1, jan31, jan1, jan31}, {"UNIDADE", "NEMPG", "ID", "DTLAN"}, 1},
+        {"27 janeiro", pagamentosRestos, {jan1, jan31, jan1, jan31}, {"UNIDADE", "NEMPG", "ID", "DTLAN"}, 1},
         {"27",
-         kPagamentosRestos,
+         pagamentosRestos,
          {fev1, fev28, fev1, fev28},
          {"UNIDADE", "NEMPG", "ID", "DTLAN", "VALOR", "CONTA", "CHEQN", "DATAE", "NRNOTA"},
          4},
         {"28",
-         kEstornoPagamentoRestos,
+         de(kEstornoPagamentoRestos),
          {fev1, fev28},
          {"ID", "ORDPG", "ITEM", "PKEMP", "NEMPG", "NUMSUB", "DESCO", "ANULA", "CONTA", "CHEQN", "VALOR",
           "DTLAN", "EMPRESA", "UNIDADE", "BALCO", "NRNOTA", "VINCODIGO_TCE"},
          1},
-        {"29", kRetencaoRestos, {fev1, fev28}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
+        {"29", de(kRetencaoRestos), {fev1, fev28}, {"UNIDADE", "NEMPG", "PKEMP", "DATAE", "VAREC"}, 1},
         {"30",
-         kConciliacaoBancaria,
+         de(kConciliacaoBancaria),
          {fev28, fev1, fev28},
          {"CONTA", "GRUPO", "NOME", "DTLAN", "CHEQN", "VALOR", "SALDO", "BALCO"},
          -1},
-        {"31", kSaldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
-        {"32 bancos", kContasBancarias, {}, {"CONTA", "BALCO"}, -1},
-        {"32 caixa", kContasCaixa, {}, {"CONTA", "BALCO"}, 1},
-        {"35", kObraCadastro, {fev1, fev28}, obra, 1},
-        {"36", kObraInicio, {fev28}, obra, 3},
-        {"37", kObraConclusao, {mai1, mai31}, obra, 1},
-        {"38", kObraSituacao, {fev28}, obra, 3},
+        {"31", saldoInicial, {jan31, jan31}, {"CONTA", "SALDOINICIAL"}, 3},
+        {"32 bancos", de(kContasBancarias), {}, {"CONTA", "BALCO"}, -1},
+        {"32 caixa", de(kContasCaixa), {}, {"CONTA", "BALCO"}, 1},
+        {"35", de(kObraCadastro), {fev1, fev28}, obra, 1},
+        {"36", de(kObraInicio), {fev28}, obra, 3},
+        {"37", de(kObraConclusao), {mai1, mai31}, obra, 1},
+        {"38", de(kObraSituacao), {fev28}, obra, 3},
     };
     for (const Caso& c : casos) {
-        std::visit(
-            [&](const auto& comando) {
-                for (const QString& cond : {QString(), condicao(comando)}) {
-                    SCOPED_TRACE(std::string(c.nome) + cond.toStdString());
-                    const Dataset d = dm->Conexao.consulta(comando.monta(cond), c.parametros);
-                    for (const QString& col : c.colunas) {
-                        EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
-                    }
-                    if (cond.isEmpty() && c.linhasConsolidado >= 0) {
-                        EXPECT_EQ(d.quantidade(), c.linhasConsolidado);
-                    }
-                }
-            },
-            c.comando);
+        for (const EntidadeExportada entidade : {EntidadeExportada(), EntidadeExportada(1)}) {
+            SCOPED_TRACE(std::string(c.nome) + (entidade ? " entidade 1" : ""));
+            const Dataset d = consulta(c.comando(entidade, c.parametros));
+            for (const QString& col : c.colunas) {
+                EXPECT_GE(d.indiceCampo(col), 0) << col.toStdString();
+            }
+            if (!entidade && c.linhasConsolidado >= 0) {
+                EXPECT_EQ(d.quantidade(), c.linhasConsolidado);
+            }
+        }
     }
 
     // A ordem que os arquivos esperados de fevereiro seguem: o arquivo 27 pelo empenho e pelo ID (bancos e
     // caixa juntos); o 30 na ordem do procedimento.
-    const Dataset pagamentos = dm->Conexao.consulta(kPagamentosRestos.monta({}), {fev1, fev28, fev1, fev28});
+    const Dataset pagamentos = consulta(pagamentosRestos({}, {fev1, fev28, fev1, fev28}));
     EXPECT_EQ(coluna(pagamentos, "ID"), (QStringList{"1601", "1602", "1603", "1604"}));
     EXPECT_EQ(coluna(pagamentos, "CONTA"), (QStringList{"12345-6", "12345-6", "000000000000", "12345-6"}));
-    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {fev28, fev1, fev28});
+    const Dataset conciliacao = consulta(kConciliacaoBancaria.consulta({}, {fev28, fev1, fev28}));
     // Depois das seis linhas escritas vêm só os saldos zerados das contas sem movimento.
     EXPECT_EQ(coluna(conciliacao, "GRUPO").mid(0, 6), (QStringList{"1", "2", "2", "4", "3", "1"}));
     EXPECT_EQ(coluna(conciliacao, "CONTA").mid(0, 6),
@@ -138,7 +151,7 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
     ASSERT_GT(conciliacao.quantidade(), 6);
     for (const QString& saldo : coluna(conciliacao, "SALDO").mid(6))
         EXPECT_EQ(saldo, QStringLiteral("0.00"));
-    const QStringList bancos = coluna(dm->Conexao.consulta(kContasBancarias.monta({})), "CONTA");
+    const QStringList bancos = coluna(consulta(kContasBancarias.consulta({})), "CONTA");
     for (const char* conta : {"12345-6", "54321-0", "70070-7"})
         EXPECT_TRUE(bancos.contains(QString::fromLatin1(conta))) << conta;
     EXPECT_FALSE(bancos.contains(QStringLiteral("CX")));
@@ -158,7 +171,7 @@ TEST_F(SqlArquivos26a38Demonstracao, ComandosAbremComAsColunasDoLeiaute)
               QStringList{QStringLiteral("<nulo>")});
 }
 
-TEST_F(SqlArquivos26a38Regras, GrupoDoItemDaConciliacao)
+TEST_F(ComandosRestosContasEObrasRegras, GrupoDoItemDaConciliacao)
 {
     const QString comando =
         QStringLiteral("SELECT A.GRUPO AS ORIGEM, ") + kGrupoConciliacao.texto() +
@@ -172,7 +185,7 @@ TEST_F(SqlArquivos26a38Regras, GrupoDoItemDaConciliacao)
 
 // O valor do mês do arquivo 32 numa conta com apóstrofo (ligada, ela tem o seu registro como as outras),
 // um movimento por vez, em junho de 2013.
-TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
+TEST_F(ComandosRestosContasEObrasRegras, CondicoesDeDataDoSaldoMensal)
 {
     sql({"INSERT INTO DESCON (CONTA, EMPRESA, BALCO) VALUES ('12''34-5', 1, '311201')"});
     const struct
@@ -225,12 +238,11 @@ TEST_F(SqlArquivos26a38Regras, CondicoesDeDataDoSaldoMensal)
     EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoMensalBanco.texto(), parametros), "VALOR"),
               QStringList{QStringLiteral("-214.70")});
     // A conta com apóstrofo também aparece na lista de contas bancárias.
-    EXPECT_EQ(
-        coluna(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 1"))), "CONTA"),
-        QStringList{QStringLiteral("12'34-5")});
+    EXPECT_EQ(coluna(consulta(kContasBancarias.consulta(1)), "CONTA"),
+              QStringList{QStringLiteral("12'34-5")});
 }
 
-TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
+TEST_F(ComandosRestosContasEObrasRegras, BuscasDaRetencaoEEmpenhoAnulado)
 {
     sql({
         "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 'S', '3211')",
@@ -266,16 +278,15 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
 
     const auto tipo = [](int pkemp) {
         const Dataset d = dm->Conexao.consulta(kReceitaRetidaRestos.texto(), {pkemp});
-        return d.quantidade() == 0
-                   ? QStringLiteral("<sem linha>")
-                   : TipoRetencao(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
+        return d.quantidade() == 0 ? QStringLiteral("<sem linha>")
+                                   : TipoRetencao(d.valor(0, d.exigeCampo(QStringLiteral("CODRE"))).texto());
     };
     EXPECT_EQ(tipo(10), QStringLiteral("2"));
     EXPECT_EQ(tipo(11), QStringLiteral("1"));
     EXPECT_EQ(tipo(12), QStringLiteral("5"));
     EXPECT_EQ(tipo(13), QStringLiteral("<sem linha>"));
 
-    const Dataset anulacao = dm->Conexao.consulta(kCancelamentoRestos.monta({}), {jun1, jun30});
+    const Dataset anulacao = consulta(kCancelamentoRestos.consulta({}, {jun1, jun30}));
     ASSERT_EQ(anulacao.quantidade(), 1);
     EXPECT_EQ(coluna(anulacao, "NUMEST"), QStringList{QStringLiteral("<nulo>")});
     EXPECT_EQ(AnoRestos(anulacao.valor(0, anulacao.exigeCampo(QStringLiteral("DATAE"))).data()),
@@ -286,47 +297,40 @@ TEST_F(SqlArquivos26a38Regras, BuscasDaRetencaoEEmpenhoAnulado)
 
 // O lançamento dos casos dos arquivos esperados (dados/arquivos_26a38_casos.sql) roda na base modelo e dá,
 // em junho, as linhas na ordem que os arquivos *_casos_06.txt seguem.
-TEST_F(SqlArquivos26a38Regras, CasosDosArquivosEsperados)
+TEST_F(ComandosRestosContasEObrasRegras, CasosDosArquivosEsperados)
 {
     QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
     const QDate jun1(2013, 6, 1), jun30(2013, 6, 30);
-    const QString entidade2 = QStringLiteral(" AND C.EMPRESA = 2");
 
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kCancelamentoRestos.monta({}), {jun1, jun30}), "NEMPG"),
+    EXPECT_EQ(coluna(consulta(kCancelamentoRestos.consulta({}, {jun1, jun30})), "NEMPG"),
               (QStringList{"0124/457", "125/458", "201/001"}));
     const std::vector<Valor> duasVezes = {jun1, jun30, jun1, jun30};
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta({}), duasVezes), "ID"),
+    EXPECT_EQ(coluna(consulta(pagamentosRestos({}, duasVezes)), "ID"),
               (QStringList{"9", "10", "11", "12", "13", "19", "16", "17"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kPagamentosRestos.monta(entidade2), duasVezes), "ID"),
-              (QStringList{"16", "17"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta({}), {jun1, jun30}), "ID"),
+    EXPECT_EQ(coluna(consulta(pagamentosRestos(2, duasVezes)), "ID"), (QStringList{"16", "17"}));
+    EXPECT_EQ(coluna(consulta(kEstornoPagamentoRestos.consulta({}, {jun1, jun30})), "ID"),
               (QStringList{"12", "17", "15"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kEstornoPagamentoRestos.monta(entidade2), {jun1, jun30}), "ID"),
-              QStringList{"17"});
-    const Dataset retencao = dm->Conexao.consulta(kRetencaoRestos.monta({}), {jun1, jun30});
+    EXPECT_EQ(coluna(consulta(kEstornoPagamentoRestos.consulta(2, {jun1, jun30})), "ID"), QStringList{"17"});
+    const Dataset retencao = consulta(kRetencaoRestos.consulta({}, {jun1, jun30}));
     EXPECT_EQ(coluna(retencao, "PKEMP"), (QStringList{"100", "106", "104"}));
     EXPECT_EQ(coluna(retencao, "VAREC"), (QStringList{"110.00", "<nulo>", "15.00"}));
 
-    const Dataset conciliacao = dm->Conexao.consulta(kConciliacaoBancaria.monta({}), {jun30, jun1, jun30});
+    const Dataset conciliacao = consulta(kConciliacaoBancaria.consulta({}, {jun30, jun1, jun30}));
     EXPECT_EQ(coluna(conciliacao, "GRUPO"), (QStringList{"1", "2", "2", "4", "5", "5", "1", "2", "1"}));
     EXPECT_EQ(coluna(conciliacao, "VALOR"),
               (QStringList{"0.00", "-50.00", "-40.00", "1.00", "<nulo>", "75.00", "0.00", "-20.00", "0.00"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kSaldoInicial.monta({}), {jun30, jun30}), "CONTA"),
+    EXPECT_EQ(coluna(consulta(saldoInicial({}, {jun30, jun30})), "CONTA"),
               (QStringList{"1001-1", "2002-2", "000000000000"}));
-    EXPECT_EQ(dm->Conexao.consulta(kContasBancarias.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(),
-              0);
-    EXPECT_EQ(dm->Conexao.consulta(kContasCaixa.monta(QStringLiteral(" AND A.EMPRESA = 3"))).quantidade(), 1);
+    EXPECT_EQ(consulta(kContasBancarias.consulta(3)).quantidade(), 0);
+    EXPECT_EQ(consulta(kContasCaixa.consulta(3)).quantidade(), 1);
 
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraCadastro.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraCadastro.consulta({}, {jun1, jun30})), "SEQUENCIAL"),
               (QStringList{"1", "2"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraInicio.monta({}), {jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraInicio.consulta({}, {jun30})), "SEQUENCIAL"),
               (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta({}), {jun1, jun30}), "SEQUENCIAL"),
+    EXPECT_EQ(coluna(consulta(kObraConclusao.consulta({}, {jun1, jun30})), "SEQUENCIAL"),
               (QStringList{"2", "3"}));
-    EXPECT_EQ(coluna(dm->Conexao.consulta(kObraConclusao.monta(QStringLiteral(" AND A.EMPRESA = 2")),
-                                          {jun1, jun30}),
-                     "SEQUENCIAL"),
-              QStringList{"2"});
+    EXPECT_EQ(coluna(consulta(kObraConclusao.consulta(2, {jun1, jun30})), "SEQUENCIAL"), QStringList{"2"});
 }
