@@ -20,16 +20,20 @@
 // partes: a numeração (do título do arquivo até ele ser mostrado de novo, depois de numerar) e a listagem.
 //
 // uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
+//                        [--compara-limpeza]
 //   empenhos_no_mes  empenhos no mês exportado (padrão 25000; até 100000)
 //   --pares N        pares medidos por tamanho (padrão 5)
 //   --mes M          mês exportado (padrão 3)
 //   --outros P       cada um dos outros meses recebe P % dos empenhos do mês (padrão 25)
 //   --so-um          mede só o tamanho pedido
 //   --guarda PASTA   guarda na pasta os arquivos escritos no aquecimento (para comparar versões)
+//   --compara-limpeza  cada par roda também sem a limpeza dos registradores vetoriais antes das chamadas ao
+//                    motor (as duas variantes alternam a ordem de um par ao outro) e mostra a razão
 
 #include "core/BaseDados.h"
+#include "medicao/ClienteCru.h"
+#include "medicao/RegistroComandos.h"
 #include "platform/app/PastaPrograma.h"
-#include "platform/db/ClienteCru.h"
 #include "platform/db/Comando.h"
 #include "platform/db/ConsultaSql.h"
 #include "platform/db/ScriptSql.h"
@@ -64,6 +68,7 @@ struct Opcoes
     int mes = 3;
     int outros = 25;
     bool soUm = false;
+    bool comparaLimpeza = false;
     bool filho = false;    // execução de um tamanho só, chamada pelo próprio programa
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
@@ -114,12 +119,12 @@ struct VisaoMuda : VisaoExportacaoNula
             repetido = false;
         }
         tempos.emplace_back(antes, ms);
-        noBanco.push_back((db::nanossegundosNoBanco() - bancoAntes) / 1000000);
-        bancoAntes = db::nanossegundosNoBanco();
+        noBanco.push_back((medicao::nanossegundosNoBanco() - bancoAntes) / 1000000);
+        bancoAntes = medicao::nanossegundosNoBanco();
         picos.push_back(picoMemoriaMb());
         zeraPicoMemoria();
-        if (db::registro::g_ligado)
-            fins.push_back(db::registro::quantas());
+        if (medicao::registro::ligado())
+            fins.push_back(medicao::registro::quantas());
         comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
@@ -385,12 +390,12 @@ int mede(const Opcoes& o)
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
         t.start();
-        db::medeTempoNoBanco(medeBanco);
+        medicao::medeTempoNoBanco(medeBanco);
         exp.executa(e);
         const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        noBanco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
+        noBanco = static_cast<double>(medicao::nanossegundosNoBanco()) / 1e9;
         visao.mostraTitulo(QStringLiteral("(fim)"));
-        db::medeTempoNoBanco(false);
+        medicao::medeTempoNoBanco(false);
         return s;
     };
 
@@ -409,10 +414,10 @@ int mede(const Opcoes& o)
 
     // Aquecimento: os comandos que a exportação roda, registrados pela camada de banco.
     tiraNumeros();
-    db::registro::liga();
+    medicao::registro::liga();
     const double aquecimento = exporta(false);
     const std::vector<std::size_t> finsDasPartes = visao.fins;
-    const std::vector<db::ExecucaoRegistrada> comandos = db::registro::desliga();
+    const std::vector<medicao::ExecucaoRegistrada> comandos = medicao::registro::desliga();
     const qint64 escritas = linhasEscritas(e.caminho);
     if (!o.copiaArquivos.isEmpty()) {
         const QString destino = o.copiaArquivos + QStringLiteral("/%1/").arg(o.empenhos);
@@ -434,28 +439,60 @@ int mede(const Opcoes& o)
     }
 
     std::vector<double> tExp, tCru, razoes, tNumeracao, tListagem;
-    db::ClienteCru::Totais totais;
-    for (int i = 0; i < o.pares; ++i) {
+    std::vector<double> tExpSem, tCruSem, ganhoExp, ganhoCru; // sem a limpeza; ganho: sem / com
+    medicao::ClienteCru::Totais totais;
+    // Um par (exportação, cliente cru); `principal`: o par que entra nas medianas da numeração.
+    auto par = [&](bool principal, double& te, double& tc) {
         tiraNumeros();
-        const double te = exporta(false);
-        if (visao.numeracaoMs >= 0)
+        te = exporta(false);
+        if (principal && visao.numeracaoMs >= 0)
             tNumeracao.push_back(static_cast<double>(visao.numeracaoMs));
-        if (visao.listagemMs >= 0)
+        if (principal && visao.listagemMs >= 0)
             tListagem.push_back(static_cast<double>(visao.listagemMs));
         tiraNumeros();
         QElapsedTimer t;
         t.start();
         {
-            db::ClienteCru cru(cred);
+            medicao::ClienteCru cru(cred);
             totais = cru.roda(comandos);
         }
-        const double tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    };
+    for (int i = 0; i < o.pares; ++i) {
+        double te = 0, tc = 0, teSem = 0, tcSem = 0;
+        auto semLimpeza = [&] {
+            const bool antes = medicao::limpaRegistradoresVetoriais(false);
+            par(false, teSem, tcSem);
+            medicao::limpaRegistradoresVetoriais(antes);
+        };
+        const bool semPrimeiro = o.comparaLimpeza && i % 2 == 1;
+        if (semPrimeiro)
+            semLimpeza();
+        par(true, te, tc);
+        if (o.comparaLimpeza && !semPrimeiro)
+            semLimpeza();
         tExp.push_back(te);
         tCru.push_back(tc);
         razoes.push_back(tc > 0 ? te / tc : 0);
         saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
-              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
-              << Qt::endl;
+              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3);
+        if (o.comparaLimpeza) {
+            tExpSem.push_back(teSem);
+            tCruSem.push_back(tcSem);
+            ganhoExp.push_back(te > 0 ? teSem / te : 0);
+            ganhoCru.push_back(tc > 0 ? tcSem / tc : 0);
+            saida << "; sem a limpeza: exportação " << QString::number(teSem, 'f', 3) << " s, cliente cru "
+                  << QString::number(tcSem, 'f', 3) << " s";
+        }
+        saida << Qt::endl;
+    }
+    if (o.comparaLimpeza) {
+        saida << "limpeza dos registradores vetoriais, medianas de " << o.pares << " pares (sem / com a limpeza, "
+              << "acima de 1: a limpeza ganha): exportação " << QString::number(mediana(tExpSem), 'f', 3) << " / "
+              << QString::number(mediana(tExp), 'f', 3) << " s, razão por par "
+              << QString::number(mediana(ganhoExp), 'f', 3) << "; cliente cru "
+              << QString::number(mediana(tCruSem), 'f', 3) << " / " << QString::number(mediana(tCru), 'f', 3)
+              << " s, razão por par " << QString::number(mediana(ganhoCru), 'f', 3) << Qt::endl;
     }
     saida << "arquivos de 100 ms ou mais (último par), com o pico de memória de cada um (na primeira):"
           << Qt::endl;
@@ -467,14 +504,14 @@ int mede(const Opcoes& o)
     // Cada parte da exportação ao lado dos seus comandos no cliente cru, nas mesmas conexões e transações.
     if (finsDasPartes.size() == visao.tempos.size()) {
         tiraNumeros();
-        db::ClienteCru cru(cred);
+        medicao::ClienteCru cru(cred);
         std::size_t inicio = 0;
         double somaExp = 0, somaCru = 0;
         saida << "partes (exportação no último par, na camada de banco na primeira / cliente cru, em ms), as "
                  "de 50 ms ou mais:"
               << Qt::endl;
         for (std::size_t i = 0; i < finsDasPartes.size(); ++i) {
-            const std::vector<db::ExecucaoRegistrada> parte(
+            const std::vector<medicao::ExecucaoRegistrada> parte(
                 comandos.begin() + static_cast<std::ptrdiff_t>(inicio),
                 comandos.begin() + static_cast<std::ptrdiff_t>(finsDasPartes[i]));
             QElapsedTimer t;
@@ -499,9 +536,9 @@ int mede(const Opcoes& o)
     // medida à parte).
     {
         tiraNumeros();
-        db::ClienteCru cru(cred);
+        medicao::ClienteCru cru(cred);
         QMap<QString, std::pair<double, int>> porComando;
-        for (const db::ExecucaoRegistrada& ex : comandos) {
+        for (const medicao::ExecucaoRegistrada& ex : comandos) {
             QElapsedTimer t;
             t.start();
             cru.roda({ex}, false);
@@ -552,6 +589,8 @@ int main(int argc, char** argv)
             o.outros = std::max(0, proximo), ++i;
         else if (a == u"--so-um")
             o.soUm = true;
+        else if (a == u"--compara-limpeza")
+            o.comparaLimpeza = true;
         else if (a == u"--filho")
             o.filho = true;
         else if (a == u"--guarda" && i + 1 < args.size())
@@ -560,7 +599,7 @@ int main(int argc, char** argv)
             o.empenhos = a.toInt();
         else {
             saida << "uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] "
-                     "[--guarda PASTA]"
+                     "[--guarda PASTA] [--compara-limpeza]"
                   << Qt::endl;
             return 2;
         }
@@ -580,6 +619,8 @@ int main(int argc, char** argv)
                                QStringLiteral("--outros"), QString::number(o.outros)};
         if (!o.copiaArquivos.isEmpty())
             argumentos << QStringLiteral("--guarda") << o.copiaArquivos;
+        if (o.comparaLimpeza)
+            argumentos << QStringLiteral("--compara-limpeza");
         p.start(app.applicationFilePath(), argumentos);
         QList<double> resumo;
         while (p.state() != QProcess::NotRunning || p.canReadLine()) {

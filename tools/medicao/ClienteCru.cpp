@@ -1,13 +1,14 @@
-#include "platform/db/ClienteCru.h"
+#include "medicao/ClienteCru.h"
 
 #include "platform/db/ComandoPreparado.h"
 #include "platform/db/FbInterno.h"
 
 #include <map>
 
-namespace db {
+namespace medicao {
 
 using namespace Firebird;
+namespace fb = db::fb;
 
 namespace {
 
@@ -36,7 +37,7 @@ struct Base
 
 struct ClienteCru::Estado
 {
-    Credenciais credenciais;
+    db::Credenciais credenciais;
     QString charset;
     std::map<std::pair<QString, quint64>, Base> bases; // uma conexão por base e conexão registrada
 
@@ -119,7 +120,7 @@ struct ClienteCru::Estado
     }
 };
 
-ClienteCru::ClienteCru(Credenciais credenciais, QString charset) : m_estado(std::make_unique<Estado>())
+ClienteCru::ClienteCru(db::Credenciais credenciais, QString charset) : m_estado(std::make_unique<Estado>())
 {
     m_estado->credenciais = std::move(credenciais);
     m_estado->charset = std::move(charset);
@@ -159,4 +160,16 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
     return totais;
 }
 
-} // namespace db
+bool limpaRegistradoresVetoriais(bool ligada)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+#else
+    const bool avx = false;
+#endif
+    const bool antes = fb::g_limpaRegistradores;
+    fb::g_limpaRegistradores = ligada && avx;
+    return antes;
+}
+
+} // namespace medicao

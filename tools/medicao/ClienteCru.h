@@ -4,14 +4,14 @@
 // em volta (nenhuma linha guardada, nenhum valor convertido).
 
 #include "platform/db/Credenciais.h"
-#include "platform/db/RegistroComandos.h"
+#include "medicao/RegistroComandos.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-namespace db {
+namespace medicao {
 
 /// Cliente mínimo: roda execuções registradas com cada SQL preparado uma vez por conexão, os valores
 /// ligados, todas as linhas lidas para um buffer e nenhuma decodificada. As conexões e as transações
@@ -22,7 +22,7 @@ namespace db {
 class ClienteCru
 {
 public:
-    explicit ClienteCru(Credenciais credenciais = Credenciais::doAmbiente(),
+    explicit ClienteCru(db::Credenciais credenciais = db::Credenciais::doAmbiente(),
                         QString charset = QStringLiteral("WIN1252"));
     ~ClienteCru();
     ClienteCru(const ClienteCru&) = delete;
@@ -42,4 +42,9 @@ private:
     std::unique_ptr<Estado> m_estado;
 };
 
-} // namespace db
+/// Liga ou desliga, para comparar, a limpeza dos registradores vetoriais antes de cada chamada ao motor (na
+/// camada de banco e no cliente cru); ligada de início quando o processador tem AVX. Devolve se estava
+/// ligada. Sem AVX ela fica desligada.
+bool limpaRegistradoresVetoriais(bool ligada);
+
+} // namespace medicao
