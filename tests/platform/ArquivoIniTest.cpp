@@ -117,13 +117,12 @@ TEST(ArquivoIni, GravacaoMantemACodificacaoDoArquivo)
         {"Windows-1252", "[P]\r\nA=S\xC3O JO\xC3O\r\n", C::Windows1252, QStringLiteral("SÃO JOÃO"),
          QStringLiteral("Conceição"), "[P]\r\nA=S\xC3O JO\xC3O\r\nB=Concei\xE7\xE3o\r\n"},
         {"UTF-8 sem a marca", "[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\n", C::Utf8, QStringLiteral("SÃO JOÃO"),
-         QStringLiteral("Conceição"),
-         "[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=Concei\xC3\xA7\xC3\xA3o\r\n"},
+         QStringLiteral("Conceição"), "[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=Concei\xC3\xA7\xC3\xA3o\r\n"},
         {"só ASCII", "[P]\r\nA=SAO JOAO\r\n", C::Windows1252, QStringLiteral("SAO JOAO"),
-         QStringLiteral("Conceição"),
-         "[P]\r\nA=SAO JOAO\r\nB=Concei\xE7\xE3o\r\n"},
+         QStringLiteral("Conceição"), "[P]\r\nA=SAO JOAO\r\nB=Concei\xE7\xE3o\r\n"},
         {"Windows-1252 com um caractere que ela não tem", "[P]\r\nA=S\xC3O JO\xC3O\r\n", C::Windows1252,
-         QStringLiteral("SÃO JOÃO"), QStringLiteral("Kő"), "\xEF\xBB\xBF[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=K\xC5\x91\r\n"},
+         QStringLiteral("SÃO JOÃO"), QStringLiteral("Kő"),
+         "\xEF\xBB\xBF[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=K\xC5\x91\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

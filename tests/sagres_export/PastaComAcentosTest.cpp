@@ -35,7 +35,8 @@ TEST(PastaComAcentos, ParteExportaELembraEmCadaCodificacaoDoTolvIni)
     {
         C codificacao;
         const char* nome;
-    } casos[] = {{C::Windows1252, "Windows-1252"}, {C::Utf8, "UTF-8"}, {C::Utf8ComMarca, "UTF-8 com a marca"}};
+    } casos[] = {
+        {C::Windows1252, "Windows-1252"}, {C::Utf8, "UTF-8"}, {C::Utf8ComMarca, "UTF-8 com a marca"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         AmbienteTeste amb(QStringLiteral("SÃO JOÃO DO CARIRI"));
@@ -80,8 +81,9 @@ TEST(PastaComAcentos, ParteExportaELembraEmCadaCodificacaoDoTolvIni)
 
         // As configurações ficam na pasta do ano e voltam na próxima abertura da janela.
         EXPECT_TRUE(QFile::exists(amb.pastaAno() + QStringLiteral("TCEPBPARAM.INI")));
-        EXPECT_EQ(QDir(amb.raiz() + QStringLiteral("TOLV_8/CIDADES")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("SÃO JOÃO DO CARIRI")});
+        EXPECT_EQ(
+            QDir(amb.raiz() + QStringLiteral("TOLV_8/CIDADES")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("SÃO JOÃO DO CARIRI")});
         EntradaExportacao lembrada;
         lembrada.carregaLembrada(*dm);
         EXPECT_EQ(lembrada.nome, entrada.nome);

@@ -49,7 +49,10 @@ public:
     QString raiz() const { return m_dir.path() + u'/'; }
     QString pastaPrograma() const { return raiz() + QStringLiteral("prog/"); }
     /// Caminho_Base_Dados da instalação (termina em "/").
-    QString caminhoBaseDados() const { return raiz() + QStringLiteral("TOLV_8/CIDADES/") + m_municipio + u'/'; }
+    QString caminhoBaseDados() const
+    {
+        return raiz() + QStringLiteral("TOLV_8/CIDADES/") + m_municipio + u'/';
+    }
     QString pastaAno(const QString& ano = QStringLiteral("2013")) const
     {
         return caminhoBaseDados() + QStringLiteral("ARQ") + ano + u'/';

@@ -3,8 +3,8 @@
 // Cliente mínimo para medições: roda os comandos que a camada de banco registrou sem nada do que ela faz
 // em volta (nenhuma linha guardada, nenhum valor convertido).
 
-#include "platform/db/Credenciais.h"
 #include "medicao/RegistroComandos.h"
+#include "platform/db/Credenciais.h"
 
 #include <QString>
 

@@ -37,10 +37,7 @@ public:
     }
 
     // Instala ou tira o observador conforme o que está ligado.
-    void atualiza()
-    {
-        db::observaComandos(registrando || medindo ? this : nullptr);
-    }
+    void atualiza() { db::observaComandos(registrando || medindo ? this : nullptr); }
 
     bool registrando = false;
     bool medindo = false;

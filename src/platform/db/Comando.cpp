@@ -1,7 +1,7 @@
 #include "platform/db/Comando.h"
 
-#include "platform/db/FbInterno.h"
 #include "platform/db/ComandoPreparado.h"
+#include "platform/db/FbInterno.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
 
@@ -296,7 +296,8 @@ template <class F> auto Comando::roda(F corpo)
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
     if (observacao.observador())
-        observacao.observador()->executa(*m_conexao, m_sql, m_parametros, e.tr ? e.idTransacao : 0, e.idConexao);
+        observacao.observador()->executa(*m_conexao, m_sql, m_parametros, e.tr ? e.idTransacao : 0,
+                                         e.idConexao);
     auto noComando = [&](ITransaction* tr) {
         fb::Status st;
         Preparado& p = prepara(tr);

@@ -65,7 +65,8 @@ void ArquivoIni::carrega()
         m_codificacao = Codificacao::Utf8ComMarca;
         texto = QString::fromUtf8(bytes);
     } else {
-        const bool soAscii = std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
+        const bool soAscii =
+            std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
         QStringDecoder utf8(QStringDecoder::Utf8);
         texto = utf8.decode(bytes);
         if (soAscii || utf8.hasError()) {
