@@ -105,3 +105,45 @@ TEST(ArquivoIni, MarcaDeOrdemDeBytesNoComecoEIgnorada)
     EXPECT_EQ(le(p), QByteArray("\xEF\xBB\xBF[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=/dados/S\xC3\xA3o Jo\xC3\xA3o/\r\n"
                                 "DLL=\xC3\xA7\r\n"));
 }
+
+// A codificação vem dos bytes (UTF-8 válido com algum caractere fora do ASCII é UTF-8; o resto,
+// Windows-1252) e a gravação a mantém: as linhas que não mudam ficam byte a byte, a nova vai na mesma
+// codificação. Um arquivo Windows-1252 que precisa de um caractere que ela não tem vira UTF-8 inteiro,
+// com a marca.
+TEST(ArquivoIni, GravacaoMantemACodificacaoDoArquivo)
+{
+    using C = ArquivoIni::Codificacao;
+    const struct
+    {
+        const char* nome;
+        QByteArray antes;
+        C codificacao;
+        QString lido; // o valor de A
+        QString valor;
+        QByteArray depois;
+    } casos[] = {
+        {"Windows-1252", "[P]\r\nA=S\xC3O JO\xC3O\r\n", C::Windows1252, QStringLiteral("SÃO JOÃO"),
+         QStringLiteral("Conceição"), "[P]\r\nA=S\xC3O JO\xC3O\r\nB=Concei\xE7\xE3o\r\n"},
+        {"UTF-8 sem a marca", "[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\n", C::Utf8, QStringLiteral("SÃO JOÃO"),
+         QStringLiteral("Conceição"), "[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=Concei\xC3\xA7\xC3\xA3o\r\n"},
+        {"só ASCII", "[P]\r\nA=SAO JOAO\r\n", C::Windows1252, QStringLiteral("SAO JOAO"),
+         QStringLiteral("Conceição"), "[P]\r\nA=SAO JOAO\r\nB=Concei\xE7\xE3o\r\n"},
+        {"Windows-1252 com um caractere que ela não tem", "[P]\r\nA=S\xC3O JO\xC3O\r\n", C::Windows1252,
+         QStringLiteral("SÃO JOÃO"), QStringLiteral("Kő"),
+         "\xEF\xBB\xBF[P]\r\nA=S\xC3\x83O JO\xC3\x83O\r\nB=K\xC5\x91\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+        escreve(p, c.antes);
+        ArquivoIni ini(p);
+        EXPECT_EQ(ini.codificacao(), c.codificacao);
+        EXPECT_EQ(ini.le(QStringLiteral("P"), QStringLiteral("A")), c.lido);
+        ini.grava(QStringLiteral("P"), QStringLiteral("B"), c.valor);
+        EXPECT_EQ(le(p), c.depois);
+        const ArquivoIni relido(p);
+        EXPECT_EQ(relido.le(QStringLiteral("P"), QStringLiteral("B")), c.valor);
+        EXPECT_EQ(relido.le(QStringLiteral("P"), QStringLiteral("A")), c.lido);
+    }
+}

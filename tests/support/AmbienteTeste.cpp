@@ -34,7 +34,7 @@ void copia(const QString& de, const QString& para)
 }
 } // namespace
 
-AmbienteTeste::AmbienteTeste()
+AmbienteTeste::AmbienteTeste(QString municipio) : m_municipio(std::move(municipio))
 {
     if (!m_dir.isValid())
         throw std::runtime_error("pasta temporária");
@@ -47,19 +47,30 @@ AmbienteTeste::~AmbienteTeste()
     pasta::definePrograma(QString());
 }
 
-void AmbienteTeste::escreveTolvIni(const QString& conteudo)
+void AmbienteTeste::escreveTolvIni(const QString& conteudo, ArquivoIni::Codificacao codificacao)
 {
     QString t = conteudo;
     t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QFile f(pastaPrograma() + QStringLiteral("tolv.ini"));
     if (!f.open(QIODevice::WriteOnly))
         throw std::runtime_error("tolv.ini");
-    f.write(win1252::codifica(t));
+    switch (codificacao) {
+    case ArquivoIni::Codificacao::Windows1252:
+        f.write(win1252::codifica(t));
+        break;
+    case ArquivoIni::Codificacao::Utf8ComMarca:
+        f.write("\xEF\xBB\xBF");
+        [[fallthrough]];
+    case ArquivoIni::Codificacao::Utf8:
+        f.write(t.toUtf8());
+        break;
+    }
 }
 
-void AmbienteTeste::escreveTolvIniPadrao(const QString& ano)
+void AmbienteTeste::escreveTolvIniPadrao(const QString& ano, ArquivoIni::Codificacao codificacao)
 {
-    escreveTolvIni(QStringLiteral("[TOLV]\nAno=%1\nCaminho_Base_Dados=%2\n").arg(ano, caminhoBaseDados()));
+    escreveTolvIni(QStringLiteral("[TOLV]\nAno=%1\nCaminho_Base_Dados=%2\n").arg(ano, caminhoBaseDados()),
+                   codificacao);
 }
 
 void AmbienteTeste::copiaBaseAno(bool demonstracao, const QString& ano)

@@ -2,6 +2,7 @@
 
 #include "platform/app/Mensagem.h"
 #include "platform/db/Conexao.h"
+#include "platform/ini/ArquivoIni.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,17 +38,21 @@ private:
 };
 
 /// Instalação de teste numa pasta temporária: pasta do programa com tolv.ini e a árvore
-/// <raiz>/TOLV_8/CIDADES/TESTE/ARQ<ano>/ com a base do ano e <raiz>/TOLV_8/PLENKO/ com a de referência.
+/// <raiz>/TOLV_8/CIDADES/<município>/ARQ<ano>/ com a base do ano e <raiz>/TOLV_8/PLENKO/ com a de
+/// referência. O município é "TESTE" quando não é dado.
 class AmbienteTeste
 {
 public:
-    AmbienteTeste();
+    explicit AmbienteTeste(QString municipio = QStringLiteral("TESTE"));
     ~AmbienteTeste();
 
     QString raiz() const { return m_dir.path() + u'/'; }
     QString pastaPrograma() const { return raiz() + QStringLiteral("prog/"); }
     /// Caminho_Base_Dados da instalação (termina em "/").
-    QString caminhoBaseDados() const { return raiz() + QStringLiteral("TOLV_8/CIDADES/TESTE/"); }
+    QString caminhoBaseDados() const
+    {
+        return raiz() + QStringLiteral("TOLV_8/CIDADES/") + m_municipio + u'/';
+    }
     QString pastaAno(const QString& ano = QStringLiteral("2013")) const
     {
         return caminhoBaseDados() + QStringLiteral("ARQ") + ano + u'/';
@@ -59,10 +64,13 @@ public:
     }
     QString baseReferencia() const { return pastaPlenko() + QStringLiteral("TCE_PCASP.FDB"); }
 
-    /// Escreve o tolv.ini da pasta do programa (texto com "\n"; gravado em Windows-1252 com CR LF).
-    void escreveTolvIni(const QString& conteudo);
+    /// Escreve o tolv.ini da pasta do programa (texto com "\n"; gravado com CR LF, em Windows-1252 quando a
+    /// codificação não é dada).
+    void escreveTolvIni(const QString& conteudo,
+                        ArquivoIni::Codificacao codificacao = ArquivoIni::Codificacao::Windows1252);
     /// tolv.ini local padrão: Ano e Caminho_Base_Dados da árvore de teste.
-    void escreveTolvIniPadrao(const QString& ano = QStringLiteral("2013"));
+    void escreveTolvIniPadrao(const QString& ano = QStringLiteral("2013"),
+                              ArquivoIni::Codificacao codificacao = ArquivoIni::Codificacao::Windows1252);
     /// Copia a base contábil modelo (só estrutura) ou a de demonstração para a pasta do ano.
     void copiaBaseAno(bool demonstracao = false, const QString& ano = QStringLiteral("2013"));
     void copiaBaseReferencia();
@@ -73,6 +81,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_municipio;
 };
 
 /// Conexão aberta numa base de teste.

@@ -28,8 +28,9 @@
 //   --guarda PASTA   guarda na pasta os arquivos escritos no aquecimento (para comparar versões)
 
 #include "core/BaseDados.h"
+#include "medicao/ClienteCru.h"
+#include "medicao/RegistroComandos.h"
 #include "platform/app/PastaPrograma.h"
-#include "platform/db/ClienteCru.h"
 #include "platform/db/Comando.h"
 #include "platform/db/ConsultaSql.h"
 #include "platform/db/ScriptSql.h"
@@ -114,12 +115,12 @@ struct VisaoMuda : VisaoExportacaoNula
             repetido = false;
         }
         tempos.emplace_back(antes, ms);
-        noBanco.push_back((db::nanossegundosNoBanco() - bancoAntes) / 1000000);
-        bancoAntes = db::nanossegundosNoBanco();
+        noBanco.push_back((medicao::nanossegundosNoBanco() - bancoAntes) / 1000000);
+        bancoAntes = medicao::nanossegundosNoBanco();
         picos.push_back(picoMemoriaMb());
         zeraPicoMemoria();
-        if (db::registro::g_ligado)
-            fins.push_back(db::registro::quantas());
+        if (medicao::registro::ligado())
+            fins.push_back(medicao::registro::quantas());
         comecou = comecou || !t.isEmpty();
         atual = t;
         relogio.restart();
@@ -385,12 +386,12 @@ int mede(const Opcoes& o)
         ExportacaoSagres exp(*dm, status, log, visao);
         QElapsedTimer t;
         t.start();
-        db::medeTempoNoBanco(medeBanco);
+        medicao::medeTempoNoBanco(medeBanco);
         exp.executa(e);
         const double s = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        noBanco = static_cast<double>(db::nanossegundosNoBanco()) / 1e9;
+        noBanco = static_cast<double>(medicao::nanossegundosNoBanco()) / 1e9;
         visao.mostraTitulo(QStringLiteral("(fim)"));
-        db::medeTempoNoBanco(false);
+        medicao::medeTempoNoBanco(false);
         return s;
     };
 
@@ -409,10 +410,10 @@ int mede(const Opcoes& o)
 
     // Aquecimento: os comandos que a exportação roda, registrados pela camada de banco.
     tiraNumeros();
-    db::registro::liga();
+    medicao::registro::liga();
     const double aquecimento = exporta(false);
     const std::vector<std::size_t> finsDasPartes = visao.fins;
-    const std::vector<db::ExecucaoRegistrada> comandos = db::registro::desliga();
+    const std::vector<medicao::ExecucaoRegistrada> comandos = medicao::registro::desliga();
     const qint64 escritas = linhasEscritas(e.caminho);
     if (!o.copiaArquivos.isEmpty()) {
         const QString destino = o.copiaArquivos + QStringLiteral("/%1/").arg(o.empenhos);
@@ -434,7 +435,7 @@ int mede(const Opcoes& o)
     }
 
     std::vector<double> tExp, tCru, razoes, tNumeracao, tListagem;
-    db::ClienteCru::Totais totais;
+    medicao::ClienteCru::Totais totais;
     for (int i = 0; i < o.pares; ++i) {
         tiraNumeros();
         const double te = exporta(false);
@@ -446,7 +447,7 @@ int mede(const Opcoes& o)
         QElapsedTimer t;
         t.start();
         {
-            db::ClienteCru cru(cred);
+            medicao::ClienteCru cru(cred);
             totais = cru.roda(comandos);
         }
         const double tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
@@ -467,14 +468,14 @@ int mede(const Opcoes& o)
     // Cada parte da exportação ao lado dos seus comandos no cliente cru, nas mesmas conexões e transações.
     if (finsDasPartes.size() == visao.tempos.size()) {
         tiraNumeros();
-        db::ClienteCru cru(cred);
+        medicao::ClienteCru cru(cred);
         std::size_t inicio = 0;
         double somaExp = 0, somaCru = 0;
         saida << "partes (exportação no último par, na camada de banco na primeira / cliente cru, em ms), as "
                  "de 50 ms ou mais:"
               << Qt::endl;
         for (std::size_t i = 0; i < finsDasPartes.size(); ++i) {
-            const std::vector<db::ExecucaoRegistrada> parte(
+            const std::vector<medicao::ExecucaoRegistrada> parte(
                 comandos.begin() + static_cast<std::ptrdiff_t>(inicio),
                 comandos.begin() + static_cast<std::ptrdiff_t>(finsDasPartes[i]));
             QElapsedTimer t;
@@ -499,9 +500,9 @@ int mede(const Opcoes& o)
     // medida à parte).
     {
         tiraNumeros();
-        db::ClienteCru cru(cred);
+        medicao::ClienteCru cru(cred);
         QMap<QString, std::pair<double, int>> porComando;
-        for (const db::ExecucaoRegistrada& ex : comandos) {
+        for (const medicao::ExecucaoRegistrada& ex : comandos) {
             QElapsedTimer t;
             t.start();
             cru.roda({ex}, false);

@@ -1,14 +1,11 @@
 #include "platform/db/Comando.h"
 
-#include "platform/db/FbInterno.h"
 #include "platform/db/ComandoPreparado.h"
-#include "platform/db/RegistroComandos.h"
+#include "platform/db/FbInterno.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
 
 #include <ibase.h>
-
-#include <QElapsedTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -221,42 +218,35 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
 
 namespace {
 
-std::atomic<qint64> g_nanossegundos{0};
-std::atomic<bool> g_medindo{false}; // desligado, os comandos não tomam o tempo
+std::atomic<ObservadorComandos*> g_observador{nullptr};
 
-// Soma ao contador o tempo do escopo, quando há medição.
-class Cronometro
+// Avisa o observador, quando há, do começo e do fim de uma execução.
+class Observacao
 {
 public:
-    Cronometro() : m_ligado(g_medindo.load(std::memory_order_relaxed))
+    Observacao() : m_observador(g_observador.load(std::memory_order_relaxed))
     {
-        if (m_ligado)
-            m_relogio.start();
+        if (m_observador)
+            m_observador->comeca();
     }
-    ~Cronometro()
+    ~Observacao()
     {
-        if (m_ligado)
-            g_nanossegundos += m_relogio.nsecsElapsed();
+        if (m_observador)
+            m_observador->termina();
     }
-    Cronometro(const Cronometro&) = delete;
-    Cronometro& operator=(const Cronometro&) = delete;
+    Observacao(const Observacao&) = delete;
+    Observacao& operator=(const Observacao&) = delete;
+    ObservadorComandos* observador() const { return m_observador; }
 
 private:
-    bool m_ligado;
-    QElapsedTimer m_relogio;
+    ObservadorComandos* m_observador;
 };
 
 } // namespace
 
-qint64 nanossegundosNoBanco()
+ObservadorComandos* observaComandos(ObservadorComandos* observador)
 {
-    return g_nanossegundos;
-}
-
-void medeTempoNoBanco(bool ligado)
-{
-    g_nanossegundos = 0;
-    g_medindo = ligado;
+    return g_observador.exchange(observador);
 }
 
 // O comando preparado e, lida uma vez, a descrição das colunas de saída.
@@ -302,15 +292,16 @@ Comando::Preparado& Comando::prepara(ITransaction* tr)
 // como ErroBanco com o texto do comando. `corpo` faz o que é só seu com o comando pronto.
 template <class F> auto Comando::roda(F corpo)
 {
-    const Cronometro cronometro;
+    const Observacao observacao;
     m_conexao->garanteConexao();
     EstadoConexao& e = *m_conexao->m_estado;
-    registro::anotaSeLigado(*m_conexao, m_sql, m_parametros, e.tr ? e.idTransacao : 0, e.idConexao);
+    if (observacao.observador())
+        observacao.observador()->executa(*m_conexao, m_sql, m_parametros, e.tr ? e.idTransacao : 0,
+                                         e.idConexao);
     auto noComando = [&](ITransaction* tr) {
         fb::Status st;
         Preparado& p = prepara(tr);
         p.mensagem->monta(st, e.att, tr, m_parametros);
-        fb::preparaChamadaAoMotor();
         return corpo(st, e.att, tr, p);
     };
     try {

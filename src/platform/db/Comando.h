@@ -16,10 +16,24 @@ class ITransaction;
 
 namespace db {
 
-/// Tempo acumulado dentro dos comandos (preparo, execução e leitura das linhas), para medições: zerado e
-/// contado a partir de medeTempoNoBanco(true); desligado (o padrão), os comandos não tomam o tempo.
-qint64 nanossegundosNoBanco();
-void medeTempoNoBanco(bool ligado);
+/// O gancho das medições (só a ferramenta de medição instala um): avisado de cada execução de comando,
+/// de qualquer conexão. Sem observador, o comando paga uma leitura atômica por execução.
+class ObservadorComandos
+{
+public:
+    virtual ~ObservadorComandos() = default;
+    /// No começo da execução, antes de garantir a conexão.
+    virtual void comeca() {}
+    /// Com a conexão pronta: a conexão, o SQL, os valores ligados, a transação explícita em que roda (um
+    /// número único no processo; 0: na sua própria, confirmada ao fim) e a conexão (número único).
+    virtual void executa(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros,
+                         quint64 transacao, quint64 idConexao) = 0;
+    /// Ao fim da execução, com as linhas lidas e convertidas (também quando ela falha).
+    virtual void termina() {}
+};
+
+/// Instala o observador das execuções (nullptr: nenhum) e devolve o anterior.
+ObservadorComandos* observaComandos(ObservadorComandos* observador);
 
 /// Comando preparado uma vez e executado muitas, com parâmetros "?" ligados por posição (de 1 em diante).
 class Comando

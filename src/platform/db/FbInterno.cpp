@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace db {
 
@@ -68,8 +69,11 @@ Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
 Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset)
 {
     Firebird::IXpbBuilder* b = util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
-    b->insertString(&st, isc_dpb_user_name, paraBanco(credenciais.usuario).constData());
-    b->insertString(&st, isc_dpb_password, paraBanco(credenciais.senha).constData());
+    // O nome do arquivo (e, com ele, os textos dos parâmetros) vai em UTF-8, como o sistema de arquivos o
+    // nomeia: sem esta marca o cliente o converteria da codificação do sistema.
+    b->insertTag(&st, isc_dpb_utf8_filename);
+    b->insertString(&st, isc_dpb_user_name, credenciais.usuario.toUtf8().constData());
+    b->insertString(&st, isc_dpb_password, credenciais.senha.toUtf8().constData());
     b->insertString(&st, isc_dpb_lc_ctype, charset.toLatin1().constData());
     return b;
 }
@@ -126,7 +130,13 @@ void lanca(const Firebird::FbException& e, const QString& contexto)
             erroSistema = static_cast<int>(v[1]);
         v += v[0] == isc_arg_cstring ? 3 : 2;
     }
-    ErroBanco erro(doBanco(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo, contexto);
+    // Na mensagem, o nome de um arquivo vem em UTF-8 e um valor da base em Windows-1252.
+    const QByteArray bytes(buf);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError())
+        texto = doBanco(bytes);
+    ErroBanco erro(texto, QString::fromLatin1(sqlstate), codigo, contexto);
     erro.defineDetalhes(std::move(codigos), erroSistema);
     throw erro;
 }
@@ -146,8 +156,8 @@ QByteArray localizacao(const QString& banco)
     // "host:caminho" (host com mais de uma letra, para não confundir com unidade "C:\").
     static const QRegularExpression servidor(QStringLiteral("^[A-Za-z0-9._\\-\\[\\]/]{2,}:"));
     if (servidor.match(banco).hasMatch() && !banco.startsWith(u'/'))
-        return paraBanco(banco);
-    return paraBanco(caminho::local(banco));
+        return banco.toUtf8();
+    return caminho::local(banco).toUtf8();
 }
 
 } // namespace fb

@@ -1,6 +1,7 @@
 #pragma once
 
-// Uso interno da camada de banco: só os arquivos desta pasta incluem os cabeçalhos do Firebird.
+// Uso interno da camada de banco: só os arquivos desta pasta (e o cliente cru da medição, em tools/medicao)
+// incluem os cabeçalhos do Firebird.
 
 #include "platform/db/Credenciais.h"
 #include "platform/db/ErroBanco.h"
@@ -20,25 +21,11 @@ struct EstadoConexao
     Firebird::IAttachment* att = nullptr;
     Firebird::ITransaction* tr = nullptr; // transação explícita ativa, ou nenhuma
     unsigned geracao = 0;                 // muda a cada conexão: comandos preparados antes se refazem
-    quint64 idTransacao = 0;              // da transação explícita ativa, único no processo (medições)
-    quint64 idConexao = 0;                // muda a cada conexão, único no processo (medições)
+    quint64 idTransacao = 0;              // da transação explícita ativa, único no processo (gancho)
+    quint64 idConexao = 0;                // muda a cada conexão, único no processo (gancho)
 };
 
 namespace fb {
-
-/// Antes de entrar no motor: zera a metade alta dos registradores vetoriais. As cópias de memória e as
-/// conversões de texto do nosso lado (biblioteca C, Qt) usam instruções AVX e podem deixá-la suja; o
-/// motor, compilado para SSE, roda então cada instrução vetorial com a penalidade da mistura (medido:
-/// uma leitura grande levava um quarto a mais entre conversões nossas do que seguida). Sem AVX, nada.
-inline void preparaChamadaAoMotor()
-{
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        asm volatile("vzeroupper" ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
-                     "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
-#endif
-}
 
 /// Conjunto de caracteres OCTETS: bytes que o banco não converte.
 constexpr unsigned kCharsetOctets = 1;
@@ -68,7 +55,8 @@ private:
 Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
 Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
 
-/// Parâmetros da conexão (usuário, senha, conjunto de caracteres); quem chama libera com dispose().
+/// Parâmetros da conexão (usuário, senha, conjunto de caracteres, nome do arquivo em UTF-8); quem chama
+/// libera com dispose().
 Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset);
 
 /// Data e hora no formato do banco, e de volta. A data e hora volta em UTC: a hora de parede como gravada
@@ -85,7 +73,9 @@ QDateTime dataHoraDe(const ISC_TIMESTAMP& ts);
 QByteArray paraBanco(const QString& texto);
 QString doBanco(const QByteArray& bytes);
 
-/// Localização que o cliente entende: "host:caminho" passa como está; o resto vira caminho local.
+/// Localização que o cliente entende, em UTF-8 (vai com isc_dpb_utf8_filename, posto por dpb()):
+/// "host:caminho" passa como está; o resto vira caminho local, nos bytes com que o sistema de arquivos o
+/// nomeia.
 QByteArray localizacao(const QString& banco);
 
 } // namespace fb

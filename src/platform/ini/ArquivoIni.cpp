@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <stdexcept>
@@ -57,12 +60,24 @@ void ArquivoIni::carrega()
     QByteArray bytes = f.readAll();
     m_lido = true;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
-    // Um editor que grava em UTF-8 põe a marca de ordem de bytes no começo: ela não faz parte da
-    // primeira linha (senão a primeira seção não seria achada) e o texto é lido como UTF-8.
-    m_utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    if (m_utf8)
+    // A marca de ordem de bytes não faz parte da primeira linha (senão a primeira seção não seria achada).
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes.remove(0, 3);
-    const QString texto = m_utf8 ? QString::fromUtf8(bytes) : win1252::decodifica(bytes);
+        m_codificacao = Codificacao::Utf8ComMarca;
+        texto = QString::fromUtf8(bytes);
+    } else {
+        const bool soAscii =
+            std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        texto = utf8.decode(bytes);
+        if (soAscii || utf8.hasError()) {
+            m_codificacao = Codificacao::Windows1252;
+            texto = win1252::decodifica(bytes);
+        } else {
+            m_codificacao = Codificacao::Utf8;
+        }
+    }
     QStringList linhas = texto.split(u'\n');
     if (!linhas.isEmpty() && linhas.back().isEmpty())
         linhas.removeLast();
@@ -155,10 +170,14 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
         m_linhas.push_back(nova);
     }
 
+    if (m_codificacao == Codificacao::Windows1252 &&
+        !std::all_of(nova.cbegin(), nova.cend(), [](QChar c) { return win1252::representavel(c); }))
+        m_codificacao = Codificacao::Utf8ComMarca;
+    const bool utf8 = m_codificacao != Codificacao::Windows1252;
     const QByteArray fimLinha = m_crlf ? "\r\n" : "\n";
-    QByteArray bytes = m_utf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QByteArray bytes = m_codificacao == Codificacao::Utf8ComMarca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& l : m_linhas)
-        bytes += (m_utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
+        bytes += (utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
     QSaveFile f(m_caminho);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

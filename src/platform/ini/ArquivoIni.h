@@ -6,18 +6,34 @@
 #include <vector>
 
 /// Arquivo ini com a semântica dos perfis do Windows: seções e chaves sem distinção de caixa, valores
-/// aparados com um par de aspas externas removido, texto Windows-1252; a gravação preserva as demais
-/// linhas e troca o arquivo de uma vez. Uma quebra de linha dentro de um valor gravado vira espaço; a
-/// marca de ordem de bytes do UTF-8 no começo do arquivo é ignorada (e o texto lido como UTF-8).
+/// aparados com um par de aspas externas removido; a gravação preserva as demais linhas e troca o arquivo
+/// de uma vez. Uma quebra de linha dentro de um valor gravado vira espaço.
+///
+/// Texto: os originais do Windows são Windows-1252, mas um tolv.ini editado aqui pode estar em UTF-8, com
+/// ou sem a marca de ordem de bytes. Com a marca, ou quando os bytes são UTF-8 válido com algum caractere
+/// fora do ASCII, o arquivo é lido como UTF-8; senão, como Windows-1252 (um texto Windows-1252 de verdade
+/// quase nunca forma UTF-8 válido: "Ã" seguido de "ƒ" ou "£"). A gravação mantém a codificação do arquivo
+/// (e a marca, quando havia), para que todas as linhas continuem na mesma; um arquivo novo, ou só ASCII, é
+/// Windows-1252. Um arquivo Windows-1252 que precisa guardar um caractere que ela não tem é regravado
+/// inteiro em UTF-8 com a marca: nenhuma letra vira "?" e nenhuma linha fica numa codificação diferente.
 class ArquivoIni
 {
 public:
+    enum class Codificacao
+    {
+        Windows1252,
+        Utf8,        ///< sem a marca de ordem de bytes
+        Utf8ComMarca ///< com a marca de ordem de bytes
+    };
+
     /// `caminho` é um caminho local (já convertido do formato Windows).
     explicit ArquivoIni(QString caminho);
 
     const QString& caminho() const { return m_caminho; }
     /// Verdadeiro quando o arquivo existia e foi lido.
     bool lido() const { return m_lido; }
+    /// A codificação em que o arquivo foi lido (e em que será gravado).
+    Codificacao codificacao() const { return m_codificacao; }
 
     QString le(const QString& secao, const QString& chave, const QString& padrao = QString()) const;
     bool temChave(const QString& secao, const QString& chave) const;
@@ -35,5 +51,5 @@ private:
     std::vector<QString> m_linhas;
     bool m_lido = false;
     bool m_crlf = true;
-    bool m_utf8 = false; // começava pela marca de ordem de bytes do UTF-8
+    Codificacao m_codificacao = Codificacao::Windows1252;
 };

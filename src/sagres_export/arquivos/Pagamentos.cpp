@@ -264,6 +264,7 @@ void Pagamentos::rearranja(QuadroGerador& q, Dataset& linhas)
                 p.textos[c == 1 ? 0 : c - 3] = textoComparado(v);
         }
     }
+    // Justifica-o bench_exportacao 50000, parte Pagamentos.txt (antes: cheque por subconsulta no banco).
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
                      [](const LinhaPagamento& a, const LinhaPagamento& b) { return compara(a, b) < 0; });
 

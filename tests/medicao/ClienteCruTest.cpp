@@ -1,8 +1,8 @@
-#include "platform/db/ClienteCru.h"
+#include "medicao/ClienteCru.h"
+#include "medicao/RegistroComandos.h"
 #include "platform/db/Comando.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
-#include "platform/db/RegistroComandos.h"
 #include "platform/db/Transacao.h"
 
 #include <QTemporaryDir>
@@ -28,7 +28,11 @@ protected:
                 {i, QStringLiteral("Conceição %1").arg(i), Decimal(i * 1000 + 5, 2), QDate(2013, 3, i)});
         }
     }
-    void TearDown() override { db::registro::desliga(); }
+    void TearDown() override
+    {
+        medicao::registro::desliga();
+        medicao::medeTempoNoBanco(false);
+    }
 
     QTemporaryDir dir;
     QString arquivo;
@@ -42,7 +46,7 @@ protected:
 TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
 {
     c.consulta(QStringLiteral("SELECT COUNT(*) FROM T"));
-    db::registro::liga();
+    medicao::registro::liga();
     c.consulta(QStringLiteral("SELECT ID FROM T WHERE DATA BETWEEN ? AND ?"),
                {QDate(2013, 3, 2), QDate(2013, 3, 4)});
     db::Comando porLinha(c, QStringLiteral("SELECT NOME FROM T WHERE ID = ?"));
@@ -57,7 +61,7 @@ TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
         c.consulta(QStringLiteral("SELECT VALOR FROM T WHERE ID = 2"));
         tr.commit();
     }
-    const std::vector<db::ExecucaoRegistrada> r = db::registro::desliga();
+    const std::vector<medicao::ExecucaoRegistrada> r = medicao::registro::desliga();
     c.consulta(QStringLiteral("SELECT COUNT(*) FROM T"));
 
     ASSERT_EQ(r.size(), 8U);
@@ -75,7 +79,27 @@ TEST_F(ClienteCruTest, RegistroGuardaAsExecucoesSoQuandoLigado)
     EXPECT_EQ(r[5].transacao, r[4].transacao);
     EXPECT_NE(r[6].transacao, r[4].transacao);
     EXPECT_EQ(r[7].transacao, r[6].transacao);
-    EXPECT_TRUE(db::registro::desliga().empty());
+    EXPECT_TRUE(medicao::registro::desliga().empty());
+}
+
+// O tempo nos comandos só corre com a medição ligada, e segue com o registro desligado no meio dela.
+TEST_F(ClienteCruTest, TempoNosComandosSoComAMedicaoLigada)
+{
+    auto consulta = [&] { c.consulta(QStringLiteral("SELECT * FROM T A CROSS JOIN T B")); };
+    consulta();
+    EXPECT_EQ(medicao::nanossegundosNoBanco(), 0);
+    medicao::medeTempoNoBanco(true);
+    medicao::registro::liga();
+    consulta();
+    EXPECT_EQ(medicao::registro::desliga().size(), 1U);
+    const qint64 umaConsulta = medicao::nanossegundosNoBanco();
+    EXPECT_GT(umaConsulta, 0);
+    consulta();
+    EXPECT_GT(medicao::nanossegundosNoBanco(), umaConsulta) << "o registro desligado não para o relógio";
+    medicao::medeTempoNoBanco(false);
+    consulta();
+    EXPECT_EQ(medicao::nanossegundosNoBanco(), 0);
+    EXPECT_EQ(db::observaComandos(nullptr), nullptr) << "com os dois desligados, o gancho fica vazio";
 }
 
 // O cliente cru repete as execuções com os valores ligados (datas, decimais, textos, nulos, texto num
@@ -86,7 +110,7 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
 {
     const QString base = arquivo;
     const QString porId = QStringLiteral("SELECT * FROM T WHERE ID = ?");
-    const std::vector<db::ExecucaoRegistrada> execucoes = {
+    const std::vector<medicao::ExecucaoRegistrada> execucoes = {
         {base,
          QStringLiteral("SELECT * FROM T WHERE DATA BETWEEN ? AND ?"),
          {QDate(2013, 3, 2), QDate(2013, 3, 5)}},
@@ -98,9 +122,9 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
          {QStringLiteral("Conceição 9"), Decimal(10005, 2)}},
         {base, QStringLiteral("UPDATE T SET NOME = ? WHERE ID = ?"), {QStringLiteral("ação"), 4}},
     };
-    db::ClienteCru::Totais t;
+    medicao::ClienteCru::Totais t;
     {
-        db::ClienteCru cru;
+        medicao::ClienteCru cru;
         t = cru.roda(execucoes);
     }
     EXPECT_EQ(t.execucoes, 6);
@@ -111,7 +135,7 @@ TEST_F(ClienteCruTest, RepeteAsExecucoesLendoTodasAsLinhas)
         << "o cliente confirma a sua transação ao fim";
 
     // Um erro desfaz a transação explícita aberta; o que já foi confirmado fica.
-    db::ClienteCru cru;
+    medicao::ClienteCru cru;
     EXPECT_THROW(cru.roda({{base, QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = 5"), {}, 0},
                            {base, QStringLiteral("UPDATE T SET NOME = 'y' WHERE ID = 6"), {}, 7},
                            {base, QStringLiteral("UPDATE T SET NOME = 'y' WHERE ID = 7"), {}, 7},
@@ -129,7 +153,7 @@ TEST_F(ClienteCruTest, RepeteAsConexoesRegistradas)
 {
     const QString muda = QStringLiteral("UPDATE T SET NOME = 'x' WHERE ID = ?");
     const QString procura = QStringLiteral("SELECT ID FROM T WHERE NOME = 'x'");
-    db::ClienteCru cru;
+    medicao::ClienteCru cru;
     EXPECT_EQ(cru.roda({{arquivo, muda, {5}, 7, 1}, {arquivo, procura, {}, 0, 2}}, false).linhas, 0)
         << "a transação aberta na conexão 1 não aparece na 2";
     EXPECT_EQ(cru.roda({{arquivo, procura, {}, 0, 1}}).linhas, 1)

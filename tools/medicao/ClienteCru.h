@@ -3,15 +3,15 @@
 // Cliente mínimo para medições: roda os comandos que a camada de banco registrou sem nada do que ela faz
 // em volta (nenhuma linha guardada, nenhum valor convertido).
 
+#include "medicao/RegistroComandos.h"
 #include "platform/db/Credenciais.h"
-#include "platform/db/RegistroComandos.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-namespace db {
+namespace medicao {
 
 /// Cliente mínimo: roda execuções registradas com cada SQL preparado uma vez por conexão, os valores
 /// ligados, todas as linhas lidas para um buffer e nenhuma decodificada. As conexões e as transações
@@ -22,7 +22,7 @@ namespace db {
 class ClienteCru
 {
 public:
-    explicit ClienteCru(Credenciais credenciais = Credenciais::doAmbiente(),
+    explicit ClienteCru(db::Credenciais credenciais = db::Credenciais::doAmbiente(),
                         QString charset = QStringLiteral("WIN1252"));
     ~ClienteCru();
     ClienteCru(const ClienteCru&) = delete;
@@ -42,4 +42,4 @@ private:
     std::unique_ptr<Estado> m_estado;
 };
 
-} // namespace db
+} // namespace medicao

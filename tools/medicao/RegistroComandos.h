@@ -1,18 +1,15 @@
 #pragma once
 
-// Registro, para medições, dos comandos que passam pelas conexões. Desligado, custa uma leitura atômica
-// por comando.
+// Registro, para medições, dos comandos que passam pelas conexões e do tempo dentro deles, pelo gancho da
+// camada de banco (db::observaComandos): instalado só enquanto um dos dois está ligado.
 
 #include "platform/base/Valor.h"
 
 #include <QString>
 
-#include <atomic>
 #include <vector>
 
-namespace db {
-
-class Conexao;
+namespace medicao {
 
 /// Uma execução de comando como a conexão a recebeu: a base, o SQL, os valores ligados, a transação e a
 /// conexão.
@@ -30,23 +27,19 @@ struct ExecucaoRegistrada
 
 namespace registro {
 
-extern std::atomic<bool> g_ligado;
-
 /// Passa a guardar cada execução de comando (consultas e comandos, de qualquer conexão).
 void liga();
 /// Para de guardar e devolve as execuções guardadas, na ordem em que rodaram.
 std::vector<ExecucaoRegistrada> desliga();
+bool ligado();
 /// Quantas execuções já foram guardadas desde liga().
 std::size_t quantas();
-/// Chamado pelo comando a cada execução; só guarda quando ligado.
-void anota(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros, quint64 transacao,
-           quint64 idConexao);
-inline void anotaSeLigado(const Conexao& conexao, const QString& sql, const std::vector<Valor>& parametros,
-                          quint64 transacao, quint64 idConexao)
-{
-    if (g_ligado.load(std::memory_order_relaxed))
-        anota(conexao, sql, parametros, transacao, idConexao);
-}
 
 } // namespace registro
-} // namespace db
+
+/// Tempo acumulado dentro dos comandos (conexão garantida, preparo, execução, leitura e conversão das
+/// linhas): zerado e contado a partir de medeTempoNoBanco(true); desligado (o padrão), nada é medido.
+void medeTempoNoBanco(bool ligado);
+qint64 nanossegundosNoBanco();
+
+} // namespace medicao

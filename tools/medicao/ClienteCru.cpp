@@ -1,13 +1,14 @@
-#include "platform/db/ClienteCru.h"
+#include "medicao/ClienteCru.h"
 
 #include "platform/db/ComandoPreparado.h"
 #include "platform/db/FbInterno.h"
 
 #include <map>
 
-namespace db {
+namespace medicao {
 
 using namespace Firebird;
+namespace fb = db::fb;
 
 namespace {
 
@@ -36,7 +37,7 @@ struct Base
 
 struct ClienteCru::Estado
 {
-    Credenciais credenciais;
+    db::Credenciais credenciais;
     QString charset;
     std::map<std::pair<QString, quint64>, Base> bases; // uma conexão por base e conexão registrada
 
@@ -119,7 +120,7 @@ struct ClienteCru::Estado
     }
 };
 
-ClienteCru::ClienteCru(Credenciais credenciais, QString charset) : m_estado(std::make_unique<Estado>())
+ClienteCru::ClienteCru(db::Credenciais credenciais, QString charset) : m_estado(std::make_unique<Estado>())
 {
     m_estado->credenciais = std::move(credenciais);
     m_estado->charset = std::move(charset);
@@ -140,7 +141,6 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                 Base& b = m_estado->base(st, ex);
                 fb::ComandoPreparado& p = m_estado->prepara(st, b, ex.sql);
                 p.mensagem->monta(st, b.att, b.tr, ex.parametros);
-                fb::preparaChamadaAoMotor();
                 // Todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
                 p.roda(st, b.tr, [&totais] { ++totais.linhas; });
                 if (ex.transacao == 0)
@@ -159,4 +159,4 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
     return totais;
 }
 
-} // namespace db
+} // namespace medicao
