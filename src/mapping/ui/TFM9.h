@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/RelacionamentoTabelas.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -117,6 +118,9 @@ private:
     DatasetModel* m_modelo = nullptr;
     std::vector<int> m_larguras;
     bool m_mostrada = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFM9* FM9;
