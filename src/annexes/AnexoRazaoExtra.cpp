@@ -26,12 +26,11 @@ ComandoAnexo AnexoRazaoExtra::comandoRazao(const QString& colunas, const QString
 std::vector<AnexoTCE::Coluna> AnexoRazaoExtra::comValoresRazao(std::vector<Coluna> colunas,
                                                                const QString& campoReceitas)
 {
-    const double w = (kLargura - 135) / 4;
-    colunas.push_back(dinheiro(QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Balanço"), 135, w, false));
-    colunas.push_back(dinheiro(campoReceitas, QStringLiteral("Receitas"), 135 + w, w, false));
-    colunas.push_back(dinheiro(QStringLiteral("DEBIT"), QStringLiteral("Pagamentos"), 135 + 2 * w, w, false));
-    colunas.push_back(dinheiro(QStringLiteral("SALDO"), QStringLiteral("Saldo Final"), 135 + 3 * w, w, false));
-    return colunas;
+    colunas.push_back(dinheiro(QStringLiteral("SALDO_INICIAL"), QStringLiteral("Saldo Balanço"), false));
+    colunas.push_back(dinheiro(campoReceitas, QStringLiteral("Receitas"), false));
+    colunas.push_back(dinheiro(QStringLiteral("DEBIT"), QStringLiteral("Pagamentos"), false));
+    colunas.push_back(dinheiro(QStringLiteral("SALDO"), QStringLiteral("Saldo Final"), false));
+    return dispoe(std::move(colunas));
 }
 
 void AnexoRazaoExtra::grupoEntidade(Definicao& def, const std::vector<Coluna>& colunas, const QString& campoNome)

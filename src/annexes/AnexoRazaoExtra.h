@@ -11,7 +11,7 @@ protected:
     /// linhas com conta extra, a entidade escolhida (nenhuma no consolidado) e `final` (agrupamento e ordem).
     static ComandoAnexo comandoRazao(const QString& colunas, const QString& final, const SelecaoAnexos& selecao);
     /// As colunas dadas seguidas de "Saldo Balanço", "Receitas" (o campo `campoReceitas`), "Pagamentos"
-    /// e "Saldo Final", a partir de 135 mm até o fim da página.
+    /// e "Saldo Final", que repartem o resto da página; já dispostas.
     static std::vector<Coluna> comValoresRazao(std::vector<Coluna> colunas, const QString& campoReceitas);
     /// O grupo da entidade: o código e o nome (o campo `campoNome`) e os totais antecipados das colunas.
     static void grupoEntidade(relatorio::Definicao& def, const std::vector<Coluna>& colunas,

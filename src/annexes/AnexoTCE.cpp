@@ -13,6 +13,8 @@
 #include "platform/db/ConsultaSql.h"
 #include "platform/report/MotorRelatorio.h"
 
+#include <cmath>
+
 using namespace relatorio;
 
 namespace {
@@ -89,39 +91,63 @@ std::unique_ptr<AnexoTCE> AnexoTCE::criaPorLinha(int linha)
     }
 }
 
-AnexoTCE::Coluna AnexoTCE::texto(const QString& campo, const QString& titulo, double x, double largura,
-                                 const QString& formato)
+AnexoTCE::Coluna AnexoTCE::texto(const QString& campo, const QString& titulo, double largura, const QString& formato)
 {
     Coluna c;
     c.campo = campo;
     c.titulo = titulo;
-    c.x = x;
     c.largura = largura;
     c.formato = formato;
     return c;
 }
 
-AnexoTCE::Coluna AnexoTCE::dinheiro(const QString& campo, const QString& titulo, double x, double largura,
-                                    bool brancoSeZero)
+AnexoTCE::Coluna AnexoTCE::dinheiro(const QString& campo, const QString& titulo, bool brancoSeZero, double largura)
 {
-    Coluna c = texto(campo, titulo, x, largura, kMoeda);
+    Coluna c = texto(campo, titulo, largura, kMoeda);
     c.alinhamento = Alinhamento::Direita;
     c.valor = true;
     c.brancoSeZero = brancoSeZero;
     return c;
 }
 
-std::vector<AnexoTCE::Coluna> AnexoTCE::comValoresEmpenho(std::vector<Coluna> colunas, double x, double largura,
-                                                          bool brancoSeZero)
+std::vector<AnexoTCE::Coluna> AnexoTCE::dispoe(std::vector<Coluna> colunas, Reparte reparte)
 {
-    const double w = largura;
-    colunas.push_back(dinheiro(QStringLiteral("EMPENHADO"), QStringLiteral("Valor\nEmpenhado"), x, w, brancoSeZero));
-    colunas.push_back(dinheiro(QStringLiteral("ANULADO"), QStringLiteral("Valor\nAnulado"), x + w, w, brancoSeZero));
-    colunas.push_back(
-        dinheiro(QStringLiteral("LIQUIDADO"), QStringLiteral("Valor\nLiquidado"), x + 2 * w, w, brancoSeZero));
-    colunas.push_back(dinheiro(QStringLiteral("PAGO"), QStringLiteral("Valor\nPago"), x + 3 * w, w, brancoSeZero));
-    colunas.push_back(
-        dinheiro(QStringLiteral("APAGAR"), QStringLiteral("Saldo\nà Pagar"), x + 4 * w, w - 0.01, brancoSeZero));
+    double proprias = 0;
+    int repartidas = 0;
+    for (const Coluna& c : colunas) {
+        if (c.largura > 0)
+            proprias += c.largura;
+        else
+            ++repartidas;
+    }
+    double parte = repartidas > 0 ? (kLargura - proprias) / repartidas : 0;
+    if (reparte == Reparte::EmCentesimos) // o 1e-9: uma parte de 27,46 que a conta desse 27,4599… fica 27,46
+        parte = std::floor(parte * 100 + 1e-9) / 100;
+    // Cada posição é a soma das larguras próprias antes dela mais tantas partes quantas colunas
+    // repartidas houver antes: a mesma conta para todas, sem acumular arredondamentos parte a parte.
+    double antes = 0;
+    int partes = 0;
+    for (Coluna& c : colunas) {
+        c.x = antes + partes * parte;
+        if (c.largura > 0) {
+            antes += c.largura;
+        } else {
+            c.largura = parte;
+            ++partes;
+        }
+    }
+    return colunas;
+}
+
+std::vector<AnexoTCE::Coluna> AnexoTCE::comValoresEmpenho(std::vector<Coluna> colunas, bool brancoSeZero)
+{
+    colunas.push_back(dinheiro(QStringLiteral("EMPENHADO"), QStringLiteral("Valor\nEmpenhado"), brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("ANULADO"), QStringLiteral("Valor\nAnulado"), brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("LIQUIDADO"), QStringLiteral("Valor\nLiquidado"), brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("PAGO"), QStringLiteral("Valor\nPago"), brancoSeZero));
+    colunas.push_back(dinheiro(QStringLiteral("APAGAR"), QStringLiteral("Saldo\nà Pagar"), brancoSeZero));
+    colunas = dispoe(std::move(colunas), Reparte::EmCentesimos);
+    colunas.back().recuo = 0.01;
     return colunas;
 }
 
@@ -153,7 +179,7 @@ Definicao AnexoTCE::moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& 
     for (const Coluna& c : colunas) {
         const double altura = c.titulo.contains(u'\n') ? kAlturaTitulos - 1 : 4;
         const double y = kTopoTitulos + (kAlturaTitulos - altura) / 2;
-        topo.rotulo(QStringLiteral("tit") + c.campo, {c.x + kFolga, y, c.largura - 2 * kFolga, altura}, c.titulo)
+        topo.rotulo(QStringLiteral("tit") + c.campo, {c.x + kFolga, y, c.util() - 2 * kFolga, altura}, c.titulo)
             .tamanho(7)
             .negrito()
             .alinhado(c.valor ? Alinhamento::Direita : Alinhamento::Esquerda)
@@ -167,7 +193,7 @@ void AnexoTCE::campos(Banda& banda, const std::vector<Coluna>& colunas, double p
     for (const Coluna& c : colunas) {
         if (c.campo.isEmpty())
             continue;
-        banda.campo(c.campo, {c.x + kFolga, 0.3, c.largura - 2 * kFolga, banda.altura - 0.3}, c.campo, c.formato)
+        banda.campo(c.campo, {c.x + kFolga, 0.3, c.util() - 2 * kFolga, banda.altura - 0.3}, c.campo, c.formato)
             .tamanho(pontos)
             .alinhado(c.alinhamento)
             .emBrancoSeZero(c.brancoSeZero);
@@ -180,7 +206,7 @@ void AnexoTCE::totais(Banda& banda, const std::vector<Coluna>& colunas, const QS
     for (const Coluna& c : colunas) {
         if (!c.valor)
             continue;
-        banda.soma(prefixo + c.campo, {c.x + kFolga, topo, c.largura - 2 * kFolga, 4}, c.campo, nivel, antecipada)
+        banda.soma(prefixo + c.campo, {c.x + kFolga, topo, c.util() - 2 * kFolga, 4}, c.campo, nivel, antecipada)
             .formatado(kMoeda)
             .tamanho(7)
             .negrito(negrito)

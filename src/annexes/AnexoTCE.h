@@ -93,27 +93,47 @@ public:
     /// O anexo da linha da lista da janela (0 a 7); nulo para as demais.
     static std::unique_ptr<AnexoTCE> criaPorLinha(int linha);
 
-protected:
-    /// Uma coluna do anexo: título (linhas separadas por "\n"), campo, posição e formato.
+    /// Uma coluna do anexo: título (linhas separadas por "\n"), campo, largura e formato. A posição é
+    /// calculada (`dispoe`): as colunas ficam lado a lado a partir da margem esquerda.
     struct Coluna
     {
         QString campo;
         QString titulo;
-        double x = 0;
-        double largura = 0;
+        double largura = 0; // 0: parte igual do que as colunas de largura própria deixam da página
+        double x = 0;       // calculada
+        double recuo = 0;   // o texto da coluna acaba esse tanto antes do fim dela
         relatorio::Alinhamento alinhamento = relatorio::Alinhamento::Esquerda;
         QString formato;
         bool valor = false;        // coluna de dinheiro: somada nos totais
         bool brancoSeZero = false; // dinheiro zero sai em branco
+
+        /// Largura em que o texto da coluna se escreve.
+        double util() const { return largura - recuo; }
     };
-    static Coluna texto(const QString& campo, const QString& titulo, double x, double largura,
-                        const QString& formato = {});
-    static Coluna dinheiro(const QString& campo, const QString& titulo, double x, double largura,
-                           bool brancoSeZero);
+    /// As colunas do anexo, dispostas na largura útil da página (vazio: um anexo que não é em colunas).
+    virtual std::vector<Coluna> colunas() const { return {}; }
+
+    /// Largura útil da página dos anexos em colunas (A4 paisagem menos as margens).
+    static constexpr double kLargura = 297.0 - 2 * 6.35;
+
+protected:
+    static Coluna texto(const QString& campo, const QString& titulo, double largura, const QString& formato = {});
+    /// Coluna de dinheiro; sem largura, reparte a página com as outras colunas sem largura.
+    static Coluna dinheiro(const QString& campo, const QString& titulo, bool brancoSeZero, double largura = 0);
+
+    /// Como se reparte o que sobra da página entre as colunas sem largura própria.
+    enum class Reparte
+    {
+        Exata,
+        EmCentesimos, // cada parte arredondada para baixo ao centésimo de milímetro
+    };
+    /// Põe as colunas lado a lado a partir da margem esquerda: as de largura própria com ela, as demais
+    /// com partes iguais do que aquelas deixam da largura útil.
+    static std::vector<Coluna> dispoe(std::vector<Coluna> colunas, Reparte reparte = Reparte::Exata);
     /// As colunas dadas seguidas das colunas de valores do empenho (EMPENHADO, ANULADO, LIQUIDADO, PAGO,
-    /// APAGAR), lado a lado a partir de x, cada uma com a largura dada e a última 0,01 mais estreita.
-    static std::vector<Coluna> comValoresEmpenho(std::vector<Coluna> colunas, double x, double largura,
-                                                 bool brancoSeZero);
+    /// APAGAR), que repartem o resto da página em centésimos de milímetro, o texto da última com 0,01 de
+    /// recuo; já dispostas.
+    static std::vector<Coluna> comValoresEmpenho(std::vector<Coluna> colunas, bool brancoSeZero);
 
     /// Página, margens e cabeçalho de página com os títulos das colunas.
     relatorio::Definicao moldura(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho,
@@ -127,7 +147,6 @@ protected:
     static void resumo(relatorio::Banda& banda, const std::vector<Coluna>& colunas, const QString& rotulo,
                        double xRotulo, bool negrito);
 
-    static constexpr double kLargura = 297.0 - 2 * 6.35;
     static constexpr relatorio::Cor kVerde = 0xC0DCC0;
     static inline const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
 };

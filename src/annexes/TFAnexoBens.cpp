@@ -43,12 +43,17 @@ ComandoAnexo TFAnexoBens::comando(const SelecaoAnexos& selecao) const
     return cmd;
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoBens::colunas() const
+{
+    return dispoe({texto(QStringLiteral("DISCR_PAT"), QStringLiteral("ESPECIFICAÇÃO DO BEM"), 180),
+                   texto(QStringLiteral("DATA_MOV"), QStringLiteral("Data de Aquisição"), 40, QStringLiteral("dd/mm/yyyy")),
+                   dinheiro(QStringLiteral("VALOR"), QStringLiteral("Valor"), true)});
+}
+
 Definicao TFAnexoBens::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const std::vector<Coluna> colunas{
-        texto(QStringLiteral("DISCR_PAT"), QStringLiteral("ESPECIFICAÇÃO DO BEM"), 0, 180),
-        texto(QStringLiteral("DATA_MOV"), QStringLiteral("Data de Aquisição"), 180, 40, QStringLiteral("dd/mm/yyyy")),
-        dinheiro(QStringLiteral("VALOR"), QStringLiteral("Valor"), 220, kLargura - 220, true)};
+    const std::vector<Coluna> colunas = this->colunas();
+    const Coluna& valor = colunas.back();
     Definicao def = moldura(selecao, cabecalho, colunas);
 
     Grupo& tipo = def.grupo(QStringLiteral("TIPO"));
@@ -61,7 +66,7 @@ Definicao TFAnexoBens::definicao(const SelecaoAnexos& selecao, const CabecalhoAn
         .tamanho(8)
         .negrito();
     tipo.rodape.campo(QStringLiteral("totGrupo_TIPO"), {30, 0.8, 100, 4.5}, QStringLiteral("TIPO")).tamanho(8).negrito();
-    tipo.rodape.soma(QStringLiteral("totGrupo_VALOR"), {220, 0.8, kLargura - 220, 4.5}, QStringLiteral("VALOR"), 0)
+    tipo.rodape.soma(QStringLiteral("totGrupo_VALOR"), {valor.x, 0.8, valor.largura, 4.5}, QStringLiteral("VALOR"), 0)
         .formatado(kMoeda)
         .tamanho(8)
         .negrito()

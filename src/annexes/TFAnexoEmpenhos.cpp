@@ -44,18 +44,22 @@ ComandoAnexo TFAnexoEmpenhos::comando(const SelecaoAnexos& selecao) const
     return cmd;
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoEmpenhos::colunas() const
+{
+    return comValoresEmpenho(
+        {
+            texto({}, QStringLiteral("Unidade\nPorj.Ativ"), 22),
+            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 70),
+            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 16),
+            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 17, QStringLiteral("dd/mm/yyyy")),
+            texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 22)
+        },
+        false);
+}
+
 Definicao TFAnexoEmpenhos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const double w = 27.46;
-    const std::vector<Coluna> colunas = comValoresEmpenho(
-        {
-            texto({}, QStringLiteral("Unidade\nPorj.Ativ"), 0, 22),
-            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 22, 70),
-            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 92, 16),
-            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 108, 17, QStringLiteral("dd/mm/yyyy")),
-            texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 125, 22)
-        },
-        147, w, false);
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
 
     Grupo& unidade = def.grupo(QStringLiteral("CODLO"));

@@ -23,12 +23,16 @@ ComandoAnexo TFAnexoExtra::comando(const SelecaoAnexos& selecao) const
     return comandoRazao(kColunas, kGroupOrder, selecao);
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoExtra::colunas() const
+{
+    return comValoresRazao({texto(QStringLiteral("EXTRA"), QStringLiteral("Ficha"), 15, QStringLiteral("0000")),
+                            texto(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 120)},
+                           QStringLiteral("CREDIT"));
+}
+
 Definicao TFAnexoExtra::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const std::vector<Coluna> colunas =
-        comValoresRazao({texto(QStringLiteral("EXTRA"), QStringLiteral("Ficha"), 0, 15, QStringLiteral("0000")),
-                         texto(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 15, 120)},
-                        QStringLiteral("CREDIT"));
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
     grupoEntidade(def, colunas, QStringLiteral("NOME"));
 

@@ -23,13 +23,17 @@ ComandoAnexo TFAnexoExtraDetalhes::comando(const SelecaoAnexos& selecao) const
     return comandoRazao(kColunas, kOrder, selecao);
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoExtraDetalhes::colunas() const
+{
+    return comValoresRazao({texto(QStringLiteral("EXTRA"), QStringLiteral("Ficha"), 15, QStringLiteral("0000")),
+                            texto(QStringLiteral("DTLAN"), QStringLiteral("Data Lanç"), 18, QStringLiteral("dd/mm/yyyy")),
+                            texto(QStringLiteral("NOME"), QStringLiteral("Descrição"), 102)},
+                           QStringLiteral("CREDI"));
+}
+
 Definicao TFAnexoExtraDetalhes::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const std::vector<Coluna> colunas = comValoresRazao(
-        {texto(QStringLiteral("EXTRA"), QStringLiteral("Ficha"), 0, 15, QStringLiteral("0000")),
-         texto(QStringLiteral("DTLAN"), QStringLiteral("Data Lanç"), 15, 18, QStringLiteral("dd/mm/yyyy")),
-         texto(QStringLiteral("NOME"), QStringLiteral("Descrição"), 33, 102)},
-        QStringLiteral("CREDI"));
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
     grupoEntidade(def, colunas, QStringLiteral("NEMPRESA"));
 

@@ -10,4 +10,5 @@ public:
     QString titulo() const override;
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
     relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const override;
+    std::vector<Coluna> colunas() const override;
 };

@@ -69,17 +69,20 @@ ComandoAnexo TFAnexoQDD::comando(const SelecaoAnexos& selecao) const
     return cmd;
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoQDD::colunas() const
+{
+    return dispoe({texto(QStringLiteral("FICHA"), QStringLiteral("Ficha"), 15, QStringLiteral("0000")),
+                   texto(QStringLiteral("CATEC"), QStringLiteral("Código"), 22),
+                   texto(QStringLiteral("CATEGORIA"), QStringLiteral("ESPECIFICAÇÃO"), 100),
+                   dinheiro(kValores[0], QStringLiteral("Projeto"), true),
+                   dinheiro(kValores[1], QStringLiteral("Atividade"), true),
+                   dinheiro(kValores[2], QStringLiteral("Op. Especial"), true),
+                   dinheiro(kValores[3], QStringLiteral("TOTAL"), true)});
+}
+
 Definicao TFAnexoQDD::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const double w = (kLargura - 137) / 4;
-    const std::vector<Coluna> colunas{
-        texto(QStringLiteral("FICHA"), QStringLiteral("Ficha"), 0, 15, QStringLiteral("0000")),
-        texto(QStringLiteral("CATEC"), QStringLiteral("Código"), 15, 22),
-        texto(QStringLiteral("CATEGORIA"), QStringLiteral("ESPECIFICAÇÃO"), 37, 100),
-        dinheiro(kValores[0], QStringLiteral("Projeto"), 137, w, true),
-        dinheiro(kValores[1], QStringLiteral("Atividade"), 137 + w, w, true),
-        dinheiro(kValores[2], QStringLiteral("Op. Especial"), 137 + 2 * w, w, true),
-        dinheiro(kValores[3], QStringLiteral("TOTAL"), 137 + 3 * w, w, true)};
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
 
     struct Nivel

@@ -13,4 +13,5 @@ public:
     void preparaDados(Dataset& dados) const override;
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
     relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const override;
+    std::vector<Coluna> colunas() const override;
 };

@@ -25,19 +25,23 @@ ComandoAnexo TFAnexoRestos::comando(const SelecaoAnexos& selecao) const
     return valores_empenho::comandoRestos(kSelect, kWhere, kOrder, selecao);
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoRestos::colunas() const
+{
+    return comValoresEmpenho(
+        {
+            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 16),
+            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 17, QStringLiteral("dd/mm/yyyy")),
+            texto(QStringLiteral("CFPRO"), QStringLiteral("Função"), 30),
+            texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 22),
+            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 60),
+            texto(QStringLiteral("LICITACAO"), QStringLiteral("Nº Licit."), 20)
+        },
+        true);
+}
+
 Definicao TFAnexoRestos::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const double w = 23.86;
-    const std::vector<Coluna> colunas = comValoresEmpenho(
-        {
-            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 0, 16),
-            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 16, 17, QStringLiteral("dd/mm/yyyy")),
-            texto(QStringLiteral("CFPRO"), QStringLiteral("Função"), 33, 30),
-            texto(QStringLiteral("CATEC"), QStringLiteral("Nat. Despesa"), 63, 22),
-            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 85, 60),
-            texto(QStringLiteral("LICITACAO"), QStringLiteral("Nº Licit."), 145, 20)
-        },
-        165, w, true);
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
     def.detalhe.altura = 4;
     campos(def.detalhe, colunas, 7);

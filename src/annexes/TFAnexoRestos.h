@@ -11,4 +11,5 @@ public:
     bool exigeMes() const override { return true; }
     ComandoAnexo comando(const SelecaoAnexos& selecao) const override;
     relatorio::Definicao definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const override;
+    std::vector<Coluna> colunas() const override;
 };

@@ -24,16 +24,20 @@ ComandoAnexo TFAnexoRestosFornecedor::comando(const SelecaoAnexos& selecao) cons
     return valores_empenho::comandoRestos(kSelect, kWhere, kOrder, selecao);
 }
 
+std::vector<AnexoTCE::Coluna> TFAnexoRestosFornecedor::colunas() const
+{
+    return comValoresEmpenho(
+        {
+            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 90),
+            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 18),
+            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 18, QStringLiteral("dd/mm/yyyy"))
+        },
+        true);
+}
+
 Definicao TFAnexoRestosFornecedor::definicao(const SelecaoAnexos& selecao, const CabecalhoAnexo& cabecalho) const
 {
-    const double w = 31.66;
-    const std::vector<Coluna> colunas = comValoresEmpenho(
-        {
-            texto(QStringLiteral("FORNECEDOR"), QStringLiteral("Nome do Credor"), 0, 90),
-            texto(QStringLiteral("NEMPG"), QStringLiteral("Nº Emp."), 90, 18),
-            texto(QStringLiteral("DATAE"), QStringLiteral("Data do\nEmpenho"), 108, 18, QStringLiteral("dd/mm/yyyy"))
-        },
-        126, w, true);
+    const std::vector<Coluna> colunas = this->colunas();
     Definicao def = moldura(selecao, cabecalho, colunas);
     def.detalhe.altura = 4;
     campos(def.detalhe, colunas, 7);

@@ -405,3 +405,24 @@ TEST_F(AnexosDemonstracaoTest, TodosOsAnexosImprimemEmJaneiro)
             EXPECT_FALSE(t.isEmpty());
     }
 }
+
+// Cada anexo em colunas ocupa a largura útil da sua página inteira: a primeira coluna na margem
+// esquerda, cada uma onde a anterior acaba, a última acabando na margem direita, todas com largura.
+TEST(ColunasDosAnexos, PreenchemALarguraDaPagina)
+{
+    for (int linha = 0; linha < 7; ++linha) {
+        const std::unique_ptr<AnexoTCE> anexo = AnexoTCE::criaPorLinha(linha);
+        SCOPED_TRACE(anexo->nome().toStdString());
+        EXPECT_DOUBLE_EQ(anexo->definicao(mes(3), {}).larguraUtil(), AnexoTCE::kLargura);
+        const std::vector<AnexoTCE::Coluna> colunas = anexo->colunas();
+        ASSERT_FALSE(colunas.empty());
+        double fim = 0;
+        for (const AnexoTCE::Coluna& c : colunas) {
+            EXPECT_NEAR(c.x, fim, 1e-9) << c.campo.toStdString();
+            EXPECT_GT(c.util(), 0) << c.campo.toStdString();
+            fim = c.x + c.largura;
+        }
+        EXPECT_NEAR(fim, AnexoTCE::kLargura, 1e-9);
+    }
+    EXPECT_TRUE(AnexoTCE::criaPorLinha(7)->colunas().empty()) << "o anexo dos decretos não é em colunas";
+}

@@ -3,6 +3,7 @@
 #include "annexes/SelecaoAnexos.h"
 #include "core/ui/JanelaFilha.h"
 #include "platform/report/ModeloPagina.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <functional>
 
@@ -61,6 +62,9 @@ private:
 
     SelecaoAnexos m_selecao;
     bool m_mostrada = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TfrmAnexosTCE* frmAnexosTCE;

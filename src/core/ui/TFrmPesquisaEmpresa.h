@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ConsultaSql.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -26,6 +27,9 @@ protected:
 
 private:
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPesquisaEmpresa* FrmPesquisaEmpresa;

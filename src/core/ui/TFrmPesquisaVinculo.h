@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ConsultaSql.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -37,6 +38,9 @@ private slots:
 
 private:
     bool m_carregando = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPesquisaVinculo* FrmPesquisaVinculo;

@@ -2,6 +2,7 @@
 
 #include "mapping/PesquisaLista.h"
 #include "mapping/ui/JanelaLista.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class DatasetModel;
 
@@ -28,4 +29,7 @@ protected:
 private:
     PesquisaLista m_pesquisa;
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };

@@ -2,6 +2,7 @@
 
 #include "mapping/PesquisaCatec.h"
 #include "mapping/ui/JanelaLista.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class DatasetModel;
 
@@ -33,4 +34,7 @@ private:
 
     PesquisaCatec m_pesquisa;
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };

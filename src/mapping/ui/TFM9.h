@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/RelacionamentoTabelas.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<RelacionamentoTabelas> m_logica;
     DatasetModel* m_modelo = nullptr;
     bool m_mostrada = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFM9* FM9;

@@ -2,6 +2,7 @@
 
 #include "mapping/SagresEntidade.h"
 #include "mapping/ui/JanelaMapeamento.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -32,6 +33,9 @@ public slots:
 private:
     SagresEntidade m_logica;
     ModeloMapeamento* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFSagreEntidade* FSagreEntidade;

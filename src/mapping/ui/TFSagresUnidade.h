@@ -2,6 +2,7 @@
 
 #include "mapping/SagresUnidade.h"
 #include "mapping/ui/JanelaMapeamento.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -29,6 +30,9 @@ public slots:
 private:
     SagresUnidade m_logica;
     ModeloMapeamento* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFSagresUnidade* FSagresUnidade;

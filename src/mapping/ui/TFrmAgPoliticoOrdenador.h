@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/CadastroOrdenador.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -74,6 +75,9 @@ private:
     DatasetModel* m_lista;
     bool m_edicao = false;
     bool m_mostrando = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmAgPoliticoOrdenador* FrmAgPoliticoOrdenador;

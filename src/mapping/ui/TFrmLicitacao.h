@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/CadastroLicitacao.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -75,6 +76,9 @@ private:
     CadastroLicitacao m_logica;
     ControlesDataset* m_controles;
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmLicitacao* FrmLicitacao;

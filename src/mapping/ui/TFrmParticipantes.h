@@ -2,6 +2,7 @@
 
 #include "mapping/ParticipantesLicitacao.h"
 #include "mapping/ui/JanelaLinhasLicitacao.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <memory>
 
@@ -25,6 +26,9 @@ protected:
 
 private:
     std::unique_ptr<ParticipantesLicitacao> m_logica;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmParticipantes* FrmParticipantes;

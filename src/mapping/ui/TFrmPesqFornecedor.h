@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/PesquisaFornecedor.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -56,6 +57,9 @@ private:
 
     PesquisaFornecedor m_logica;
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPesqFornecedor* FrmPesqFornecedor;

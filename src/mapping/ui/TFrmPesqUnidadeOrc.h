@@ -2,6 +2,7 @@
 
 #include "platform/db/ConsultaSql.h"
 #include "mapping/PesquisaUnidadeOrc.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -57,6 +58,9 @@ private:
 
     DatasetModel* m_modelo;
     QLabel* m_painel;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPesqUnidadeOrc* FrmPesqUnidadeOrc;

@@ -2,6 +2,7 @@
 
 #include "mapping/PropostasLicitacao.h"
 #include "mapping/ui/JanelaLinhasLicitacao.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <memory>
 
@@ -22,6 +23,9 @@ protected:
 
 private:
     std::unique_ptr<PropostasLicitacao> m_logica;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPropostas* FrmPropostas;

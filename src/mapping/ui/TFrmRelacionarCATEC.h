@@ -2,6 +2,7 @@
 
 #include "mapping/RelacionamentoCatec.h"
 #include "mapping/ui/JanelaMapeamento.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -36,6 +37,9 @@ public slots:
 private:
     RelacionamentoCatec m_logica;
     ModeloMapeamento* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmRelacionarCATEC* FrmRelacionarCATEC;

@@ -2,6 +2,7 @@
 
 #include "mapping/RelacionamentoFonte.h"
 #include "mapping/ui/JanelaMapeamento.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 class GradeDataset;
 class ModeloMapeamento;
@@ -42,6 +43,9 @@ protected:
 private:
     RelacionamentoFonte m_logica;
     ModeloMapeamento* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmRelacionarFonte* FrmRelacionarFonte;

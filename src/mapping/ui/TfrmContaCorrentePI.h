@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/ContasCorrentes.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -51,6 +52,9 @@ private:
     void atualizaGrade();
 
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TfrmContaCorrentePI* frmContaCorrentePI;

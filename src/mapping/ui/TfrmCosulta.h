@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapping/ConsultaCodigo.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -40,6 +41,9 @@ private:
 
     ConsultaCodigo m_consulta;
     DatasetModel* m_modelo;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TfrmCosulta* frmCosulta;

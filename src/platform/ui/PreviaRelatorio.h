@@ -2,6 +2,7 @@
 
 #include "platform/report/ModeloPagina.h"
 #include "platform/ui/SaidaRelatorio.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <QDialog>
 
@@ -60,4 +61,7 @@ private:
     QPushButton* m_btnAnterior;
     QPushButton* m_btnProxima;
     QPushButton* m_btnUltima;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };

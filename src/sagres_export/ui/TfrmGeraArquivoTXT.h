@@ -5,6 +5,7 @@
 #include "sagres_export/IVisaoExportacao.h"
 #include "sagres_export/ListaStatus.h"
 #include "sagres_export/LogErros.h"
+#include "platform/ui/FilhosAntesDosDados.h"
 
 #include <memory>
 
@@ -109,4 +110,7 @@ private:
     bool m_mostrada = false;
     bool m_fecharAoTerminar = false;
     bool m_procurandoEntidade = false;
+
+    // Por último: os filhos saem antes dos dados declarados acima.
+    FilhosAntesDosDados m_filhosAntes{this};
 };

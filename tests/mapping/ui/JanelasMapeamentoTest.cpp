@@ -133,7 +133,7 @@ TEST_F(JanelasMapeamentoTest, CategoriasCodigoDigitadoEEscolhaNoSeletor)
     EXPECT_EQ(editor->inputMask(), QStringLiteral("9.9.99.99.99"));
     editor->setText(QStringLiteral("3.3.90.30.55"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::qWaitFor([this] { return !gravador.caixas.empty(); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !gravador.caixas.empty(); }, 2000)) << "o aviso não apareceu";
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Categorias Econômicas não encontrada na tabela do VOR-ER!"));
     EXPECT_EQ(m->index(r, 4).data().toString(), QStringLiteral("3.3.90.30.55"));

@@ -432,4 +432,30 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, OutroUsuarioTrocaOMesmoOrdenadorEnquantoEleE
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("222|02002|BRUNO DA COSTA|01.03.2013")});
     EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("BRUNO C."));
     EXPECT_EQ(j.cadastro.buffer().pendentes(), 1);
+
+// Apagada ainda na tela, com a lista cheia e um registro em edição (o tradutor de erros termina o laço
+// modal com a janela aberta e o menu a apaga): a grade sai antes da lista que ela lê. Até o fim da grade,
+// qualquer pintura (um processEvents de uma caixa de mensagem durante a saída, por exemplo) lê a lista;
+// aqui ela é lida no fim da grade. Na compilação com os sanitizadores, ler a lista já liberada derruba o
+// teste.
+TEST_F(TFrmAgPoliticoOrdenadorTest, ApagadaAindaNaTela)
+{
+    for (int i = 0; i < 40; ++i)
+        ordenador(QStringLiteral("%1").arg(100 + i), QStringLiteral("02002"), QStringLiteral("NOME %1").arg(i));
+    auto* j = new TFrmAgPoliticoOrdenador;
+    ativa(*j);
+    j->DBGrid1->setCurrentIndex(j->DBGrid1->model()->index(20, 1));
+    j->BitAlterar->click();
+    QTest::keyClicks(j->DBEdit3, QStringLiteral(" ALTERADO"));
+    ASSERT_TRUE(j->isVisible());
+
+    QStringList lidos;
+    QObject::connect(j->DBGrid1, &QObject::destroyed, [j, &lidos] {
+        const Dataset& lista = j->cadastro.cdsLista;
+        for (int i = 0; i < lista.quantidade(); ++i)
+            lidos << lista.valor(i, 0).texto();
+    });
+    delete j;
+    EXPECT_EQ(lidos.size(), 40);
+    EXPECT_EQ(tabela().size(), 40) << "nada gravado";
 }

@@ -1,0 +1,19 @@
+# -DVORER_SANITIZADORES=ON: tudo compilado com AddressSanitizer e UndefinedBehaviorSanitizer (a segunda
+# compilação da CI, em build-asan). Qualquer achado encerra o processo com erro, e o teste falha.
+option(VORER_SANITIZADORES "Compila com AddressSanitizer e UndefinedBehaviorSanitizer" OFF)
+
+if(VORER_SANITIZADORES)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  # As opções padrão dos sanitizadores, dentro de cada executável: valem para o ctest, para a listagem
+  # dos casos durante a compilação e para quem roda um executável à mão.
+  add_library(opcoes_sanitizadores OBJECT ${CMAKE_CURRENT_LIST_DIR}/OpcoesSanitizadores.cpp)
+  set_target_properties(opcoes_sanitizadores PROPERTIES AUTOMOC OFF)
+endif()
+
+# vorer_sanitizadores(alvo): o executável leva as opções padrão dos sanitizadores (nada sem eles).
+function(vorer_sanitizadores alvo)
+  if(TARGET opcoes_sanitizadores)
+    target_link_libraries(${alvo} PRIVATE opcoes_sanitizadores)
+  endif()
+endfunction()
