@@ -432,6 +432,7 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, OutroUsuarioTrocaOMesmoOrdenadorEnquantoEleE
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("222|02002|BRUNO DA COSTA|01.03.2013")});
     EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("BRUNO C."));
     EXPECT_EQ(j.cadastro.buffer().pendentes(), 1);
+}
 
 // Apagada ainda na tela, com a lista cheia e um registro em edição (o tradutor de erros termina o laço
 // modal com a janela aberta e o menu a apaga): a grade sai antes da lista que ela lê. Até o fim da grade,
