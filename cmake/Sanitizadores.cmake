@@ -3,7 +3,11 @@
 option(VORER_SANITIZADORES "Compila com AddressSanitizer e UndefinedBehaviorSanitizer" OFF)
 
 if(VORER_SANITIZADORES)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Sem as verificações de ponteiro nulo do UBSan: com elas o GCC 12 não avalia em tempo de compilação
+  # as buscas em string_view dos static_assert sobre os textos SQL; um ponteiro nulo lido continua
+  # derrubando o teste (o ASan relata o SEGV).
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   # As opções padrão dos sanitizadores, dentro de cada executável: valem para o ctest, para a listagem
   # dos casos durante a compilação e para quem roda um executável à mão.

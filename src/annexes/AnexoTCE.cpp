@@ -52,6 +52,7 @@ Documento AnexoTCE::gera(db::Conexao& conexao, const SelecaoAnexos& selecao, con
     db::ConsultaSql dados(conexao, cmd.sql);
     dados.parametros() = cmd.parametros;
     dados.abre();
+    dados.repartaTextosRepetidos();
     preparaDados(dados);
     return relatorio::gera(definicao(selecao, cabecalho), dados, medidor);
 }

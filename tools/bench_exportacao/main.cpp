@@ -27,6 +27,7 @@
 //   --so-um          mede só o tamanho pedido
 //   --guarda PASTA   guarda na pasta os arquivos escritos no aquecimento (para comparar versões)
 
+#include "MunicipioGrande.h"
 #include "core/BaseDados.h"
 #include "medicao/ClienteCru.h"
 #include "medicao/RegistroComandos.h"
@@ -68,9 +69,6 @@ struct Opcoes
     bool filho = false;    // execução de um tamanho só, chamada pelo próprio programa
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
-
-bool zeraPicoMemoria();
-double picoMemoriaMb();
 
 // Guarda quanto tempo cada arquivo levou (do seu título ao título seguinte). Um arquivo que mostra o
 // próprio título de novo (o 33, depois de numerar o diário) sai em duas partes: numeração e listagem.
@@ -117,8 +115,8 @@ struct VisaoMuda : VisaoExportacaoNula
         tempos.emplace_back(antes, ms);
         noBanco.push_back((medicao::nanossegundosNoBanco() - bancoAntes) / 1000000);
         bancoAntes = medicao::nanossegundosNoBanco();
-        picos.push_back(picoMemoriaMb());
-        zeraPicoMemoria();
+        picos.push_back(municipio_grande::picoMemoriaMb());
+        municipio_grande::zeraPicoMemoria();
         if (medicao::registro::ligado())
             fins.push_back(medicao::registro::quantas());
         comecou = comecou || !t.isEmpty();
@@ -126,153 +124,6 @@ struct VisaoMuda : VisaoExportacaoNula
         relogio.restart();
     }
 };
-
-QStringList scripts(const QString& pasta)
-{
-    QStringList r;
-    for (const QString& f : QDir(pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        r << pasta + u'/' + f;
-    return r;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Montagem do município
-
-// Copia as linhas-modelo de uma tabela: cada coluna vai como está, salvo as que têm expressão própria
-// (S é a linha-modelo, N a cópia), gravadas cópia a cópia e, em cada uma, na ordem dada (a das chaves,
-// como o sistema de contabilidade as grava). Sem `cruzaCopias`, copia uma vez só.
-void copia(db::Conexao& c, const QString& tabela, const QMap<QString, QString>& expressoes,
-           const QString& filtro, const QString& ordem = {}, bool cruzaCopias = true)
-{
-    const Dataset cols = c.consulta(
-        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                       "ORDER BY RDB$FIELD_POSITION"),
-        {tabela});
-    QStringList nomes, valores;
-    for (int i = 0; i < cols.quantidade(); ++i) {
-        const QString n = cols.valor(i, 0).texto();
-        nomes << n;
-        valores << expressoes.value(n, QStringLiteral("S.") + n);
-    }
-    c.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 S %4 WHERE %5%6")
-                  .arg(tabela, nomes.join(u','), valores.join(u','),
-                       cruzaCopias ? QStringLiteral("CROSS JOIN BENCH_COPIA N") : QString(), filtro,
-                       cruzaCopias ? QStringLiteral(" ORDER BY N.K, ") + ordem : QString()));
-}
-
-// As cadeias da despesa da demonstração (empenhos 1 a 6, ordens 1 a 5, rateios 1 a 5 e 8001), copiadas
-// `noMes` vezes no mês exportado e `porOutroMes` vezes em cada um dos outros meses, em ordem de data.
-void montaMunicipio(db::Conexao& c, int noMes, int porOutroMes, int mes)
-{
-    // Terceira entidade, com cópias das fichas da Prefeitura (mais 100).
-    copia(c, QStringLiteral("TABEMPRESA"),
-          {{QStringLiteral("EMPRESA"), QStringLiteral("3")},
-           {QStringLiteral("NOME"), QStringLiteral("'INSTITUTO DE PREVIDÊNCIA DE SÃO JOÃO DO CARIRI'")},
-           {QStringLiteral("CODAUDESP"), QStringLiteral("20301")}},
-          QStringLiteral("S.EMPRESA = 1"), {}, false);
-    copia(c, QStringLiteral("DESDIS"),
-          {{QStringLiteral("FICHA"), QStringLiteral("S.FICHA + 100")},
-           {QStringLiteral("EMPRESA"), QStringLiteral("3")}},
-          QStringLiteral("S.FICHA IN (1, 2, 3, 6, 7)"), {}, false);
-
-    c.executa(QStringLiteral("CREATE TABLE BENCH_COPIA (K INTEGER NOT NULL, MES INTEGER NOT NULL)"));
-    c.executa(QStringLiteral("EXECUTE BLOCK (NMES INTEGER = ?, NOUTRO INTEGER = ?, MESX INTEGER = ?) AS "
-                             "DECLARE K INTEGER = 0; DECLARE M INTEGER = 1; DECLARE I INTEGER; "
-                             "BEGIN WHILE (M <= 12) DO BEGIN I = 0; "
-                             "WHILE (I < IIF(M = MESX, NMES, NOUTRO)) DO BEGIN "
-                             "INSERT INTO BENCH_COPIA (K, MES) VALUES (:K, :M); K = K + 1; I = I + 1; END "
-                             "M = M + 1; END END"),
-              {qint64{noMes}, qint64{porOutroMes}, qint64{mes}});
-
-    const QString B = QStringLiteral("(1000000 + N.K * 10)");
-    auto mais = [&](const QString& col) { return QStringLiteral("S.%1 + %2").arg(col, B); };
-    auto data = [](const QString& col) { return QStringLiteral("DATEADD(MONTH, N.MES - 1, S.%1)").arg(col); };
-    const QString nempg = QStringLiteral("LPAD(CAST(S.PKEMP + %1 AS VARCHAR(10)), 7, '0')").arg(B);
-    auto ficha = [](const QString& col) {
-        return QStringLiteral("IIF(MOD(N.K, 3) = 2 AND S.%1 IN (1, 2, 3, 6, 7), S.%1 + 100, S.%1)").arg(col);
-    };
-    const QString empresa = QStringLiteral("IIF(MOD(N.K, 3) = 2 AND S.EMPRESA = 1, 3, S.EMPRESA)");
-
-    copia(c, QStringLiteral("DESPES"),
-          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
-           {QStringLiteral("PKEMPA"), mais(QStringLiteral("PKEMPA"))},
-           {QStringLiteral("NEMPG"), nempg},
-           {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))},
-           {QStringLiteral("DTLIQ"), data(QStringLiteral("DTLIQ"))},
-           {QStringLiteral("FICHA"), ficha(QStringLiteral("FICHA"))}},
-          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP"));
-    copia(c, QStringLiteral("DESSUB"),
-          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
-           {QStringLiteral("DATAE"), data(QStringLiteral("DATAE"))}},
-          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.NUMSUB"));
-    copia(c, QStringLiteral("NOTA"),
-          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
-           {QStringLiteral("NOTA"), QStringLiteral("CAST(S.PKEMP + %1 AS VARCHAR(20))").arg(B)},
-           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))}},
-          QStringLiteral("S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.NUMSUB, S.NOTA"));
-    copia(c, QStringLiteral("ORDPAG"),
-          {{QStringLiteral("ORDPG"), mais(QStringLiteral("ORDPG"))},
-           {QStringLiteral("EMPRESA"), empresa},
-           {QStringLiteral("FICHA"), ficha(QStringLiteral("FICHA"))},
-           {QStringLiteral("DTPAG"), data(QStringLiteral("DTPAG"))},
-           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))},
-           {QStringLiteral("CHEQN"), QStringLiteral("CAST(S.ORDPG + %1 AS VARCHAR(15))").arg(B)}},
-          QStringLiteral("S.ORDPG <= 5"), QStringLiteral("S.ORDPG"));
-    copia(c, QStringLiteral("RATEIO_PAGAMENTO"),
-          {{QStringLiteral("ID"), QStringLiteral("IIF(S.ID = 8001, 6, S.ID) + %1").arg(B)},
-           {QStringLiteral("ORDPG"), mais(QStringLiteral("ORDPG"))},
-           {QStringLiteral("EMPRESA"), empresa},
-           {QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
-           {QStringLiteral("NEMPG"), nempg},
-           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))},
-           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))},
-           {QStringLiteral("CHEQN"),
-            QStringLiteral("IIF(S.CHEQN = 'DESCONTO', S.CHEQN, CAST(S.ORDPG + %1 AS VARCHAR(15)))").arg(B)}},
-          QStringLiteral("(S.ID <= 5 OR S.ID = 8001)"), QStringLiteral("S.ID"));
-    copia(c, QStringLiteral("RECEIT"),
-          {{QStringLiteral("PKEMP"), mais(QStringLiteral("PKEMP"))},
-           {QStringLiteral("DTLAN"), data(QStringLiteral("DTLAN"))},
-           {QStringLiteral("DTCONCILIA"), data(QStringLiteral("DTCONCILIA"))}},
-          QStringLiteral("S.PKEMP IS NOT NULL AND S.PKEMP <= 6"), QStringLiteral("S.PKEMP, S.FICHA"));
-
-    // O diário do mês exportado: os lançamentos de abril da demonstração (SEQUENCIA 501 a 516: tipos 1, 2
-    // e 3, de duas entidades, com uma linha sem conta), três vezes por cópia, com chaves e linhas próprias
-    // (SEQUENCIA de 10000000 em diante) e as datas trazidas para o mês.
-    c.executa(
-        QStringLiteral(
-            "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DATAE, IE, EVENTO, CHAVE, BALCO, DISCRI, CREDI, DEBIT) "
-            "SELECT 10000000 + (N.K * 3 + R.R) * 20 + S.SEQUENCIA - 500, S.UG, "
-            "DATEADD(MONTH, N.MES - 4, S.DATAE), S.IE, S.EVENTO, S.CHAVE || '-' || N.K || '-' || R.R, "
-            "S.BALCO, S.DISCRI, S.CREDI, S.DEBIT "
-            "FROM CONDIA_TCE S CROSS JOIN BENCH_COPIA N CROSS JOIN (SELECT 0 R FROM RDB$DATABASE UNION ALL "
-            "SELECT 1 FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE) R "
-            "WHERE S.SEQUENCIA BETWEEN 501 AND 516 AND N.MES = ? ORDER BY N.K, R.R, S.SEQUENCIA"),
-        {qint64{mes}});
-    c.executa(QStringLiteral("DROP TABLE BENCH_COPIA"));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Memória
-
-// Zera o pico de memória residente do processo (VmHWM); falso quando o sistema não deixa.
-bool zeraPicoMemoria()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// Pico de memória residente do processo, em MB (VmHWM; sem ele, ru_maxrss não está disponível aqui).
-double picoMemoriaMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& l : f.readAll().split('\n')) {
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 double mediana(std::vector<double> v)
 {
@@ -300,35 +151,19 @@ qint64 linhasEscritas(const QString& pasta)
 int mede(const Opcoes& o)
 {
     QTemporaryDir dir;
-    const QString raiz = dir.path() + u'/';
-    const QString dados = raiz + QStringLiteral("TOLV_8/CIDADES/BENCH/");
-    const QString plenko = raiz + QStringLiteral("TOLV_8/PLENKO/");
-    QDir().mkpath(dados + QStringLiteral("ARQ2013"));
-    QDir().mkpath(plenko);
-    QDir().mkpath(raiz + QStringLiteral("prog"));
-    QDir().mkpath(raiz + QStringLiteral("SAGRES"));
-
-    const QString fontes = QStringLiteral(SCRIPTS_DB);
-    const QString base = dados + QStringLiteral("ARQ2013/TOLV2013.FDB");
-    const auto cred = db::Credenciais::doAmbiente();
-    db::script::criaBanco(
-        base, scripts(fontes + QStringLiteral("/accounting")) + scripts(fontes + QStringLiteral("/demo")),
-        cred);
-    db::script::criaBanco(plenko + QStringLiteral("TCE_PCASP.FDB"),
-                          {fontes + QStringLiteral("/referencia/tce_pcasp.sql")}, cred);
-    for (const QString& f : QDir(fontes + QStringLiteral("/tabelas_tce")).entryList(QDir::Files))
-        QFile::copy(fontes + QStringLiteral("/tabelas_tce/") + f, plenko + f);
-
     // Seis empenhos por cópia da cadeia (um deles é uma anulação).
     const int noMes = (o.empenhos + 5) / 6;
     const int porOutroMes = static_cast<int>(std::lround(noMes * o.outros / 100.0));
     const QDate inicioMes(2013, o.mes, 1);
+    QElapsedTimer montagem;
+    montagem.start();
+    const municipio_grande::Instalacao inst =
+        municipio_grande::monta(dir.path() + u'/', QStringLiteral(SCRIPTS_DB), noMes, porOutroMes, o.mes);
+    const QString& base = inst.base;
+    const auto cred = db::Credenciais::doAmbiente();
     {
         db::Conexao c;
         c.defineBanco(base);
-        QElapsedTimer t;
-        t.start();
-        montaMunicipio(c, noMes, porOutroMes, o.mes);
         const Dataset n =
             c.consulta(QStringLiteral("SELECT (SELECT COUNT(*) FROM DESPES) E, "
                                       "(SELECT COUNT(*) FROM DESPES WHERE EXTRACT(MONTH FROM DATAE) = ?) M, "
@@ -337,7 +172,7 @@ int mede(const Opcoes& o)
         saida << "empenhos na base: " << n.campo(QStringLiteral("E")).inteiro() << ", no mês "
               << n.campo(QStringLiteral("M")).inteiro()
               << "; rateios: " << n.campo(QStringLiteral("R")).inteiro() << " (montagem "
-              << QString::number(static_cast<double>(t.elapsed()) / 1000.0, 'f', 1) << " s)" << Qt::endl;
+              << QString::number(static_cast<double>(montagem.elapsed()) / 1000.0, 'f', 1) << " s)" << Qt::endl;
         const Dataset d = c.consulta(
             QStringLiteral(
                 "SELECT COUNT(*) L, COUNT(BALCO) C FROM CONDIA_TCE WHERE DATAE >= ? AND DATAE < ?"),
@@ -347,12 +182,7 @@ int mede(const Opcoes& o)
               << Qt::endl;
     }
 
-    pasta::definePrograma(raiz + QStringLiteral("prog"));
-    QFile ini(raiz + QStringLiteral("prog/tolv.ini"));
-    ini.open(QIODevice::WriteOnly);
-    ini.write(
-        win1252::codifica(QStringLiteral("[TOLV]\r\nAno=2013\r\nCaminho_Base_Dados=%1\r\n").arg(dados)));
-    ini.close();
+    municipio_grande::definePrograma(inst);
 
     Tdm::cria();
     ExercicioSAGRES = QStringLiteral("2013");
@@ -362,7 +192,7 @@ int mede(const Opcoes& o)
     e.nome = QStringLiteral("BENCH");
     e.cpf = QStringLiteral("12345678909");
     e.ato = QStringLiteral("2 - Decreto");
-    e.caminho = raiz + QStringLiteral("SAGRES/");
+    e.caminho = inst.sagres;
     e.empresa = QStringLiteral("1");
     e.unidade = QStringLiteral("20101");
 
@@ -397,14 +227,14 @@ int mede(const Opcoes& o)
 
     // Primeira exportação: aquece a base e mede o pico de memória, antes de o registro dos comandos
     // ocupar a memória do processo (cada título zera o pico: o da exportação é o maior das partes).
-    const bool zera = zeraPicoMemoria();
+    const bool zera = municipio_grande::zeraPicoMemoria();
     const double primeira = exporta(true);
     const std::vector<double> picos = visao.picos;
     const std::vector<qint64> noBancoPartes = visao.noBanco;
     saida << "primeira exportação: " << QString::number(primeira, 'f', 2) << " s, dos quais "
           << QString::number(noBanco, 'f', 2)
           << " s na camada de banco (comandos, linhas lidas e convertidas)" << Qt::endl;
-    double pico = picoMemoriaMb();
+    double pico = municipio_grande::picoMemoriaMb();
     for (const double p : picos)
         pico = std::max(pico, p);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/FilhosAntesDosDados.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QSet>
@@ -117,6 +119,9 @@ private:
     QSet<QObject*> m_disponiveis;
     bool m_mostrada = false;
     bool m_encerrando = false;
+
+    // Por último: as filhas saem antes dos dados acima (o fim de uma filha lê m_encerrando).
+    FilhosAntesDosDados m_filhosAntes{this};
 };
 
 extern TFrmPrincipalPB2013* FrmPrincipalPB2013;

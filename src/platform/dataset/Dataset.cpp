@@ -535,3 +535,17 @@ void Dataset::verificaObrigatorios() const
             throw ErroDataset(("Field '" + m_campos[i].nome + "' must have a value").toStdString());
     }
 }
+
+void Dataset::repartaTextosRepetidos()
+{
+    for (std::size_t i = 1; i < m_linhas.size(); ++i) {
+        std::vector<Valor>& atual = m_linhas[i].valores;
+        const std::vector<Valor>& anterior = m_linhas[i - 1].valores;
+        for (std::size_t c = 0; c < std::min(atual.size(), anterior.size()); ++c) {
+            const QString* a = std::get_if<QString>(&atual[c].dado());
+            const QString* b = std::get_if<QString>(&anterior[c].dado());
+            if (a && b && a->constData() != b->constData() && *a == *b)
+                atual[c] = anterior[c];
+        }
+    }
+}

@@ -164,6 +164,10 @@ public:
     /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.
     bool localiza(const QStringList& nomes, const std::vector<Valor>& valores, OpcoesLocaliza opcoes = {});
 
+    /// Um texto igual ao da linha anterior na mesma coluna passa a repartir o buffer dela: as linhas de
+    /// um relatório grande, ordenadas, repetem os mesmos nomes linha após linha.
+    void repartaTextosRepetidos();
+
 private:
     enum class Situacao { Original, Inserida, Modificada };
     struct Linha

@@ -165,13 +165,45 @@ FaixaMontada Montador::monta(const Banda& banda, const Contexto& contexto, doubl
 std::vector<Elemento> Montador::fluxo(const Definicao& definicao, const DadosRelatorio& dados, double x0) const
 {
     std::vector<Elemento> saida;
+    fluxo(definicao, dados, x0, [&saida](Elemento e) { saida.push_back(std::move(e)); });
+    return saida;
+}
+
+void Montador::fluxo(const Definicao& definicao, const DadosRelatorio& dados, double x0, const Receptor& recebe) const
+{
+    // Um grupo "juntos" (e o que houver dentro dele) fica guardado até o seu fim, quando a altura dele
+    // é conhecida; o resto segue na hora. A altura é a diferença entre as somas das alturas das faixas
+    // desde o começo do relatório, no seu fim e no seu início.
+    std::vector<Elemento> guardados;
+    std::vector<std::pair<std::size_t, double>> abertos; // grupo guardado aberto: índice e soma no início
+    double acumulado = 0;
+    const auto envia = [&](Elemento e) {
+        if (e.tipo == Elemento::Tipo::Faixa)
+            acumulado += e.faixa.altura;
+        if (guardados.empty() && !(e.tipo == Elemento::Tipo::InicioGrupo && e.juntos)) {
+            recebe(std::move(e));
+            return;
+        }
+        if (e.tipo == Elemento::Tipo::InicioGrupo) {
+            abertos.emplace_back(guardados.size(), acumulado);
+        } else if (e.tipo == Elemento::Tipo::FimGrupo) {
+            guardados[abertos.back().first].alturaGrupo = acumulado - abertos.back().second;
+            abertos.pop_back();
+        }
+        guardados.push_back(std::move(e));
+        if (abertos.empty()) {
+            for (Elemento& g : guardados)
+                recebe(std::move(g));
+            guardados.clear();
+        }
+    };
     const auto faixa = [&](const Banda& banda, int linha) {
         if (banda.vazia())
             return;
         Elemento e;
         e.faixa = monta(banda, Contexto(&dados, linha), x0);
         e.linha = linha;
-        saida.push_back(std::move(e));
+        envia(std::move(e));
     };
     const auto marca = [&](Elemento::Tipo tipo, const Grupo& g, int linha) {
         Elemento e;
@@ -179,7 +211,7 @@ std::vector<Elemento> Montador::fluxo(const Definicao& definicao, const DadosRel
         e.linha = linha;
         e.juntos = g.juntos;
         e.novaPagina = g.novaPagina;
-        saida.push_back(std::move(e));
+        envia(std::move(e));
     };
 
     const int n = dados.quantidade();
@@ -204,20 +236,6 @@ std::vector<Elemento> Montador::fluxo(const Definicao& definicao, const DadosRel
         }
     }
     faixa(definicao.resumo, n - 1);
-
-    // Altura de cada grupo: as faixas entre o seu início e o seu fim.
-    std::vector<std::size_t> abertos;
-    std::vector<double> acumulado(saida.size() + 1, 0.0);
-    for (std::size_t i = 0; i < saida.size(); ++i) {
-        acumulado[i + 1] = acumulado[i] + (saida[i].tipo == Elemento::Tipo::Faixa ? saida[i].faixa.altura : 0.0);
-        if (saida[i].tipo == Elemento::Tipo::InicioGrupo) {
-            abertos.push_back(i);
-        } else if (saida[i].tipo == Elemento::Tipo::FimGrupo) {
-            saida[abertos.back()].alturaGrupo = acumulado[i + 1] - acumulado[abertos.back()];
-            abertos.pop_back();
-        }
-    }
-    return saida;
 }
 
 FaixaMontada Montador::empilha(const Definicao& definicao, const Dataset* dados, double x0, double largura) const

@@ -4,6 +4,7 @@
 #include "platform/report/MedidorTexto.h"
 #include "platform/report/ModeloPagina.h"
 
+#include <functional>
 #include <vector>
 
 namespace relatorio {
@@ -59,7 +60,12 @@ public:
     /// Faixa para o contexto; x0 é a posição da margem esquerda no papel. Os textos calculados são
     /// avaliados uma vez, na ordem dos itens.
     FaixaMontada monta(const Banda& banda, const Contexto& contexto, double x0) const;
-    /// Título, grupos, detalhe e resumo sobre todas as linhas, com as marcas dos grupos.
+    using Receptor = std::function<void(Elemento)>;
+    /// Título, grupos, detalhe e resumo sobre todas as linhas, com as marcas dos grupos, entregues um a um
+    /// assim que montados; os de um grupo "juntos" saem todos no fim dele, com a altura do grupo (as
+    /// alturas dos demais grupos ficam em 0).
+    void fluxo(const Definicao& definicao, const DadosRelatorio& dados, double x0, const Receptor& recebe) const;
+    /// O fluxo inteiro num vetor.
     std::vector<Elemento> fluxo(const Definicao& definicao, const DadosRelatorio& dados, double x0) const;
     /// Uma sublista empilhada numa faixa só, com os seus grupos "juntos" como trechos.
     FaixaMontada empilha(const Definicao& definicao, const Dataset* dados, double x0, double largura) const;

@@ -12,7 +12,9 @@ Documento gera(const Definicao& definicao, const Dataset& dados, const MedidorTe
     const Montador montador(medidor);
     Paginador paginador(definicao, relatorio, montador);
     if (relatorio.quantidade() > 0) {
-        paginador.coloca(montador.fluxo(definicao, relatorio, definicao.margens.esquerda));
+        // As faixas vão para as páginas assim que montadas: o fluxo inteiro nunca fica na memória.
+        montador.fluxo(definicao, relatorio, definicao.margens.esquerda,
+                       [&paginador](Elemento e) { paginador.coloca(std::move(e)); });
     } else {
         switch (definicao.semDados) {
         case SemDados::Aviso:

@@ -143,42 +143,48 @@ void Paginador::fecha()
     const FaixaMontada rodape = m_montador.monta(m_definicao.rodapePagina, Contexto(&m_dados, m_ultimaLinha, numero),
                                                  m_definicao.margens.esquerda);
     emite(rodape, m_limite);
+    m_documento.paginas.back().itens.encolhe();
     m_aberta = false;
 }
 
 void Paginador::emite(const FaixaMontada& faixa, double y)
 {
-    auto& itens = m_documento.paginas.back().itens;
+    ItensPagina& itens = m_documento.paginas.back().itens;
     for (const Peca& p : faixa.pecas) {
         if (!p.modeloPagina.isEmpty())
             m_numeracao.push_back({m_documento.paginas.size() - 1, itens.size(), p.modeloPagina});
-        itens.push_back(p.item);
-        itens.back().ret.translate(0, y);
+        ItemPagina item = p.item;
+        item.ret.translate(0, y);
+        itens.push_back(item);
     }
 }
 
 void Paginador::coloca(const std::vector<Elemento>& fluxo)
 {
-    for (const Elemento& e : fluxo) {
-        switch (e.tipo) {
-        case Elemento::Tipo::Faixa:
-            colocaFaixa(e.faixa);
-            break;
-        case Elemento::Tipo::InicioGrupo: {
-            if (!m_aberta)
-                abre(e.linha);
-            // Um grupo "juntos" que não cabe no resto da página mas cabe numa página vai para a próxima;
-            // maior que uma página, segue o fluxo.
-            const bool naoCabe = e.alturaGrupo > m_limite - m_y + kFolga && e.alturaGrupo <= alturaCorpo() + kFolga;
-            if (m_temCorpo && (e.novaPagina || (e.juntos && naoCabe))) {
-                fecha();
-                abre(e.linha);
-            }
-            break;
+    for (const Elemento& e : fluxo)
+        coloca(e);
+}
+
+void Paginador::coloca(Elemento e)
+{
+    switch (e.tipo) {
+    case Elemento::Tipo::Faixa:
+        colocaFaixa(std::move(e.faixa));
+        break;
+    case Elemento::Tipo::InicioGrupo: {
+        if (!m_aberta)
+            abre(e.linha);
+        // Um grupo "juntos" que não cabe no resto da página mas cabe numa página vai para a próxima;
+        // maior que uma página, segue o fluxo.
+        const bool naoCabe = e.alturaGrupo > m_limite - m_y + kFolga && e.alturaGrupo <= alturaCorpo() + kFolga;
+        if (m_temCorpo && (e.novaPagina || (e.juntos && naoCabe))) {
+            fecha();
+            abre(e.linha);
         }
-        case Elemento::Tipo::FimGrupo:
-            break;
-        }
+        break;
+    }
+    case Elemento::Tipo::FimGrupo:
+        break;
     }
 }
 
@@ -242,7 +248,7 @@ Documento Paginador::termina()
         QString texto = n.modelo;
         texto.replace(QStringLiteral("{pagina}"), QString::number(n.pagina + 1));
         texto.replace(QStringLiteral("{paginas}"), total);
-        m_documento.paginas[n.pagina].itens[n.item].linhas = QStringList{texto};
+        m_documento.paginas[n.pagina].itens.trocaLinhas(n.item, QStringList{texto});
     }
     return std::move(m_documento);
 }

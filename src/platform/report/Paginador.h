@@ -17,6 +17,8 @@ public:
     Paginador(const Definicao& definicao, const DadosRelatorio& dados, const Montador& montador);
 
     void coloca(const std::vector<Elemento>& fluxo);
+    /// Um elemento do fluxo, na ordem.
+    void coloca(Elemento elemento);
     /// Página com cabeçalho, rodapé e o aviso de relatório sem dados.
     void paginaDeAviso();
     void paginaEmBranco();

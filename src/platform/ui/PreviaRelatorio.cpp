@@ -20,6 +20,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr double kPaginaInteira = -1;
@@ -154,9 +158,16 @@ void PreviaRelatorio::mostra(relatorio::Documento documento, QWidget* parent)
 {
     if (documento.paginas.empty())
         return;
-    PreviaRelatorio previa(std::move(documento), parent);
-    previa.setWindowState(Qt::WindowMaximized);
-    previa.exec();
+    {
+        PreviaRelatorio previa(std::move(documento), parent);
+        previa.setWindowState(Qt::WindowMaximized);
+        previa.exec();
+    }
+#ifdef __GLIBC__
+    // As páginas de um relatório grande são muitos blocos pequenos: liberados, o glibc os guarda para o
+    // processo; devolve ao sistema o que ficou livre.
+    malloc_trim(0);
+#endif
 }
 
 int PreviaRelatorio::pagina() const
