@@ -2,7 +2,7 @@
 
 #include "TesteExportacao.h"
 
-// O arquivo 43 na base de demonstração, em janeiro e em maio (dados/arquivos_39a46_origem.txt).
+// O arquivo 43 na base de demonstração, em janeiro e em maio (dados/licitacoes_e_cadastros_origem.txt).
 
 namespace {
 

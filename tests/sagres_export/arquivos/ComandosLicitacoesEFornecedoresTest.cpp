@@ -18,7 +18,7 @@
 
 // Os comandos dos arquivos 39 a 45 rodam na base de demonstração (um nome de coluna errado falha aqui),
 // consolidados e com a condição de uma entidade, e trazem as linhas de onde saem os arquivos esperados
-// de janeiro e de maio (dados/arquivos_39a46_origem.txt).
+// de janeiro e de maio (dados/licitacoes_e_cadastros_origem.txt).
 
 namespace {
 

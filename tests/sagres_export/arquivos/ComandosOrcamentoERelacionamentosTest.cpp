@@ -215,11 +215,11 @@ TEST_F(ComandosOrcamentoERelacionamentosRegras, CodigoDasDeducoes)
     EXPECT_EQ(coluna(comando, QStringLiteral("CODRE")), (QStringList{"9721.01.02.0", "9721.01.05.0", "97"}));
 }
 
-// O lançamento dos casos dos arquivos esperados (dados/arquivos_8a14_casos.sql) roda na base modelo e dá
+// O lançamento dos casos dos arquivos esperados (dados/orcamento_e_relacionamentos_casos.sql) roda na base modelo e dá
 // linhas em março em todos os comandos do mês.
 TEST_F(ComandosOrcamentoERelacionamentosRegras, CasosDosArquivosEsperados)
 {
-    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_8a14_casos.sql"));
+    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/orcamento_e_relacionamentos_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
     const QDate mar1(2013, 3, 1), mar31(2013, 3, 31);

@@ -295,11 +295,11 @@ TEST_F(ComandosRestosContasEObrasRegras, BuscasDaRetencaoEEmpenhoAnulado)
               QStringLiteral("N"));
 }
 
-// O lançamento dos casos dos arquivos esperados (dados/arquivos_26a38_casos.sql) roda na base modelo e dá,
+// O lançamento dos casos dos arquivos esperados (dados/restos_contas_e_obras_casos.sql) roda na base modelo e dá,
 // em junho, as linhas na ordem que os arquivos *_casos_06.txt seguem.
 TEST_F(ComandosRestosContasEObrasRegras, CasosDosArquivosEsperados)
 {
-    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
+    QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/restos_contas_e_obras_casos.sql"));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
     const QDate jun1(2013, 6, 1), jun30(2013, 6, 30);

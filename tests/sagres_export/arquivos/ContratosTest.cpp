@@ -4,7 +4,7 @@
 
 #include "TesteExportacao.h"
 
-// O arquivo 42 na base de demonstração, em janeiro e em maio (dados/arquivos_39a46_origem.txt).
+// O arquivo 42 na base de demonstração, em janeiro e em maio (dados/licitacoes_e_cadastros_origem.txt).
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "TesteExportacao.h"
 
 // Os arquivos 39 a 41 na base de demonstração (movimento de janeiro e de maio, as duas origens): os
-// arquivos esperados foram escritos à mão (dados/arquivos_39a46_origem.txt diz de onde vem cada linha).
+// arquivos esperados foram escritos à mão (dados/licitacoes_e_cadastros_origem.txt diz de onde vem cada linha).
 
 namespace {
 

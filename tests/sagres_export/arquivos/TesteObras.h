@@ -1,8 +1,8 @@
 #pragma once
 
 // Base dos testes dos arquivos das obras (35 a 38): a base de demonstração (obras de janeiro a maio de
-// 2013) ou, em TesteObrasCasos, a base modelo com o lançamento de dados/arquivos_26a38_casos.sql (junho de
-// 2013). A origem de cada linha dos arquivos esperados está em dados/arquivos_26a38_origem.txt.
+// 2013) ou, em TesteObrasCasos, a base modelo com o lançamento de dados/restos_contas_e_obras_casos.sql (junho de
+// 2013). A origem de cada linha dos arquivos esperados está em dados/restos_contas_e_obras_origem.txt.
 
 #include "platform/db/ScriptSql.h"
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         TesteMensal::SetUp();
-        QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
+        QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/restos_contas_e_obras_casos.sql"));
         ASSERT_TRUE(script.open(QIODevice::ReadOnly));
         db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
         defineMes(6);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Base dos testes dos arquivos 8 a 14: a base de demonstração (ou a modelo com o lançamento de
-// dados/arquivos_8a14_casos.sql), a unidade 20101 e as caixas como a janela as deixa ao escolher o mês.
-// A origem de cada linha dos arquivos esperados está em dados/arquivos_8a14_origem.txt.
+// dados/orcamento_e_relacionamentos_casos.sql), a unidade 20101 e as caixas como a janela as deixa ao escolher o mês.
+// A origem de cada linha dos arquivos esperados está em dados/orcamento_e_relacionamentos_origem.txt.
 
 #include "sagres_export/GeradoresDaExportacao.h"
 
@@ -23,7 +23,7 @@ protected:
     {
         TesteExportacao::SetUp();
         if (m_casos) {
-            QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_8a14_casos.sql"));
+            QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/orcamento_e_relacionamentos_casos.sql"));
             ASSERT_TRUE(script.open(QIODevice::ReadOnly));
             db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
         }

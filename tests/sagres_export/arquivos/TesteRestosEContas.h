@@ -2,9 +2,9 @@
 
 // Base dos testes dos arquivos 26 a 32 (restos a pagar, conciliação bancária e saldos): o município de
 // demonstração (TesteDemonstracaoRestos, fevereiro de 2013) ou a base modelo com o lançamento de
-// dados/arquivos_26a38_casos.sql (TesteCasosRestos, junho de 2013, número de empenho no formato "D"). Os
+// dados/restos_contas_e_obras_casos.sql (TesteCasosRestos, junho de 2013, número de empenho no formato "D"). Os
 // arquivos esperados em dados/ foram escritos à mão a partir do leiaute de cada arquivo; a origem de cada
-// linha está em dados/arquivos_26a38_origem.txt.
+// linha está em dados/restos_contas_e_obras_origem.txt.
 
 #include "platform/db/ScriptSql.h"
 
@@ -21,7 +21,7 @@ protected:
     {
         TesteExportacao::SetUp();
         if (m_casos) {
-            QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/arquivos_26a38_casos.sql"));
+            QFile script(QStringLiteral(FONTES_DIR "/tests/sagres_export/dados/restos_contas_e_obras_casos.sql"));
             ASSERT_TRUE(script.open(QIODevice::ReadOnly));
             db::script::executa(dm->Conexao, QString::fromUtf8(script.readAll()));
         }

@@ -4,7 +4,7 @@
 -- entidades, retenções sem parcela retida e sem ficha de receita, item da conciliação sem valor entre
 -- dois escritos, conta com apóstrofo aberta depois do mês, caixas com valores de sinais diferentes,
 -- entidade só com caixa, obras com campos nulos e número longo. Os arquivos esperados estão em
--- *_casos_06.txt; a origem de cada linha em arquivos_26a38_origem.txt.
+-- *_casos_06.txt; a origem de cada linha em restos_contas_e_obras_origem.txt.
 
 INSERT INTO CADCLI (CGC, MEXER, EST, FORMATO_EMP) VALUES ('1', '2013', 'PB', 'D');
 INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 20101);

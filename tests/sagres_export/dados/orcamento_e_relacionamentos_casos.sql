@@ -2,7 +2,7 @@
 -- fontes vazias e de um algarismo, nomes de receita curtos ou ausentes, código fora da lista ou vazio,
 -- as regras de conta das fichas extraorçamentárias, tipos de alteração de linhas sem dotação inicial,
 -- decretos e leis longos. Os arquivos esperados estão em *_casos_03.txt; a origem de cada linha em
--- arquivos_8a14_origem.txt.
+-- orcamento_e_relacionamentos_origem.txt.
 
 INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 20101);
 INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'FUNDO DE SAUDE', 20201);
