@@ -1,5 +1,5 @@
 #include "sagres_export/arquivos/Contratos.h"
-#include "sagres_export/RegistroSagres.h"
+#include "CampoDoLeiaute.h"
 #include "sagres_export/arquivos/Aditivos.h"
 
 #include "TesteExportacao.h"
@@ -49,17 +49,6 @@ namespace {
 QString u8(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-/// O texto do campo de nome `nome` do leiaute, formado com o valor dado.
-QString campo(std::span<const CampoSagres> leiaute, std::string_view nome, const Valor& valor)
-{
-    for (const CampoSagres& c : leiaute) {
-        if (c.nome == nome)
-            return RegistroSagres::formaCampo(c, valor);
-    }
-    ADD_FAILURE() << "campo sem leiaute: " << nome;
-    return {};
 }
 
 } // namespace

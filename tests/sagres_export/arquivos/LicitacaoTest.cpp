@@ -1,6 +1,6 @@
 #include "sagres_export/arquivos/Licitacao.h"
 #include "sagres_export/NumeroLicitacao.h"
-#include "sagres_export/RegistroSagres.h"
+#include "CampoDoLeiaute.h"
 
 #include "core/Caminhos.h"
 
@@ -164,17 +164,6 @@ namespace {
 QString u8(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-/// O texto do campo de nome `nome` do leiaute, formado com o valor dado.
-QString campo(std::span<const CampoSagres> leiaute, std::string_view nome, const Valor& valor)
-{
-    for (const CampoSagres& c : leiaute) {
-        if (c.nome == nome)
-            return RegistroSagres::formaCampo(c, valor);
-    }
-    ADD_FAILURE() << "campo sem leiaute: " << nome;
-    return {};
 }
 
 } // namespace
