@@ -1,5 +1,6 @@
 #include "platform/ui/SaidaRelatorio.h"
 
+#include "platform/files/ErroSistema.h"
 #include "platform/files/GravacaoSegura.h"
 #include "platform/report/ExportaHtml.h"
 #include "platform/report/ExportaPlanilha.h"
@@ -14,6 +15,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <cerrno>
 
 namespace saida {
 
@@ -144,23 +147,33 @@ QStringList arquivosImagem(const QString& arquivo, int paginas)
     return nomes;
 }
 
-bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato)
+bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato, QString* causa)
 {
     GravacaoSegura gravacao;
+    // A causa vem do errno da chamada que falhou: o da gravação segura, ou o que a escrita deixou.
+    const auto falha = [causa](int codigo) {
+        if (causa)
+            *causa = errosistema::causa(codigo);
+        return false;
+    };
+    const auto conclui = [&] { return gravacao.conclui() || falha(gravacao.erro()); };
     if (formato == Formato::Imagens) {
         const QStringList nomes = arquivosImagem(arquivo, static_cast<int>(documento.paginas.size()));
         for (qsizetype n = 0; n < static_cast<qsizetype>(documento.paginas.size()); ++n) {
             const QString temporario = gravacao.temporario(nomes[n]);
-            if (temporario.isEmpty() ||
-                !imagem(documento, documento.paginas[static_cast<std::size_t>(n)]).save(temporario, "PNG"))
-                return false;
+            if (temporario.isEmpty())
+                return falha(gravacao.erro());
+            errno = 0;
+            if (!imagem(documento, documento.paginas[static_cast<std::size_t>(n)]).save(temporario, "PNG"))
+                return falha(errno);
         }
-        return gravacao.conclui();
+        return conclui();
     }
     const QString temporario = gravacao.temporario(arquivo);
     if (temporario.isEmpty())
-        return false;
+        return falha(gravacao.erro());
     bool ok = false;
+    errno = 0;
     switch (formato) {
     case Formato::Pdf:
         ok = gravaPdf(documento, temporario);
@@ -175,7 +188,9 @@ bool exporta(const relatorio::Documento& documento, const QString& arquivo, Form
     case Formato::Imagens:
         break;
     }
-    return ok && gravacao.conclui();
+    if (!ok)
+        return falha(errno);
+    return conclui();
 }
 
 QString nomeProposto(const QString& titulo, const QDate& data, const QString& extensao)

@@ -44,8 +44,10 @@ const DescricaoFormato& descricao(Formato formato);
 std::optional<Formato> formatoDoArquivo(const QString& arquivo);
 
 /// Grava o documento no formato, sem deixar arquivo pela metade com o nome escolhido; falso quando
-/// não foi possível gravar. Imagens: um PNG por página (ver arquivosImagem).
-bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato);
+/// não foi possível gravar, com a causa em português em `causa` quando dada. Imagens: um PNG por página
+/// (ver arquivosImagem).
+bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato,
+             QString* causa = nullptr);
 
 /// Resolução das imagens PNG, em pontos por polegada.
 inline constexpr int kDpiImagem = 150;

@@ -359,19 +359,30 @@ TEST(SaidaRelatorio, DestinoQueNaoPodeSerGravadoNaoDeixaArquivo)
 {
     const Documento doc = lancamentos();
     QTemporaryDir dir;
-    // Um nome que já é uma pasta (o temporário é gravado e não toma o nome) e uma pasta que não existe.
+    // Um nome que já é uma pasta (o temporário é gravado e não toma o nome) e uma pasta que não existe,
+    // cada um com a sua causa em português.
+    const QString pasta = QStringLiteral("há uma pasta com esse nome");
+    const QString naoExiste = QStringLiteral("o arquivo ou a pasta não existe");
     for (const saida::DescricaoFormato& f : saida::formatos()) {
         SCOPED_TRACE(f.extensao.toStdString());
+        QString causa;
         if (f.formato != saida::Formato::Imagens) {
             QDir(dir.path()).mkdir(QStringLiteral("ocupado.") + f.extensao);
-            EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("ocupado.") + f.extensao), f.formato));
+            EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("ocupado.") + f.extensao), f.formato,
+                                        &causa));
+            EXPECT_EQ(causa, pasta);
         }
-        EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("nao/existe/x.") + f.extensao), f.formato));
+        EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("nao/existe/x.") + f.extensao),
+                                    f.formato, &causa));
+        EXPECT_EQ(causa, naoExiste);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     // Imagens: a segunda página não pode ser gravada, e a primeira não fica.
     QDir(dir.path()).mkdir(QStringLiteral("folha-2.png"));
-    EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("folha.png")), saida::Formato::Imagens));
+    QString causa;
+    EXPECT_FALSE(
+        saida::exporta(doc, dir.filePath(QStringLiteral("folha.png")), saida::Formato::Imagens, &causa));
+    EXPECT_EQ(causa, pasta);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // Pela pré-visualização: a mensagem, e nada gravado.
@@ -387,7 +398,9 @@ TEST(SaidaRelatorio, DestinoQueNaoPodeSerGravadoNaoDeixaArquivo)
     PreviaRelatorio::instalaEscolhaArquivo(anterior);
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
-    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(alvo));
+    EXPECT_EQ(
+        gravador.caixas[0].texto,
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\": há uma pasta com esse nome.").arg(alvo));
     EXPECT_EQ(gravador.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
