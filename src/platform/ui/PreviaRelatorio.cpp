@@ -200,7 +200,9 @@ void PreviaRelatorio::zoomEscolhido(int indice)
 
 void PreviaRelatorio::btnImprimirClick()
 {
-    saida::imprime(m_documento, this);
+    QString falha;
+    if (saida::imprime(m_documento, this, &falha) == saida::Impressao::Falhou)
+        mensagem::mostra(QStringLiteral("Atenção"), falha, mensagem::Icone::Aviso);
 }
 
 void PreviaRelatorio::btnSalvarPdfClick()

@@ -76,10 +76,10 @@ bool salvaPdf(const relatorio::Documento& documento, const QString& arquivo)
     return exporta(documento, arquivo, Formato::Pdf);
 }
 
-bool imprime(const relatorio::Documento& documento, QWidget* pai)
+Impressao imprime(const relatorio::Documento& documento, QWidget* pai, QString* falha)
 {
     if (documento.paginas.empty())
-        return false;
+        return Impressao::Cancelada;
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setFullPage(true);
     impressora.setPageLayout(layoutPagina(documento));
@@ -87,15 +87,33 @@ bool imprime(const relatorio::Documento& documento, QWidget* pai)
     QPrintDialog caixa(&impressora, pai);
     caixa.setMinMax(1, total);
     if (caixa.exec() != QDialog::Accepted)
-        return false;
+        return Impressao::Cancelada;
     const bool faixa = impressora.printRange() == QPrinter::PageRange;
     const int primeira = faixa ? std::clamp(impressora.fromPage(), 1, total) : 1;
     const int ultima = faixa ? std::clamp(impressora.toPage(), primeira, total) : total;
+    return imprimeEm(documento, impressora, primeira, ultima, falha) ? Impressao::Impressa
+                                                                     : Impressao::Falhou;
+}
+
+bool imprimeEm(const relatorio::Documento& documento, QPrinter& impressora, int primeira, int ultima,
+               QString* falha)
+{
     QPainter painter;
-    if (!painter.begin(&impressora))
-        return false;
-    pintor::pintaPaginas(painter, impressora, documento, primeira, ultima);
-    return painter.end();
+    errno = 0;
+    bool ok = painter.begin(&impressora);
+    if (ok) {
+        pintor::pintaPaginas(painter, impressora, documento, primeira, ultima);
+        ok = painter.end();
+    }
+    if (!ok && falha) {
+        // Impressão para arquivo: o arquivo e a causa; numa impressora, o nome dela.
+        const QString arquivo = impressora.outputFileName();
+        *falha = arquivo.isEmpty() ? QStringLiteral("Não foi possível imprimir na impressora \"%1\".")
+                                         .arg(impressora.printerName())
+                                   : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                                         .arg(arquivo, errosistema::causa(errno));
+    }
+    return ok;
 }
 
 QString DescricaoFormato::filtro() const

@@ -6,14 +6,15 @@
 #include "platform/ui/PreviaRelatorio.h"
 #include "platform/ui/SaidaRelatorio.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -403,6 +404,33 @@ TEST(SaidaRelatorio, DestinoQueNaoPodeSerGravadoNaoDeixaArquivo)
         QStringLiteral("Não foi possível gravar o arquivo \"%1\": há uma pasta com esse nome.").arg(alvo));
     EXPECT_EQ(gravador.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A impressão que não pôde ser feita (aqui, para um arquivo numa pasta que não existe) volta falsa com a
+// mensagem em português, em vez de parecer impressa; a que pode ser feita imprime as páginas escolhidas.
+TEST(SaidaRelatorio, ImpressaoQueFalhaDizPorQue)
+{
+    const Documento doc = duasPaginas();
+    QTemporaryDir dir;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setPageLayout(saida::layoutPagina(doc));
+    const QString ruim = dir.filePath(QStringLiteral("nao/existe/anexo.pdf"));
+    impressora.setOutputFileName(ruim);
+    QString falha;
+    EXPECT_FALSE(saida::imprimeEm(doc, impressora, 1, 2, &falha));
+    EXPECT_EQ(falha,
+              QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo ou a pasta não existe.")
+                  .arg(ruim));
+
+    const QString bom = dir.filePath(QStringLiteral("anexo.pdf"));
+    impressora.setOutputFileName(bom);
+    falha.clear();
+    EXPECT_TRUE(saida::imprimeEm(doc, impressora, 2, 2, &falha));
+    EXPECT_TRUE(falha.isEmpty());
+    QFile pdf(bom);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
 TEST(SaidaRelatorio, ArquivoSubstituidoSoNoFim)
