@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -323,8 +322,6 @@ void TFrmPrincipalPB2013::FormCreate()
                        Tdm::GetBuildInfo());
     m_paineis[2]->setText(QStringLiteral("Versão : ") + Tdm::GetBuildInfo());
     m_paineis[3]->setText(QStringLiteral("Usuário: ") + usuarioDoSistema());
-    // Datas no formato dd/mm/aaaa em todo o programa a partir daqui.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Maximizada; sem gerenciador de janelas que atenda ao pedido, ocupa a área de trabalho do mesmo jeito.
     if (const QScreen* tela = screen())
         setGeometry(tela->availableGeometry());

@@ -78,6 +78,13 @@ QString mensagemCaractere(const QString& campo, const QString& caracteres)
         .arg(campo, lista.join(QStringLiteral(", ")));
 }
 
+QString mensagemTamanho(const QString& campo, int maximo)
+{
+    return QStringLiteral("\"%1\" guarda no máximo %2 caracteres.\rO texto ficou como estava.")
+        .arg(campo)
+        .arg(maximo);
+}
+
 QString limpaRotulo(QString texto)
 {
     texto.remove(u'&');
@@ -228,10 +235,20 @@ private:
         const QString texto = m_memo->toPlainText();
         const QString nfc = win1252::composto(texto);
         const int posicao = m_memo->textCursor().position();
-        if (const QString fora = win1252::naoRepresentaveis(nfc); !fora.isEmpty()) {
+        const auto recusa = [&](const QString& aviso) {
             const auto acrescimo = std::max<qsizetype>(0, texto.size() - m_aceito.size());
             troca(m_aceito, static_cast<int>(std::clamp<qsizetype>(posicao - acrescimo, 0, m_aceito.size())));
-            avisaDepois(m_memo, mensagemCaractere(nomeDoCampo(m_memo), fora));
+            avisaDepois(m_memo, aviso);
+        };
+        if (const QString fora = win1252::naoRepresentaveis(nfc); !fora.isEmpty()) {
+            recusa(mensagemCaractere(nomeDoCampo(m_memo), fora));
+            return;
+        }
+        // O que passa do tamanho do campo não chega à base: é recusado aqui, à vista, e não cortado
+        // em silêncio na gravação.
+        const int maximo = m_memo->property(kTamanhoMaximo).toInt();
+        if (maximo > 0 && nfc.size() > maximo && nfc.size() > m_aceito.size()) {
+            recusa(mensagemTamanho(nomeDoCampo(m_memo), maximo));
             return;
         }
         if (nfc != texto)

@@ -29,6 +29,8 @@ QString mensagemInteiro(const QString& campo, const QString& texto);
 QString mensagemValor(const QString& campo, const QString& texto);
 /// Caracteres que o Windows-1252 não representa.
 QString mensagemCaractere(const QString& campo, const QString& caracteres);
+/// Texto maior que o campo guarda.
+QString mensagemTamanho(const QString& campo, int maximo);
 
 /// O nome do campo de um controle, como o usuário o vê: a propriedade "rotulo"; o texto do rótulo que
 /// tem o controle como parceiro, o da sua linha num formulário ou o que está à sua esquerda (ou logo
@@ -41,9 +43,13 @@ QString limpaRotulo(QString texto);
 /// avisos repetidos do mesmo controle antes dela viram um só.
 void avisaDepois(QWidget* controle, const QString& texto);
 
+/// A propriedade de um memo com o tamanho do campo em caracteres (0 ou ausente: sem limite).
+inline constexpr char kTamanhoMaximo[] = "tamanhoMaximo";
+
 /// Guarda do texto digitado: o que entra fica na forma composta (NFC), e uma digitação ou colagem com
 /// caractere que o Windows-1252 não representa é recusada (o texto fica como estava) com um aviso que
-/// nomeia o campo. Num edit que já tem validador (só algarismos) nada muda.
+/// nomeia o campo; num memo, também a que passa do tamanho dado em kTamanhoMaximo. Num edit que já tem
+/// validador (só algarismos) nada muda.
 void protegeTexto(QLineEdit* edit);
 void protegeTexto(QPlainTextEdit* memo);
 

@@ -159,6 +159,12 @@ void ControlesDataset::mostra(const Ligacao& l)
     }
     case Tipo::Memo: {
         auto* memo = static_cast<QPlainTextEdit*>(l.controle.data());
+        // Como o edit de texto, o memo fica limitado ao tamanho do campo (a guarda do texto recusa o
+        // excesso).
+        const int c = m_dataset ? m_dataset->indiceCampo(l.campo) : -1;
+        if (c >= 0 && m_dataset->campos()[static_cast<std::size_t>(c)].tipo == TipoCampo::Texto)
+            memo->setProperty(digitacao::kTamanhoMaximo,
+                              m_dataset->campos()[static_cast<std::size_t>(c)].tamanho);
         if (memo->toPlainText() != valor.texto())
             memo->setPlainText(valor.texto());
         break;

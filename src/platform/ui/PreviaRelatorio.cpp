@@ -211,7 +211,9 @@ void PreviaRelatorio::zoomEscolhido(int indice)
 
 void PreviaRelatorio::btnImprimirClick()
 {
-    saida::imprime(m_documento, this);
+    QString falha;
+    if (saida::imprime(m_documento, this, &falha) == saida::Impressao::Falhou)
+        mensagem::mostra(QStringLiteral("Atenção"), falha, mensagem::Icone::Aviso);
 }
 
 void PreviaRelatorio::btnSalvarPdfClick()
@@ -247,9 +249,10 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
         arquivo.chop(QFileInfo(arquivo).suffix().size() + 1);
     if (daExtensao != formato.formato)
         arquivo += u'.' + formato.extensao;
-    if (!saida::exporta(m_documento, arquivo, formato.formato)) {
+    QString causa;
+    if (!saida::exporta(m_documento, arquivo, formato.formato, &causa)) {
         mensagem::mostra(QStringLiteral("Atenção"),
-                         QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo),
+                         QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(arquivo, causa),
                          mensagem::Icone::Aviso);
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/ui/SaidaRelatorio.h"
 
+#include "platform/files/ErroSistema.h"
 #include "platform/files/GravacaoSegura.h"
 #include "platform/report/ExportaHtml.h"
 #include "platform/report/ExportaPlanilha.h"
@@ -14,6 +15,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <cerrno>
 
 namespace saida {
 
@@ -73,10 +76,10 @@ bool salvaPdf(const relatorio::Documento& documento, const QString& arquivo)
     return exporta(documento, arquivo, Formato::Pdf);
 }
 
-bool imprime(const relatorio::Documento& documento, QWidget* pai)
+Impressao imprime(const relatorio::Documento& documento, QWidget* pai, QString* falha)
 {
     if (documento.paginas.empty())
-        return false;
+        return Impressao::Cancelada;
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setFullPage(true);
     impressora.setPageLayout(layoutPagina(documento));
@@ -84,15 +87,33 @@ bool imprime(const relatorio::Documento& documento, QWidget* pai)
     QPrintDialog caixa(&impressora, pai);
     caixa.setMinMax(1, total);
     if (caixa.exec() != QDialog::Accepted)
-        return false;
+        return Impressao::Cancelada;
     const bool faixa = impressora.printRange() == QPrinter::PageRange;
     const int primeira = faixa ? std::clamp(impressora.fromPage(), 1, total) : 1;
     const int ultima = faixa ? std::clamp(impressora.toPage(), primeira, total) : total;
+    return imprimeEm(documento, impressora, primeira, ultima, falha) ? Impressao::Impressa
+                                                                     : Impressao::Falhou;
+}
+
+bool imprimeEm(const relatorio::Documento& documento, QPrinter& impressora, int primeira, int ultima,
+               QString* falha)
+{
     QPainter painter;
-    if (!painter.begin(&impressora))
-        return false;
-    pintor::pintaPaginas(painter, impressora, documento, primeira, ultima);
-    return painter.end();
+    errno = 0;
+    bool ok = painter.begin(&impressora);
+    if (ok) {
+        pintor::pintaPaginas(painter, impressora, documento, primeira, ultima);
+        ok = painter.end();
+    }
+    if (!ok && falha) {
+        // Impressão para arquivo: o arquivo e a causa; numa impressora, o nome dela.
+        const QString arquivo = impressora.outputFileName();
+        *falha = arquivo.isEmpty() ? QStringLiteral("Não foi possível imprimir na impressora \"%1\".")
+                                         .arg(impressora.printerName())
+                                   : QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                                         .arg(arquivo, errosistema::causa(errno));
+    }
+    return ok;
 }
 
 QString DescricaoFormato::filtro() const
@@ -144,23 +165,33 @@ QStringList arquivosImagem(const QString& arquivo, int paginas)
     return nomes;
 }
 
-bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato)
+bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato, QString* causa)
 {
     GravacaoSegura gravacao;
+    // A causa vem do errno da chamada que falhou: o da gravação segura, ou o que a escrita deixou.
+    const auto falha = [causa](int codigo) {
+        if (causa)
+            *causa = errosistema::causa(codigo);
+        return false;
+    };
+    const auto conclui = [&] { return gravacao.conclui() || falha(gravacao.erro()); };
     if (formato == Formato::Imagens) {
         const QStringList nomes = arquivosImagem(arquivo, static_cast<int>(documento.paginas.size()));
         for (qsizetype n = 0; n < static_cast<qsizetype>(documento.paginas.size()); ++n) {
             const QString temporario = gravacao.temporario(nomes[n]);
-            if (temporario.isEmpty() ||
-                !imagem(documento, documento.paginas[static_cast<std::size_t>(n)]).save(temporario, "PNG"))
-                return false;
+            if (temporario.isEmpty())
+                return falha(gravacao.erro());
+            errno = 0;
+            if (!imagem(documento, documento.paginas[static_cast<std::size_t>(n)]).save(temporario, "PNG"))
+                return falha(errno);
         }
-        return gravacao.conclui();
+        return conclui();
     }
     const QString temporario = gravacao.temporario(arquivo);
     if (temporario.isEmpty())
-        return false;
+        return falha(gravacao.erro());
     bool ok = false;
+    errno = 0;
     switch (formato) {
     case Formato::Pdf:
         ok = gravaPdf(documento, temporario);
@@ -175,7 +206,9 @@ bool exporta(const relatorio::Documento& documento, const QString& arquivo, Form
     case Formato::Imagens:
         break;
     }
-    return ok && gravacao.conclui();
+    if (!ok)
+        return falha(errno);
+    return conclui();
 }
 
 QString nomeProposto(const QString& titulo, const QDate& data, const QString& extensao)

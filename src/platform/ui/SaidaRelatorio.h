@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 /// Saídas de um documento montado: impressora e arquivos (PDF, HTML, XHTML, planilha XLSX, imagens PNG).
@@ -21,8 +22,20 @@ QPageLayout layoutPagina(const relatorio::Documento& documento);
 /// Grava o documento em PDF; falso quando o arquivo não pôde ser criado.
 bool salvaPdf(const relatorio::Documento& documento, const QString& arquivo);
 
-/// Mostra a caixa de impressão e imprime as páginas escolhidas; falso quando o usuário cancela.
-bool imprime(const relatorio::Documento& documento, QWidget* pai);
+enum class Impressao
+{
+    Impressa,
+    Cancelada,
+    Falhou
+};
+
+/// Mostra a caixa de impressão e imprime as páginas escolhidas. Quando a impressão falha, `falha`
+/// (quando dado) recebe a mensagem em português para o usuário.
+Impressao imprime(const relatorio::Documento& documento, QWidget* pai, QString* falha = nullptr);
+/// Imprime as páginas de `primeira` a `ultima` na impressora já escolhida; falso, com a mensagem em
+/// `falha`, quando a impressora (ou o arquivo de saída da impressão) não pôde ser usada.
+bool imprimeEm(const relatorio::Documento& documento, QPrinter& impressora, int primeira, int ultima,
+               QString* falha = nullptr);
 
 enum class Formato { Pdf, Html, Xhtml, Planilha, Imagens };
 
@@ -44,8 +57,10 @@ const DescricaoFormato& descricao(Formato formato);
 std::optional<Formato> formatoDoArquivo(const QString& arquivo);
 
 /// Grava o documento no formato, sem deixar arquivo pela metade com o nome escolhido; falso quando
-/// não foi possível gravar. Imagens: um PNG por página (ver arquivosImagem).
-bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato);
+/// não foi possível gravar, com a causa em português em `causa` quando dada. Imagens: um PNG por página
+/// (ver arquivosImagem).
+bool exporta(const relatorio::Documento& documento, const QString& arquivo, Formato formato,
+             QString* causa = nullptr);
 
 /// Resolução das imagens PNG, em pontos por polegada.
 inline constexpr int kDpiImagem = 150;

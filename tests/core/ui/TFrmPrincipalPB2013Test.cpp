@@ -105,7 +105,6 @@ TEST_F(JanelaPrincipalTest, MenuBarraDeEstadoETitulo)
     EXPECT_TRUE(janela.painel(3).startsWith(QStringLiteral("Usuário: ")));
     EXPECT_EQ(dm->MEXER, QStringLiteral("2013"));
     EXPECT_FALSE(dm->qrCliente.ativo());
-    EXPECT_EQ(QLocale().dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(msgs.caixas.empty());
 
     // Um item ligado a uma janela fica habilitado e a abre.

@@ -213,3 +213,34 @@ TEST_F(ControlesDatasetTest, MemoCompostoERecusaCaractere)
         gravador.caixas[0].texto.startsWith(QStringLiteral("O caractere \"\u4E2D\" não pode ser gravado")))
         << gravador.caixas[0].texto.toStdString();
 }
+
+// O memo ligado a um campo de 250 caracteres não aceita o 251º, nem digitado nem colado: o que o usuário
+// vê é o que vai à base, sem corte na gravação, e o aviso nomeia o campo e o tamanho.
+TEST_F(ControlesDatasetTest, MemoRecusaTextoMaiorQueOCampo)
+{
+    GravadorMensagens gravador;
+    memo->setProperty("rotulo", QStringLiteral("Descrição do Objeto"));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_TRUE(ds.acrescenta());
+    controles.atualiza();
+    memo->setFocus();
+    const QString cheio = QString(248, u'a') + QStringLiteral("\nb");
+    memo->insertPlainText(cheio);
+    QTest::keyClicks(memo, QStringLiteral("XYZ"));
+    EXPECT_EQ(memo->toPlainText(), cheio);
+    EXPECT_EQ(memo->textCursor().position(), 250);
+    memo->insertPlainText(QStringLiteral("colado"));
+    EXPECT_EQ(memo->toPlainText(), cheio);
+    EXPECT_EQ(ds.campo(QStringLiteral("DESCRICAO")), Valor(cheio));
+    QApplication::processEvents();
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].texto,
+              QStringLiteral(
+                  "\"Descrição do Objeto\" guarda no máximo 250 caracteres.\rO texto ficou como estava."));
+
+    // Apagar e digitar de novo dentro do tamanho continua valendo.
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, QStringLiteral("c"));
+    EXPECT_EQ(ds.campo(QStringLiteral("DESCRICAO")), Valor(cheio.chopped(1) + u'c'));
+}

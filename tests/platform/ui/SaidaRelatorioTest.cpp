@@ -6,14 +6,15 @@
 #include "platform/ui/PreviaRelatorio.h"
 #include "platform/ui/SaidaRelatorio.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -359,19 +360,30 @@ TEST(SaidaRelatorio, DestinoQueNaoPodeSerGravadoNaoDeixaArquivo)
 {
     const Documento doc = lancamentos();
     QTemporaryDir dir;
-    // Um nome que já é uma pasta (o temporário é gravado e não toma o nome) e uma pasta que não existe.
+    // Um nome que já é uma pasta (o temporário é gravado e não toma o nome) e uma pasta que não existe,
+    // cada um com a sua causa em português.
+    const QString pasta = QStringLiteral("há uma pasta com esse nome");
+    const QString naoExiste = QStringLiteral("o arquivo ou a pasta não existe");
     for (const saida::DescricaoFormato& f : saida::formatos()) {
         SCOPED_TRACE(f.extensao.toStdString());
+        QString causa;
         if (f.formato != saida::Formato::Imagens) {
             QDir(dir.path()).mkdir(QStringLiteral("ocupado.") + f.extensao);
-            EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("ocupado.") + f.extensao), f.formato));
+            EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("ocupado.") + f.extensao), f.formato,
+                                        &causa));
+            EXPECT_EQ(causa, pasta);
         }
-        EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("nao/existe/x.") + f.extensao), f.formato));
+        EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("nao/existe/x.") + f.extensao),
+                                    f.formato, &causa));
+        EXPECT_EQ(causa, naoExiste);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     // Imagens: a segunda página não pode ser gravada, e a primeira não fica.
     QDir(dir.path()).mkdir(QStringLiteral("folha-2.png"));
-    EXPECT_FALSE(saida::exporta(doc, dir.filePath(QStringLiteral("folha.png")), saida::Formato::Imagens));
+    QString causa;
+    EXPECT_FALSE(
+        saida::exporta(doc, dir.filePath(QStringLiteral("folha.png")), saida::Formato::Imagens, &causa));
+    EXPECT_EQ(causa, pasta);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // Pela pré-visualização: a mensagem, e nada gravado.
@@ -387,9 +399,38 @@ TEST(SaidaRelatorio, DestinoQueNaoPodeSerGravadoNaoDeixaArquivo)
     PreviaRelatorio::instalaEscolhaArquivo(anterior);
     ASSERT_EQ(gravador.caixas.size(), 1u);
     EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
-    EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(alvo));
+    EXPECT_EQ(
+        gravador.caixas[0].texto,
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\": há uma pasta com esse nome.").arg(alvo));
     EXPECT_EQ(gravador.caixas[0].icone, mensagem::Icone::Aviso);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A impressão que não pôde ser feita (aqui, para um arquivo numa pasta que não existe) volta falsa com a
+// mensagem em português, em vez de parecer impressa; a que pode ser feita imprime as páginas escolhidas.
+TEST(SaidaRelatorio, ImpressaoQueFalhaDizPorQue)
+{
+    const Documento doc = duasPaginas();
+    QTemporaryDir dir;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setPageLayout(saida::layoutPagina(doc));
+    const QString ruim = dir.filePath(QStringLiteral("nao/existe/anexo.pdf"));
+    impressora.setOutputFileName(ruim);
+    QString falha;
+    EXPECT_FALSE(saida::imprimeEm(doc, impressora, 1, 2, &falha));
+    EXPECT_EQ(falha,
+              QStringLiteral("Não foi possível gravar o arquivo \"%1\": o arquivo ou a pasta não existe.")
+                  .arg(ruim));
+
+    const QString bom = dir.filePath(QStringLiteral("anexo.pdf"));
+    impressora.setOutputFileName(bom);
+    falha.clear();
+    EXPECT_TRUE(saida::imprimeEm(doc, impressora, 2, 2, &falha));
+    EXPECT_TRUE(falha.isEmpty());
+    QFile pdf(bom);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
 TEST(SaidaRelatorio, ArquivoSubstituidoSoNoFim)
