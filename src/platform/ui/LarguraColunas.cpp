@@ -19,9 +19,10 @@ LarguraColunas* LarguraColunas::aplica(QAbstractItemView* grade)
     return regra;
 }
 
-LarguraColunas::LarguraColunas(QAbstractItemView* grade) : QObject(grade), m_grade(grade)
+LarguraColunas::LarguraColunas(QAbstractItemView* grade)
+    : QObject(grade), m_grade(grade), m_areaVisivel(grade->viewport())
 {
-    grade->viewport()->installEventFilter(this);
+    m_areaVisivel->installEventFilter(this);
 }
 
 void LarguraColunas::ligaModelo()
@@ -135,7 +136,9 @@ void LarguraColunas::reparte()
 
 bool LarguraColunas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_grade->viewport()) {
+    // Na destruição da grade a área visível ainda recebe eventos (fechar, esconder) quando a grade já
+    // não é mais uma QAbstractItemView: então não há o que medir.
+    if (objeto == m_areaVisivel && qobject_cast<QAbstractItemView*>(static_cast<QObject*>(m_grade))) {
         if (evento->type() == QEvent::Resize)
             reparte();
         else if (evento->type() == QEvent::ToolTip)

@@ -39,6 +39,7 @@ private:
     bool mostraDica(QEvent* evento);
 
     QAbstractItemView* m_grade;
+    QWidget* m_areaVisivel; ///< a área visível da grade, onde o filtro está
     QPointer<QAbstractItemModel> m_modelo;
     std::vector<int> m_titulo;  ///< largura que o título de cada coluna pede (0: coluna escondida)
     std::vector<int> m_precisa; ///< largura que o título e o conteúdo pedem
