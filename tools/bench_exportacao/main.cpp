@@ -20,12 +20,15 @@
 // partes: a numeração (do título do arquivo até ele ser mostrado de novo, depois de numerar) e a listagem.
 //
 // uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] [--guarda PASTA]
+//                        [--compara-limpeza]
 //   empenhos_no_mes  empenhos no mês exportado (padrão 25000; até 100000)
 //   --pares N        pares medidos por tamanho (padrão 5)
 //   --mes M          mês exportado (padrão 3)
 //   --outros P       cada um dos outros meses recebe P % dos empenhos do mês (padrão 25)
 //   --so-um          mede só o tamanho pedido
 //   --guarda PASTA   guarda na pasta os arquivos escritos no aquecimento (para comparar versões)
+//   --compara-limpeza  cada par roda também sem a limpeza dos registradores vetoriais antes das chamadas ao
+//                    motor (as duas variantes alternam a ordem de um par ao outro) e mostra a razão
 
 #include "MunicipioGrande.h"
 #include "core/BaseDados.h"
@@ -66,6 +69,7 @@ struct Opcoes
     int mes = 3;
     int outros = 25;
     bool soUm = false;
+    bool comparaLimpeza = false;
     bool filho = false;    // execução de um tamanho só, chamada pelo próprio programa
     QString copiaArquivos; // pasta onde guardar os arquivos do aquecimento (para comparar versões)
 };
@@ -265,13 +269,15 @@ int mede(const Opcoes& o)
     }
 
     std::vector<double> tExp, tCru, razoes, tNumeracao, tListagem;
+    std::vector<double> tExpSem, tCruSem, ganhoExp, ganhoCru; // sem a limpeza; ganho: sem / com
     medicao::ClienteCru::Totais totais;
-    for (int i = 0; i < o.pares; ++i) {
+    // Um par (exportação, cliente cru); `principal`: o par que entra nas medianas da numeração.
+    auto par = [&](bool principal, double& te, double& tc) {
         tiraNumeros();
-        const double te = exporta(false);
-        if (visao.numeracaoMs >= 0)
+        te = exporta(false);
+        if (principal && visao.numeracaoMs >= 0)
             tNumeracao.push_back(static_cast<double>(visao.numeracaoMs));
-        if (visao.listagemMs >= 0)
+        if (principal && visao.listagemMs >= 0)
             tListagem.push_back(static_cast<double>(visao.listagemMs));
         tiraNumeros();
         QElapsedTimer t;
@@ -280,13 +286,43 @@ int mede(const Opcoes& o)
             medicao::ClienteCru cru(cred);
             totais = cru.roda(comandos);
         }
-        const double tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        tc = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    };
+    for (int i = 0; i < o.pares; ++i) {
+        double te = 0, tc = 0, teSem = 0, tcSem = 0;
+        auto semLimpeza = [&] {
+            const bool antes = medicao::limpaRegistradoresVetoriais(false);
+            par(false, teSem, tcSem);
+            medicao::limpaRegistradoresVetoriais(antes);
+        };
+        const bool semPrimeiro = o.comparaLimpeza && i % 2 == 1;
+        if (semPrimeiro)
+            semLimpeza();
+        par(true, te, tc);
+        if (o.comparaLimpeza && !semPrimeiro)
+            semLimpeza();
         tExp.push_back(te);
         tCru.push_back(tc);
         razoes.push_back(tc > 0 ? te / tc : 0);
         saida << "par " << i + 1 << ": exportação " << QString::number(te, 'f', 3) << " s, cliente cru "
-              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3)
-              << Qt::endl;
+              << QString::number(tc, 'f', 3) << " s, razão " << QString::number(razoes.back(), 'f', 3);
+        if (o.comparaLimpeza) {
+            tExpSem.push_back(teSem);
+            tCruSem.push_back(tcSem);
+            ganhoExp.push_back(te > 0 ? teSem / te : 0);
+            ganhoCru.push_back(tc > 0 ? tcSem / tc : 0);
+            saida << "; sem a limpeza: exportação " << QString::number(teSem, 'f', 3) << " s, cliente cru "
+                  << QString::number(tcSem, 'f', 3) << " s";
+        }
+        saida << Qt::endl;
+    }
+    if (o.comparaLimpeza) {
+        saida << "limpeza dos registradores vetoriais, medianas de " << o.pares << " pares (sem / com a limpeza, "
+              << "acima de 1: a limpeza ganha): exportação " << QString::number(mediana(tExpSem), 'f', 3) << " / "
+              << QString::number(mediana(tExp), 'f', 3) << " s, razão por par "
+              << QString::number(mediana(ganhoExp), 'f', 3) << "; cliente cru "
+              << QString::number(mediana(tCruSem), 'f', 3) << " / " << QString::number(mediana(tCru), 'f', 3)
+              << " s, razão por par " << QString::number(mediana(ganhoCru), 'f', 3) << Qt::endl;
     }
     saida << "arquivos de 100 ms ou mais (último par), com o pico de memória de cada um (na primeira):"
           << Qt::endl;
@@ -383,6 +419,8 @@ int main(int argc, char** argv)
             o.outros = std::max(0, proximo), ++i;
         else if (a == u"--so-um")
             o.soUm = true;
+        else if (a == u"--compara-limpeza")
+            o.comparaLimpeza = true;
         else if (a == u"--filho")
             o.filho = true;
         else if (a == u"--guarda" && i + 1 < args.size())
@@ -391,7 +429,7 @@ int main(int argc, char** argv)
             o.empenhos = a.toInt();
         else {
             saida << "uso: bench_exportacao [empenhos_no_mes] [--pares N] [--mes M] [--outros P] [--so-um] "
-                     "[--guarda PASTA]"
+                     "[--guarda PASTA] [--compara-limpeza]"
                   << Qt::endl;
             return 2;
         }
@@ -411,6 +449,8 @@ int main(int argc, char** argv)
                                QStringLiteral("--outros"), QString::number(o.outros)};
         if (!o.copiaArquivos.isEmpty())
             argumentos << QStringLiteral("--guarda") << o.copiaArquivos;
+        if (o.comparaLimpeza)
+            argumentos << QStringLiteral("--compara-limpeza");
         p.start(app.applicationFilePath(), argumentos);
         QList<double> resumo;
         while (p.state() != QProcess::NotRunning || p.canReadLine()) {

@@ -141,6 +141,7 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
                 Base& b = m_estado->base(st, ex);
                 fb::ComandoPreparado& p = m_estado->prepara(st, b, ex.sql);
                 p.mensagem->monta(st, b.att, b.tr, ex.parametros);
+                fb::preparaChamadaAoMotor();
                 // Todas as linhas lidas para o mesmo buffer, nenhuma decodificada.
                 p.roda(st, b.tr, [&totais] { ++totais.linhas; });
                 if (ex.transacao == 0)
@@ -157,6 +158,18 @@ ClienteCru::Totais ClienteCru::roda(const std::vector<ExecucaoRegistrada>& execu
         throw;
     }
     return totais;
+}
+
+bool limpaRegistradoresVetoriais(bool ligada)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+#else
+    const bool avx = false;
+#endif
+    const bool antes = fb::g_limpaRegistradores;
+    fb::g_limpaRegistradores = ligada && avx;
+    return antes;
 }
 
 } // namespace medicao

@@ -42,4 +42,9 @@ private:
     std::unique_ptr<Estado> m_estado;
 };
 
+/// Liga ou desliga, para comparar, a limpeza dos registradores vetoriais antes de cada chamada ao motor (na
+/// camada de banco e no cliente cru); ligada de início quando o processador tem AVX. Devolve se estava
+/// ligada. Sem AVX ela fica desligada.
+bool limpaRegistradoresVetoriais(bool ligada);
+
 } // namespace medicao

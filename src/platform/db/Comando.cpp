@@ -302,6 +302,7 @@ template <class F> auto Comando::roda(F corpo)
         fb::Status st;
         Preparado& p = prepara(tr);
         p.mensagem->monta(st, e.att, tr, m_parametros);
+        fb::preparaChamadaAoMotor();
         return corpo(st, e.att, tr, p);
     };
     try {

@@ -41,6 +41,7 @@ struct ComandoPreparado
         Firebird::IResultSet* rs = stmt->openCursor(&st, tr, meta, mensagem->dados(), saida, 0);
         try {
             for (;;) {
+                preparaChamadaAoMotor();
                 if (rs->fetchNext(&st, buf) != Firebird::IStatus::RESULT_OK)
                     break;
                 porLinha();

@@ -22,6 +22,15 @@ QString raizFirebird()
 
 namespace fb {
 
+#if defined(__x86_64__) && defined(__GNUC__)
+bool g_limpaRegistradores = [] {
+    __builtin_cpu_init(); // antes do main, a detecção ainda não rodou
+    return __builtin_cpu_supports("avx") != 0;
+}();
+#else
+bool g_limpaRegistradores = false;
+#endif
+
 void inicializa()
 {
     // O cliente lê a sua raiz (e nela o firebird.conf) no primeiro uso: a variável vem antes. Uma

@@ -27,6 +27,22 @@ struct EstadoConexao
 
 namespace fb {
 
+/// Antes de entrar no motor: zera a metade alta dos registradores vetoriais. As cópias de memória e as
+/// conversões de texto do nosso lado (biblioteca C, Qt) usam instruções AVX e podem deixá-la suja; o
+/// motor, compilado para SSE, roda então cada instrução vetorial com a penalidade da mistura (medido:
+/// uma leitura grande levava um quarto a mais entre conversões nossas do que seguida). Sem AVX, nada.
+/// Ligada quando o processador tem AVX; a medição a desliga para comparar.
+/// Caso que a justifica: `bench_exportacao 50000 --so-um --compara-limpeza` (exportação 3 % mais lenta sem ela).
+extern bool g_limpaRegistradores;
+inline void preparaChamadaAoMotor()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_limpaRegistradores)
+        asm volatile("vzeroupper" ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                     "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#endif
+}
+
 /// Conjunto de caracteres OCTETS: bytes que o banco não converte.
 constexpr unsigned kCharsetOctets = 1;
 
