@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -168,32 +167,16 @@ int main(int argc, char** argv)
     std::vector<std::pair<int, QList<double>>> resumos;
     for (const int n : o.soUm ? std::vector<int>{o.empenhos} : std::vector<int>{o.empenhos, 2 * o.empenhos}) {
         out << "== anexo I, " << n << " empenhos no mês " << o.mes << " ==" << Qt::endl;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(app.applicationFilePath(),
-                {QString::number(n), QStringLiteral("--filho"), QStringLiteral("--mes"), QString::number(o.mes),
-                 QStringLiteral("--outros"), QString::number(o.outros)});
-        QList<double> resumo;
-        while (p.state() != QProcess::NotRunning || p.canReadLine()) {
-            if (!p.canReadLine() && !p.waitForReadyRead(1000))
-                continue;
-            while (p.canReadLine()) {
-                const QString l = QString::fromUtf8(p.readLine());
-                if (l.startsWith(QStringLiteral("RESUMO "))) {
-                    for (const QString& x : l.mid(7).split(u' ', Qt::SkipEmptyParts))
-                        resumo << x.toDouble();
-                } else {
-                    out << l;
-                }
-            }
-            out.flush();
-        }
-        p.waitForFinished(-1);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || resumo.size() < 5) {
+        const auto resumo = municipio_grande::rodaFilho(
+            app.applicationFilePath(),
+            {QString::number(n), QStringLiteral("--filho"), QStringLiteral("--mes"), QString::number(o.mes),
+             QStringLiteral("--outros"), QString::number(o.outros)},
+            out, 5);
+        if (!resumo) {
             out << "a medição de " << n << " empenhos falhou" << Qt::endl;
             return 1;
         }
-        resumos.emplace_back(n, resumo);
+        resumos.emplace_back(n, *resumo);
     }
     if (resumos.size() == 2) {
         const QList<double>& a = resumos[0].second;

@@ -51,7 +51,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -441,8 +440,6 @@ int main(int argc, char** argv)
     std::vector<std::pair<int, QList<double>>> resumos;
     for (const int n : o.soUm ? std::vector<int>{o.empenhos} : std::vector<int>{o.empenhos, 2 * o.empenhos}) {
         saida << "== " << n << " empenhos no mês " << o.mes << " ==" << Qt::endl;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList argumentos{QString::number(n),         QStringLiteral("--filho"),
                                QStringLiteral("--pares"),  QString::number(o.pares),
                                QStringLiteral("--mes"),    QString::number(o.mes),
@@ -451,28 +448,12 @@ int main(int argc, char** argv)
             argumentos << QStringLiteral("--guarda") << o.copiaArquivos;
         if (o.comparaLimpeza)
             argumentos << QStringLiteral("--compara-limpeza");
-        p.start(app.applicationFilePath(), argumentos);
-        QList<double> resumo;
-        while (p.state() != QProcess::NotRunning || p.canReadLine()) {
-            if (!p.canReadLine() && !p.waitForReadyRead(1000))
-                continue;
-            while (p.canReadLine()) {
-                const QString l = QString::fromUtf8(p.readLine());
-                if (l.startsWith(QStringLiteral("RESUMO "))) {
-                    for (const QString& x : l.mid(7).split(u' ', Qt::SkipEmptyParts))
-                        resumo << x.toDouble();
-                } else {
-                    saida << l;
-                }
-            }
-            saida.flush();
-        }
-        p.waitForFinished(-1);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || resumo.size() < 4) {
+        const auto resumo = municipio_grande::rodaFilho(app.applicationFilePath(), argumentos, saida, 4);
+        if (!resumo) {
             saida << "a medição de " << n << " empenhos falhou" << Qt::endl;
             return 1;
         }
-        resumos.emplace_back(n, resumo);
+        resumos.emplace_back(n, *resumo);
     }
     if (resumos.size() == 2) {
         const QList<double>& a = resumos[0].second;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QTextStream>
 
 namespace municipio_grande {
 
@@ -201,6 +203,33 @@ double picoMemoriaMb()
 double memoriaMb()
 {
     return statusMb("VmRSS:");
+}
+
+std::optional<QList<double>> rodaFilho(const QString& programa, const QStringList& argumentos, QTextStream& saida,
+                                       qsizetype minimo)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programa, argumentos);
+    QList<double> resumo;
+    while (p.state() != QProcess::NotRunning || p.canReadLine()) {
+        if (!p.canReadLine() && !p.waitForReadyRead(1000))
+            continue;
+        while (p.canReadLine()) {
+            const QString l = QString::fromUtf8(p.readLine());
+            if (l.startsWith(QStringLiteral("RESUMO "))) {
+                for (const QString& x : l.mid(7).split(u' ', Qt::SkipEmptyParts))
+                    resumo << x.toDouble();
+            } else {
+                saida << l;
+            }
+        }
+        saida.flush();
+    }
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || resumo.size() < minimo)
+        return std::nullopt;
+    return resumo;
 }
 
 } // namespace municipio_grande

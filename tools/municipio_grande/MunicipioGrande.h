@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
 
 /// O município grande das medições: a base de demonstração com as cadeias da despesa (empenho,
 /// liquidação, nota, ordem de pagamento, rateios, retenções) copiadas muitas vezes, cada cópia com as
@@ -32,5 +38,11 @@ bool zeraPicoMemoria();
 double picoMemoriaMb();
 /// Memória residente do processo agora, em MB.
 double memoriaMb();
+
+/// Roda a medição de um tamanho num processo filho (`programa` com `argumentos`): as linhas que ele
+/// escreve passam a `saida`, menos a linha "RESUMO n1 n2 ...", cujos números volta. Nada quando o filho
+/// falha ou o resumo tem menos de `minimo` números.
+std::optional<QList<double>> rodaFilho(const QString& programa, const QStringList& argumentos, QTextStream& saida,
+                                       qsizetype minimo);
 
 } // namespace municipio_grande
