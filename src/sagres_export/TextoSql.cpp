@@ -26,7 +26,9 @@ ConsultaSql ComandoEntidade::consulta(const EntidadeExportada& entidade, std::ve
         const auto antesDaCondicao =
             std::min(static_cast<std::size_t>(std::count(antes.begin(), antes.end(), '?')), c.valores.size());
         c.sql += QStringLiteral(" AND ") + texto(apelido) + u'.' + texto(coluna) + QStringLiteral(" = ?");
-        c.valores.insert(c.valores.begin() + static_cast<std::ptrdiff_t>(antesDaCondicao), Valor(*entidade));
+        c.valores.emplace_back(*entidade);
+        std::rotate(c.valores.begin() + static_cast<std::ptrdiff_t>(antesDaCondicao), c.valores.end() - 1,
+                    c.valores.end());
     }
     c.sql += texto(depois);
     return c;

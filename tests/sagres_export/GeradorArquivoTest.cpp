@@ -55,10 +55,10 @@ protected:
         for (int i = linhas.quantidade() - 1; i >= 0; --i) {
             if (!fica(linhas, i))
                 continue;
-            std::vector<Valor> valores;
+            std::vector<Valor> linha;
             for (std::size_t c = 0; c < linhas.campos().size(); ++c)
-                valores.push_back(linhas.valor(i, static_cast<int>(c)));
-            novas.adicionaLinha(std::move(valores));
+                linha.push_back(linhas.valor(i, static_cast<int>(c)));
+            novas.adicionaLinha(std::move(linha));
         }
         linhas = std::move(novas);
     }

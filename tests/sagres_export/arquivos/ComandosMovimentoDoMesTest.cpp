@@ -279,8 +279,8 @@ protected:
 TEST_F(ComandosMovimentoDoMesDemonstracao, AbrilEDezembroDaDemonstracao)
 {
     const QDate abril(2013, 4, 1), fimAbril(2013, 4, 30), maio(2013, 5, 1);
-    auto emOrdem = [](const ConsultaSql& c) {
-        const Dataset d = dm->Conexao.consulta(c.sql, c.valores);
+    auto emOrdem = [](const ConsultaSql& consulta) {
+        const Dataset d = dm->Conexao.consulta(consulta.sql, consulta.valores);
         QStringList r;
         for (int l = 0; l < d.quantidade(); ++l) {
             QStringList colunas;
