@@ -46,8 +46,7 @@ QPushButton* botao(const QString& texto, const QString& nome, QWidget* pai)
 struct Coluna
 {
     const char* campo;
-    const char* titulo;
-    int largura; // caracteres, na tela de origem; a grade mede as colunas pelo título e pelo conteúdo
+    const char* titulo; // a largura vem da regra comum das grades (título e conteúdo)
 };
 
 } // namespace
@@ -322,20 +321,20 @@ void TFM9::configuraGrade()
     std::vector<Coluna> colunas;
     switch (m_logica->aba()) {
     case AbaRelacionamento::Orcamentaria:
-        colunas = {{"EXP_TCE", "TCE", 4}, {"COD_TCE", "PLANO TCE [F2]", 18}, {"CODRE", "COD RECEITA", 18},
-                   {"FICHA", "FICHA", 8}, {"NOMRE", "NOME RECEITA", 77}};
+        colunas = {{"EXP_TCE", "TCE"}, {"COD_TCE", "PLANO TCE [F2]"}, {"CODRE", "COD RECEITA"},
+                   {"FICHA", "FICHA"}, {"NOMRE", "NOME RECEITA"}};
         break;
     case AbaRelacionamento::Deducao:
-        colunas = {{"COD_TCE", "PLANO TCE [F2]", 18}, {"CODRE", "REFERÊNCIA", 18}, {"FICHA", "FICHA", 10},
-                   {"NOMRE", "NOME RECEITA", 80}};
+        colunas = {{"COD_TCE", "PLANO TCE [F2]"}, {"CODRE", "REFERÊNCIA"}, {"FICHA", "FICHA"},
+                   {"NOMRE", "NOME RECEITA"}};
         break;
     case AbaRelacionamento::ReceitaExtra:
-        colunas = {{"EXP_TCE", "TCE", 4},    {"COD_TCE", "PLANO TCE [F2]", 18}, {"BALCOEMP", "BALCOEMP", 18},
-                   {"FICHA", "FICHA", 10},   {"NOMRE", "NOME RECEITA", 59},     {"CODRE", "COD RECEITA", 15}};
+        colunas = {{"EXP_TCE", "TCE"}, {"COD_TCE", "PLANO TCE [F2]"}, {"BALCOEMP", "BALCOEMP"},
+                   {"FICHA", "FICHA"}, {"NOMRE", "NOME RECEITA"}, {"CODRE", "COD RECEITA"}};
         break;
     case AbaRelacionamento::DespesaExtra:
-        colunas = {{"EXP_TCE", "TCE", 4},  {"COD_TCE", "PLANO TCE [F2]", 18}, {"BALCOEMP", "BALCOEMP", 18},
-                   {"FICHA", "FICHA", 10}, {"NOME", "NOME", 59},              {"CODLO", "COD DESPESA", 15}};
+        colunas = {{"EXP_TCE", "TCE"}, {"COD_TCE", "PLANO TCE [F2]"}, {"BALCOEMP", "BALCOEMP"},
+                   {"FICHA", "FICHA"}, {"NOME", "NOME"}, {"CODLO", "COD DESPESA"}};
         break;
     }
     QStringList campos;

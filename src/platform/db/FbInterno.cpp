@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace db {
 
@@ -140,12 +139,8 @@ void lanca(const Firebird::FbException& e, const QString& contexto)
         v += v[0] == isc_arg_cstring ? 3 : 2;
     }
     // Na mensagem, o nome de um arquivo vem em UTF-8 e um valor da base em Windows-1252.
-    const QByteArray bytes(buf);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = doBanco(bytes);
-    ErroBanco erro(texto, QString::fromLatin1(sqlstate), codigo, contexto);
+    ErroBanco erro(win1252::decodificaUtf8OuWin1252(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo,
+                   contexto);
     erro.defineDetalhes(std::move(codigos), erroSistema);
     throw erro;
 }

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -69,13 +68,12 @@ void ArquivoIni::carrega()
     } else {
         const bool soAscii =
             std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; });
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        texto = utf8.decode(bytes);
-        if (soAscii || utf8.hasError()) {
+        if (!soAscii && win1252::utf8Valido(bytes)) {
+            m_codificacao = Codificacao::Utf8;
+            texto = QString::fromUtf8(bytes);
+        } else {
             m_codificacao = Codificacao::Windows1252;
             texto = win1252::decodifica(bytes);
-        } else {
-            m_codificacao = Codificacao::Utf8;
         }
     }
     QStringList linhas = texto.split(u'\n');

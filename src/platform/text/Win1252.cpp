@@ -1,5 +1,7 @@
 #include "platform/text/Win1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace win1252 {
@@ -93,6 +95,20 @@ QString naoRepresentaveis(const QString& texto)
         i += n - 1;
     }
     return fora;
+}
+
+bool utf8Valido(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(bytes); // a decodificação só acontece ao virar QString
+    return !utf8.hasError();
+}
+
+QString decodificaUtf8OuWin1252(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(bytes);
+    return utf8.hasError() ? decodifica(bytes) : texto;
 }
 
 } // namespace win1252

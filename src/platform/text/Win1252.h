@@ -10,6 +10,12 @@ namespace win1252 {
 QString decodifica(const QByteArray& bytes);
 QString decodifica(const char* bytes, qsizetype n);
 
+/// Verdadeiro quando os bytes formam UTF-8 válido (bytes só ASCII também formam).
+bool utf8Valido(const QByteArray& bytes);
+/// Bytes de origem incerta: UTF-8 válido é lido como UTF-8; o resto, como Windows-1252 (um texto
+/// Windows-1252 com acentos quase nunca forma UTF-8 válido).
+QString decodificaUtf8OuWin1252(const QByteArray& bytes);
+
 /// Codifica em Windows-1252; um texto com acentos combinantes é composto antes (NFC), de modo que
 /// "E" seguido do acento agudo combinante vira o byte de "É"; um caractere que nem assim tem
 /// representação vira `substituto`.

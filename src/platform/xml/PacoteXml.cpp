@@ -306,9 +306,7 @@ QString decodifica(const QByteArray& bytes)
         return outro.decode(bytes);
     }
 
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(bytes);
-    return utf8.hasError() ? win1252::decodifica(bytes) : texto;
+    return win1252::decodificaUtf8OuWin1252(bytes);
 }
 
 void le(Dataset& destino, const QByteArray& bytes)
