@@ -200,9 +200,9 @@ Valor decodifica(fb::Status& st, IAttachment* att, ITransaction* tr, const Colun
     case SQL_TYPE_DATE:
         return Valor(fb::dataDe(le<ISC_DATE>(p)));
     case SQL_TYPE_TIME:
-        return Valor(fb::horaDe(le<ISC_TIME>(p)));
+        return fb::horaDe(le<ISC_TIME>(p));
     case SQL_TIMESTAMP:
-        return Valor(fb::dataHoraDe(le<ISC_TIMESTAMP>(p)));
+        return fb::dataHoraDe(le<ISC_TIMESTAMP>(p));
     case SQL_BOOLEAN:
         return Valor(*p != 0);
     case SQL_BLOB: {

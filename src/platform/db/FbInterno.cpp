@@ -1,5 +1,6 @@
 #include "platform/db/FbInterno.h"
 
+#include "platform/db/Transacao.h"
 #include "platform/files/CaminhoLocal.h"
 #include "platform/text/Win1252.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <atomic>
 
 namespace db {
 
@@ -62,10 +65,25 @@ Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
     return iniciaTransacao(e.att);
 }
 
+namespace {
+std::atomic<int> g_esperaTrava{kEsperaTravaSegundos};
+} // namespace
+
 Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
 {
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_wait};
+    // O tempo vai como inteiro de quatro bytes, o byte menos significativo primeiro.
+    const auto espera = static_cast<quint32>(g_esperaTrava.load());
+    const unsigned char tpb[] = {isc_tpb_version3,
+                                 isc_tpb_write,
+                                 isc_tpb_read_committed,
+                                 isc_tpb_rec_version,
+                                 isc_tpb_wait,
+                                 isc_tpb_lock_timeout,
+                                 4,
+                                 static_cast<unsigned char>(espera & 0xFFu),
+                                 static_cast<unsigned char>((espera >> 8) & 0xFFu),
+                                 static_cast<unsigned char>((espera >> 16) & 0xFFu),
+                                 static_cast<unsigned char>((espera >> 24) & 0xFFu)};
     Status st;
     try {
         return att->startTransaction(&st, sizeof tpb, tpb);
@@ -99,9 +117,9 @@ ISC_DATE dataPara(const QDate& d)
     return static_cast<ISC_DATE>(d.toJulianDay() - kDiaJulianoDaDataZero);
 }
 
-ISC_TIME horaPara(const QTime& t)
+ISC_TIME horaPara(const QTime& t, int decimosDeMilesimo)
 {
-    return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10;
+    return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10 + static_cast<ISC_TIME>(decimosDeMilesimo);
 }
 
 QDate dataDe(ISC_DATE d)
@@ -109,16 +127,16 @@ QDate dataDe(ISC_DATE d)
     return QDate::fromJulianDay(d + kDiaJulianoDaDataZero);
 }
 
-QTime horaDe(ISC_TIME t)
+Valor horaDe(ISC_TIME t)
 {
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / 10));
+    return Valor(QTime::fromMSecsSinceStartOfDay(static_cast<int>(t / 10)), static_cast<int>(t % 10));
 }
 
-QDateTime dataHoraDe(const ISC_TIMESTAMP& ts)
+Valor dataHoraDe(const ISC_TIMESTAMP& ts)
 {
     const qint64 ms = (ts.timestamp_date + kDiaJulianoDaDataZero - kDiaJulianoDe1970) * kMsPorDia +
                       ts.timestamp_time / 10;
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return Valor(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC), static_cast<int>(ts.timestamp_time % 10));
 }
 
 void lanca(const Firebird::FbException& e, const QString& contexto)
@@ -165,4 +183,10 @@ QByteArray localizacao(const QString& banco)
 }
 
 } // namespace fb
+
+int defineEsperaTrava(int segundos)
+{
+    return fb::g_esperaTrava.exchange(segundos);
+}
+
 } // namespace db

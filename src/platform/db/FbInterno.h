@@ -3,6 +3,7 @@
 // Uso interno da camada de banco: só os arquivos desta pasta (e o cliente cru da medição, em tools/medicao)
 // incluem os cabeçalhos do Firebird.
 
+#include "platform/base/Valor.h"
 #include "platform/db/Credenciais.h"
 #include "platform/db/ErroBanco.h"
 
@@ -66,8 +67,8 @@ private:
     Firebird::ThrowStatusWrapper m_wrapper;
 };
 
-/// Inicia uma transação com as definições do programa: read committed, record version, wait. Lança
-/// ErroBanco quando não consegue.
+/// Inicia uma transação com as definições do programa: read committed, record version, wait, com a
+/// espera pela trava de outra transação limitada (esperaTrava()). Lança ErroBanco quando não consegue.
 Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
 Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
 
@@ -76,12 +77,13 @@ Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
 Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset);
 
 /// Data e hora no formato do banco, e de volta. A data e hora volta em UTC: a hora de parede como gravada
-/// (no fuso local, a meia-noite de início do horário de verão não existe e o valor ficaria inválido).
+/// (no fuso local, a meia-noite de início do horário de verão não existe e o valor ficaria inválido). A
+/// hora do banco vai a décimos de milésimo de segundo: o que passa dos milésimos do Qt segue no Valor.
 ISC_DATE dataPara(const QDate& d);
-ISC_TIME horaPara(const QTime& t);
+ISC_TIME horaPara(const QTime& t, int decimosDeMilesimo = 0);
 QDate dataDe(ISC_DATE d);
-QTime horaDe(ISC_TIME t);
-QDateTime dataHoraDe(const ISC_TIMESTAMP& ts);
+Valor horaDe(ISC_TIME t);
+Valor dataHoraDe(const ISC_TIMESTAMP& ts);
 
 /// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
 [[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);

@@ -192,11 +192,11 @@ void MensagemEntrada::monta(Status& st, IAttachment* att, ITransaction* tr, cons
             escreve(p, dataPara(std::get<QDate>(d)));
             break;
         case SQL_TYPE_TIME:
-            escreve(p, horaPara(std::get<QTime>(d)));
+            escreve(p, horaPara(std::get<QTime>(d), v.decimosDeMilesimo()));
             break;
         case SQL_TIMESTAMP: {
             const QDateTime& dt = std::get<QDateTime>(d);
-            escreve(p, ISC_TIMESTAMP{dataPara(dt.date()), horaPara(dt.time())});
+            escreve(p, ISC_TIMESTAMP{dataPara(dt.date()), horaPara(dt.time(), v.decimosDeMilesimo())});
             break;
         }
         default: // SQL_VARYING

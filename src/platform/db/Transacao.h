@@ -10,8 +10,18 @@ class ITransaction;
 
 namespace db {
 
-/// Transação read committed, record version, wait. Só confirma com commit(); sair do escopo sem ele
-/// desfaz. Enquanto ativa, é a transação dos comandos da conexão.
+/// Quanto uma transação espera, em segundos, pelo registro que outra transação alterou e ainda não
+/// confirmou. Passado o tempo, o comando falha (isc_lock_timeout) e a gravação recusa o registro como num
+/// conflito, em vez de a janela ficar parada à espera do outro usuário.
+inline constexpr int kEsperaTravaSegundos = 10;
+
+/// Troca a espera das transações que começarem daqui em diante e devolve a anterior. Só os testes a
+/// trocam, para não esperar kEsperaTravaSegundos a cada caso.
+int defineEsperaTrava(int segundos);
+
+/// Transação read committed, record version, wait, com a espera pela trava limitada. Só confirma com
+/// commit(); sair do escopo sem ele desfaz. Enquanto ativa, é a transação dos comandos da conexão (também
+/// a própria que um comando abre fora de transação).
 class Transacao
 {
 public:

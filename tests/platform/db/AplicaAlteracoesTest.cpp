@@ -3,6 +3,9 @@
 #include "platform/db/ConsultaSql.h"
 #include "platform/db/Transacao.h"
 
+#include "EsperaTravaCurta.h"
+
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,4 +207,79 @@ TEST_F(AplicaAlteracoesTest, GravaAceitasENuncaEntraNaTransacaoDeOutro)
     EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(2, "B"), QStringLiteral("BOM"));
     EXPECT_EQ(ds.pendentes(), 0);
+}
+
+// Outro usuário alterou o registro e não confirma nunca: a gravação não fica parada à espera dele. Passada
+// a espera da trava, o registro é recusado como num conflito, nada fica na base e as edições ficam.
+TEST_F(AplicaAlteracoesTest, TravaQueNuncaSeSoltaRecusaDepoisDaEspera)
+{
+    {
+        db::Transacao tr(c);
+        EXPECT_EQ(c.consulta(QStringLiteral("SELECT MON$LOCK_TIMEOUT AS ESPERA FROM MON$TRANSACTIONS "
+                                            "WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"))
+                      .campo(QStringLiteral("ESPERA"))
+                      .inteiro(),
+                  db::kEsperaTravaSegundos)
+            << "a espera do programa vai para a transação";
+    }
+
+    const EsperaTravaCurta espera(1);
+    db::Transacao dele(outra);
+    outra.executa(QStringLiteral("UPDATE T SET B = 'dele' WHERE ID = 2"));
+    altera(1, "A", QStringLiteral("aceita"));
+    altera(2, "B", QStringLiteral("meu"));
+    for (const db::SeRecusar regra : {db::SeRecusar::DesfazTudo, db::SeRecusar::GravaAceitas}) {
+        SCOPED_TRACE(static_cast<int>(regra));
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(grava(regra), 1);
+        EXPECT_LT(relogio.elapsed(), 8000) << "desistiu passada a espera encurtada";
+        EXPECT_EQ(mensagens(), QStringList{db::kRegistroAlteradoOuExcluido});
+        EXPECT_FALSE(c.emTransacao());
+    }
+    EXPECT_EQ(ds.pendentes(), 1) << "a recusada fica pendente";
+    dele.rollback();
+    EXPECT_EQ(valor(1, "A"), QStringLiteral("aceita")) << "a aceita foi gravada pela segunda regra";
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("b2"));
+    EXPECT_EQ(grava(), 0);
+    EXPECT_EQ(valor(2, "B"), QStringLiteral("meu"));
+}
+
+// O Firebird guarda a hora a décimos de milésimo de segundo: o valor lido volta exatamente, como chave e
+// como original de uma coluna alterada, e a gravação o encontra.
+TEST_F(AplicaAlteracoesTest, DataHoraComDecimosDeMilesimoVoltaExataEEncontraORegistro)
+{
+    c.executa(QStringLiteral("CREATE TABLE MOV (QUANDO TIMESTAMP NOT NULL PRIMARY KEY, HORA TIME, "
+                             "VISTO TIMESTAMP, OBS VARCHAR(10))"));
+    c.executa(QStringLiteral("INSERT INTO MOV VALUES ('2013-02-01 08:05:09.2501', '23:59:59.9999', "
+                             "'2013-12-31 23:59:59.9999', 'lido')"));
+    db::ConsultaSql mov(c, QStringLiteral("SELECT QUANDO, HORA, VISTO, OBS FROM MOV"));
+    mov.abre();
+    ASSERT_EQ(mov.quantidade(), 1);
+    const Valor quando = mov.campo(QStringLiteral("QUANDO"));
+    EXPECT_EQ(quando.dataHora(), QDateTime(QDate(2013, 2, 1), QTime(8, 5, 9, 250), Qt::UTC));
+    EXPECT_EQ(quando.decimosDeMilesimo(), 1);
+    EXPECT_EQ(mov.campo(QStringLiteral("HORA")).decimosDeMilesimo(), 9);
+
+    // Ligado como parâmetro, o valor lido encontra a linha: sem os décimos, não acharia.
+    EXPECT_EQ(c.consulta(QStringLiteral("SELECT COUNT(*) AS N FROM MOV WHERE QUANDO = ? AND HORA = ? AND VISTO = ?"),
+                         {quando, mov.campo(QStringLiteral("HORA")), mov.campo(QStringLiteral("VISTO"))})
+                  .campo(QStringLiteral("N"))
+                  .inteiro(),
+              1);
+
+    db::GravacaoTabela g;
+    g.tabela = QStringLiteral("MOV");
+    g.chave = QStringList{QStringLiteral("QUANDO")};
+    mov.defineValor(QStringLiteral("VISTO"), Valor(QDateTime(QDate(2014, 1, 2), QTime(3, 4, 5, 6), Qt::UTC), 7));
+    mov.defineValor(QStringLiteral("HORA"), Valor(QTime(1, 2, 3, 4), 5));
+    mov.defineValor(QStringLiteral("OBS"), QStringLiteral("gravado"));
+    EXPECT_TRUE(db::gravaAlteracoes(c, mov, g, db::SeRecusar::DesfazTudo).empty())
+        << "a chave e os originais de VISTO e HORA, com os décimos, encontram o registro";
+    EXPECT_EQ(mov.pendentes(), 0);
+    const Dataset lido = outra.consulta(QStringLiteral(
+        "SELECT CAST(VISTO AS VARCHAR(30)) AS VISTO, CAST(HORA AS VARCHAR(20)) AS HORA, OBS FROM MOV"));
+    EXPECT_EQ(lido.texto(QStringLiteral("VISTO")), QStringLiteral("2014-01-02 03:04:05.0067"));
+    EXPECT_EQ(lido.texto(QStringLiteral("HORA")), QStringLiteral("01:02:03.0045"));
+    EXPECT_EQ(lido.texto(QStringLiteral("OBS")), QStringLiteral("gravado"));
 }
