@@ -106,7 +106,16 @@ void CadastroOrdenador::excluiTodos()
         return;
     m_modulo.qrAux.defineSql(kSqlExcluiTodos);
     m_modulo.qrAux.parametros().clear();
-    m_modulo.qrAux.executa();
+    try {
+        m_modulo.qrAux.executa();
+    } catch (const db::ErroBanco& e) {
+        // Um ordenador travado ou alterado por outro usuário: o comando é desfeito inteiro, nada é
+        // excluído, e a recusa é a das gravações, não o impasse do Firebird que encerraria o programa.
+        if (!db::conflitoDeAtualizacao(e))
+            throw;
+        TrataErro(db::kRegistroAlteradoOuExcluido);
+        return;
+    }
     abreLista();
     mensagem::mostra(msgordenador::kAtencao, msgordenador::kSucesso, mensagem::Icone::Informacao);
 }

@@ -38,7 +38,8 @@ public:
     bool altera();
     /// "&Excluir": exclui a linha do buffer e grava; falso quando não havia linha.
     bool exclui();
-    /// "&Excluir Todos": pergunta e apaga a tabela inteira (o buffer não é relido).
+    /// "&Excluir Todos": pergunta e apaga a tabela inteira (o buffer não é relido). Um ordenador travado
+    /// ou alterado por outro usuário recusa a exclusão inteira, com a mensagem de registro alterado.
     void excluiTodos();
     /// "&Ok": posta, aplica as alterações numa transação própria e confirma as aceitas; relê a lista. Uma exclusão
     /// recusada volta ao buffer; inclusão ou alteração recusada fica pendente. Cada recusa e cada erro
