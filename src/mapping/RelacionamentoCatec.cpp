@@ -7,6 +7,8 @@
 #include "platform/db/Transacao.h"
 #include "mapping/TabelaTce.h"
 
+#include <map>
+
 using tabelatce::semBrancosFinais;
 
 namespace {
@@ -19,9 +21,13 @@ const QString kSqlCatec = QStringLiteral(
     "INNER JOIN DESPES D ON D.CATEC_ANT = T.CATEC "
     "ORDER BY 1, 2");
 
-// Todas as categorias do par ELEMENTO e DESDOBRO recebem o código (nulo: sem código).
-const QString kSqlGravaCodigo =
-    QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE ELEMENTO = ? AND DESDOBRO = ?");
+// Uma categoria da lista recebe o código do seu par só se ainda tem o código com que foi lida (nulo
+// como IS NULL): a que outro usuário mudou enquanto a janela estava aberta não é encontrada.
+const QString kSqlGravaCategoria =
+    QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE CATEC = ? AND COD_TCE IS NOT DISTINCT FROM ?");
+// Depois, todas as categorias do par ELEMENTO e DESDOBRO recebem o código (nulo: sem código), também as
+// que os empenhos não usam e a lista não mostra.
+const QString kSqlGravaPar = QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE ELEMENTO = ? AND DESDOBRO = ?");
 
 } // namespace
 
@@ -145,20 +151,62 @@ bool RelacionamentoCatec::salva()
         TrataErro(QString::fromStdString(e.what()));
         return false;
     }
+    const int cCatec = cdsCATEC.indiceCampo(QStringLiteral("CATEC"));
     const int cCodigo = cdsCATEC.indiceCampo(QStringLiteral("COD_TCE"));
     const int cElemento = cdsCATEC.indiceCampo(QStringLiteral("ELEMENTO"));
     const int cDesdobro = cdsCATEC.indiceCampo(QStringLiteral("DESDOBRO"));
+    using Par = std::pair<QString, QString>; // ELEMENTO e DESDOBRO
+
+    // Só os pares com alguma categoria alterada se gravam; o código lido de cada alterada é o original.
+    std::map<QString, Valor> originais;
+    std::map<Par, Valor> codigoDoPar;
+    for (const Alteracao& a : cdsCATEC.alteracoes()) {
+        const auto campo = [&a](int c) -> const Valor& { return a.valores[static_cast<std::size_t>(c)]; };
+        originais[campo(cCatec).texto()] = a.originais[static_cast<std::size_t>(cCodigo)];
+        codigoDoPar[Par{campo(cElemento).texto(), campo(cDesdobro).texto()}];
+    }
+    struct Categoria
+    {
+        QString catec;
+        Valor original;
+        Par par;
+    };
+    std::vector<Categoria> categorias;
+    for (int i = 0; i < cdsCATEC.quantidade(); ++i) {
+        const Par par{cdsCATEC.valor(i, cElemento).texto(), cdsCATEC.valor(i, cDesdobro).texto()};
+        const auto doPar = codigoDoPar.find(par);
+        if (doPar == codigoDoPar.end())
+            continue;
+        // A última categoria do par na ordem da lista decide.
+        const Valor& codigo = cdsCATEC.valor(i, cCodigo);
+        doPar->second = semCodigo(codigo.texto()) ? Valor() : codigo;
+        const QString catec = cdsCATEC.valor(i, cCatec).texto();
+        const auto original = originais.find(catec);
+        categorias.push_back({catec, original != originais.end() ? original->second : codigo, par});
+    }
+
+    // Tudo ou nada: uma recusa desfaz o que já foi escrito antes de o usuário ver a mensagem, e as edições
+    // ficam pendentes.
+    QString recusa;
     try {
         db::Transacao tr(m_conexao);
-        for (int i = 0; i < cdsCATEC.quantidade(); ++i) {
-            const QString codigo = cdsCATEC.valor(i, cCodigo).texto();
-            m_conexao.executa(kSqlGravaCodigo, {semCodigo(codigo) ? Valor() : Valor(codigo),
-                                                cdsCATEC.valor(i, cElemento), cdsCATEC.valor(i, cDesdobro)});
+        for (const Categoria& c : categorias) {
+            if (m_conexao.executa(kSqlGravaCategoria, {codigoDoPar.at(c.par), c.catec, c.original}) == 0) {
+                recusa = db::kRegistroAlteradoOuExcluido;
+                break;
+            }
         }
-        tr.commit();
+        if (recusa.isEmpty()) {
+            for (const auto& [par, codigo] : codigoDoPar)
+                m_conexao.executa(kSqlGravaPar, {codigo, par.first, par.second});
+            tr.commit();
+        }
     } catch (const db::ErroBanco& e) {
         // Outro usuário com o registro travado: recusa desta gravação, não fim do programa.
-        TrataErro(db::conflitoDeAtualizacao(e) ? db::kRegistroAlteradoOuExcluido : e.mensagem());
+        recusa = db::conflitoDeAtualizacao(e) ? db::kRegistroAlteradoOuExcluido : e.mensagem();
+    }
+    if (!recusa.isEmpty()) {
+        TrataErro(recusa);
         return false;
     }
     cdsCATEC.primeiro();

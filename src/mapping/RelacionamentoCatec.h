@@ -40,8 +40,10 @@ public:
     void codigoDigitado();
     /// "Limpara Categoria TCE": a categoria atual fica sem código (em edição, sem postar).
     void limpaCodigo();
-    /// "&Salvar": grava o código de cada linha da lista, na ordem, em todas as categorias com o mesmo
-    /// ELEMENTO e DESDOBRO, numa transação. Verdadeiro quando gravou.
+    /// "&Salvar": nos pares ELEMENTO e DESDOBRO com alguma categoria alterada, o código da última
+    /// categoria do par na lista vai a todas as categorias do par, numa transação. Uma categoria listada
+    /// que outro usuário mudou desde a leitura recusa a gravação inteira; as edições ficam pendentes.
+    /// Verdadeiro quando gravou.
     bool salva();
 
     /// Verdadeiro quando o valor não é código: vazio, ou só os pontos e brancos da máscara.

@@ -1,8 +1,12 @@
 #include "mapping/RelacionamentoCatec.h"
 
 #include "platform/files/CaminhoLocal.h"
+#include "core/TrataErros.h"
 #include "mapping/TabelaTce.h"
+#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/Transacao.h"
 
+#include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
 #include <QFile>
@@ -136,6 +140,8 @@ TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEd
     Dataset& ds = rel.cdsCATEC;
     ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
     ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.99"));
+    ASSERT_TRUE(posiciona(ds, "4.4.90.51.00"));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("4.4.90.51.99"));
     ds.posta();
 
     EXPECT_FALSE(rel.salva());
@@ -145,7 +151,7 @@ TEST_F(RelacionamentoCatecTest, ErroNumaCategoriaDesfazTudoSemSucessoEGuardaAsEd
     EXPECT_TRUE(gravador.caixas[0].texto.contains(QStringLiteral("categoria recusada")));
     EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor(QStringLiteral("3.3.90.30.09"))) << "as linhas antes do erro são desfeitas";
     EXPECT_FALSE(dm->Conexao.emTransacao());
-    EXPECT_EQ(ds.pendentes(), 1) << "sem recarga: a edição continua";
+    EXPECT_EQ(ds.pendentes(), 2) << "sem recarga: as edições continuam";
     ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
     EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.90.30.99"));
 }
@@ -204,4 +210,99 @@ TEST_F(RelacionamentoCatecTest, EscolhaNoSeletorMontaOCodigoComOsDezPrimeirosCar
     rel.escolheSubelemento([](const auto&) { return std::optional<RelacionamentoCatec::Subelemento>(); });
     EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.91.39.99"));
     EXPECT_EQ(ds.pendentes(), 1);
+}
+
+// Outro usuário grava códigos enquanto a janela está aberta. Só os pares com alguma categoria alterada
+// aqui se gravam, cada categoria listada com o código com que foi lida (nulo como IS NULL): a que o
+// outro mudou recusa a gravação inteira, com a mensagem de registro alterado, e as edições ficam.
+TEST_F(RelacionamentoCatecTest, CodigoQueOutroUsuarioGravouNaoESobrescrito)
+{
+    const std::vector<std::pair<const char*, const char*>> edicoes = {{"3.3.90.30.09", "3.3.90.30.01"},
+                                                                      {"4.4.90.51.00", "4.4.90.51.01"}};
+    const struct
+    {
+        const char* nome;
+        const char* catecDoOutro; // o outro grava 'dele' no código desta categoria
+        bool recusada;
+    } casos[] = {
+        {"a categoria alterada aqui", "3.3.90.30.09", true},
+        {"a categoria lida sem código (nulo)", "4.4.90.51.00", true},
+        {"a última do par de uma alterada, que decide o par", "3.3.91.39.05", true},
+        {"um par que não foi alterado aqui, que não se grava", "3.3.90.36.00", false},
+    };
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    const Dataset inicial = outro.consulta(QStringLiteral("SELECT CATEC, COD_TCE FROM TABCATEC"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (int i = 0; i < inicial.quantidade(); ++i)
+            outro.executa(QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE CATEC = ?"),
+                          {inicial.valor(i, 1), inicial.valor(i, 0)});
+        gravador.caixas.clear();
+        RelacionamentoCatec rel(dm->Conexao);
+        rel.mostra();
+        Dataset& ds = rel.cdsCATEC;
+        ASSERT_TRUE(posiciona(ds, "3.3.90.39.05"));
+        ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.39.01")); // o par 39/05 alterado
+        for (const auto& [catec, codigo] : edicoes) {
+            ASSERT_TRUE(posiciona(ds, catec));
+            ds.defineValor(QStringLiteral("COD_TCE"), QString::fromLatin1(codigo));
+        }
+        ds.posta();
+        outro.executa(QStringLiteral("UPDATE TABCATEC SET COD_TCE = 'dele' WHERE CATEC = ?"),
+                      {QString::fromLatin1(c.catecDoOutro)});
+
+        EXPECT_EQ(rel.salva(), !c.recusada);
+        EXPECT_EQ(codigoNaBase(c.catecDoOutro), Valor(QStringLiteral("dele"))) << "o código do outro fica";
+        EXPECT_FALSE(dm->Conexao.emTransacao());
+        if (c.recusada) {
+            EXPECT_EQ(gravador.caixas.size(), 1u);
+            EXPECT_EQ(gravador.caixas.at(0).texto, msgerro::kGenerico + db::kRegistroAlteradoOuExcluido);
+            EXPECT_EQ(caixas(msgcatec::kAlterados), 0);
+            EXPECT_EQ(ds.pendentes(), 3) << "as edições ficam para outra tentativa";
+            ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
+            EXPECT_EQ(ds.texto(QStringLiteral("COD_TCE")), QStringLiteral("3.3.90.30.01"));
+            for (int i = 0; i < inicial.quantidade(); ++i) {
+                const QString catec = inicial.valor(i, 0).texto();
+                if (catec == QLatin1String(c.catecDoOutro))
+                    continue;
+                EXPECT_EQ(codigoNaBase(catec.toLatin1().constData()), inicial.valor(i, 1))
+                    << "tudo ou nada: " << catec.toStdString();
+            }
+        } else {
+            EXPECT_EQ(caixas(msgcatec::kAlterados), 1);
+            for (const auto& [catec, codigo] : edicoes)
+                EXPECT_EQ(codigoNaBase(catec), Valor(QString::fromLatin1(codigo)));
+            EXPECT_EQ(codigoNaBase("3.3.90.39.05"), Valor(QStringLiteral("3.3.91.39.05"))) << "a última do par decide";
+        }
+    }
+}
+
+// Outro usuário alterou uma categoria do par e não confirma: passada a espera da trava, a gravação é
+// recusada como num conflito, em vez de a janela ficar parada, e nada desta gravação fica na base.
+TEST_F(RelacionamentoCatecTest, CategoriaTravadaPorOutroUsuarioRecusaDepoisDaEspera)
+{
+    const EsperaTravaCurta espera;
+    RelacionamentoCatec rel(dm->Conexao);
+    rel.mostra();
+    Dataset& ds = rel.cdsCATEC;
+    ASSERT_TRUE(posiciona(ds, "4.4.90.51.00"));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("4.4.90.51.01"));
+    ASSERT_TRUE(posiciona(ds, "3.3.90.30.09"));
+    ds.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("3.3.90.30.01"));
+    ds.posta();
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    db::Transacao dele(outro);
+    outro.executa(QStringLiteral("UPDATE TABCATEC SET NOME = 'OUTRO NOME' WHERE CATEC = '3.3.90.30.09'"));
+
+    EXPECT_FALSE(rel.salva());
+    ASSERT_EQ(gravador.caixas.size(), 1u);
+    EXPECT_EQ(gravador.caixas[0].texto, msgerro::kGenerico + db::kRegistroAlteradoOuExcluido);
+    EXPECT_FALSE(dm->Conexao.emTransacao());
+    dele.rollback();
+    EXPECT_TRUE(codigoNaBase("4.4.90.51.00").nulo());
+    EXPECT_EQ(ds.pendentes(), 2);
+    EXPECT_TRUE(rel.salva()) << "sem a trava, a mesma gravação passa";
+    EXPECT_EQ(codigoNaBase("3.3.90.30.09"), Valor(QStringLiteral("3.3.90.30.01")));
 }
