@@ -216,9 +216,7 @@ void RelacionamentoTabelas::mostra()
             }
         }
         ds.primeiro();
-        // Uma gravação recusada deixa as correções pendentes para outra tentativa.
-        if (salva())
-            abreDados(0);
+        gravaERele(0);
         break;
     }
     case AbaRelacionamento::Deducao:
@@ -259,8 +257,7 @@ void RelacionamentoTabelas::filtra(std::optional<int> entidade)
             }
         }
         ds.primeiro();
-        if (salva())
-            abreDados(*entidade);
+        gravaERele(*entidade);
         break;
     case AbaRelacionamento::Deducao:
         m_visao.defineTitulo(QStringLiteral("Relacionamento das Receitas de Deduções"));
@@ -384,8 +381,24 @@ bool RelacionamentoTabelas::salva()
 {
     if (!gravaMapeamento(m_conexao, dados(), m_gravacao))
         return false;
-    mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
+    avisaSalvo();
     return true;
+}
+
+void RelacionamentoTabelas::gravaERele(int entidade)
+{
+    // A releitura vem antes do aviso: enquanto ele está na tela, a grade já mostra os códigos com que a
+    // próxima gravação compara. Relida depois, a grade mostraria durante o aviso o que havia antes de outro
+    // usuário gravar, e o que se digitasse por cima apagaria o código dele sem que fosse visto.
+    if (!gravaMapeamento(m_conexao, dados(), m_gravacao))
+        return; // recusada: as edições ficam pendentes para outra tentativa
+    abreDados(entidade);
+    avisaSalvo();
+}
+
+void RelacionamentoTabelas::avisaSalvo()
+{
+    mensagem::mostra(msgrelacionamento::kAtencao, msgrelacionamento::kSalvo, mensagem::Icone::Informacao);
 }
 
 bool RelacionamentoTabelas::codigoValido(const QString& codigo) const

@@ -96,6 +96,9 @@ public:
 
 private:
     void abreDados(int entidade);
+    /// A gravação da abertura e do filtro: grava, relê a aba da entidade e então avisa o sucesso.
+    void gravaERele(int entidade);
+    void avisaSalvo();
     void carregaLista(Dataset& destino, const QString& arquivo);
     bool codigoRuim(int linha) const;
     QString arquivoDaAba() const;

@@ -3,9 +3,11 @@
 #include "platform/files/CaminhoLocal.h"
 #include "mapping/PesquisaLista.h"
 #include "mapping/TabelaTce.h"
+#include "platform/db/Comando.h"
 #include "platform/db/Transacao.h"
 #include "platform/xml/PacoteXml.h"
 
+#include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
 #include <QFile>
@@ -34,6 +36,59 @@ public:
     int atualizacoes = 0;
     std::vector<PedidoLista> pedidos;
     RespostaLista resposta;
+};
+
+/// Para a gravação de uma conexão num ponto escolhido, com a sua transação aberta, e roda ali o que o
+/// outro usuário faz: antes ou depois do primeiro comando da conexão que começa com o texto dado. Sem
+/// esperas: o outro roda inteiro nesse ponto, e o primeiro segue depois.
+class PontoDaGravacao : public db::ObservadorComandos
+{
+public:
+    enum class Quando { Antes, Depois };
+
+    PontoDaGravacao(const db::Conexao& conexao, QString inicio, Quando quando, std::function<void()> acao)
+        : m_conexao(&conexao), m_inicio(std::move(inicio)), m_quando(quando), m_acao(std::move(acao)),
+          m_anterior(db::observaComandos(this))
+    {
+    }
+    ~PontoDaGravacao() override { db::observaComandos(m_anterior); }
+    PontoDaGravacao(const PontoDaGravacao&) = delete;
+    PontoDaGravacao& operator=(const PontoDaGravacao&) = delete;
+
+    bool rodou() const { return m_rodou; }
+
+    void executa(const db::Conexao& conexao, const QString& sql, const std::vector<Valor>&, quint64,
+                 quint64) override
+    {
+        if (m_rodou || m_noPonto || &conexao != m_conexao || !sql.startsWith(m_inicio))
+            return;
+        if (m_quando == Quando::Antes)
+            roda();
+        else
+            m_depoisDeste = true;
+    }
+    void termina() override
+    {
+        if (m_depoisDeste) {
+            m_depoisDeste = false;
+            roda();
+        }
+    }
+
+private:
+    void roda()
+    {
+        m_rodou = m_noPonto = true;
+        m_acao();
+        m_noPonto = false;
+    }
+
+    const db::Conexao* m_conexao;
+    QString m_inicio;
+    Quando m_quando;
+    std::function<void()> m_acao;
+    db::ObservadorComandos* m_anterior;
+    bool m_rodou = false, m_noPonto = false, m_depoisDeste = false;
 };
 
 class RelacionamentoTabelasTest : public TesteComModuloDados
@@ -514,4 +569,128 @@ TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
     EXPECT_EQ(visao.pedidos[0].lista, QStringLiteral("10"));
     EXPECT_TRUE(rel.QRDESDIS.vazio());
     EXPECT_EQ(rel.QRDESDIS.pendentes(), 0);
+}
+
+// Dois usuários na ficha 2 (11130500 na leitura): A grava 11130501 e B 11130502. A gravação de A fica
+// aberta, antes ou depois da sua escrita, enquanto B abre a aba ou grava; depois A confirma. Em toda ordem
+// um só dos dois grava, o outro é recusado com a mensagem de registro alterado e fica com a edição.
+TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
+{
+    using Quando = PontoDaGravacao::Quando;
+    enum class OQueBFaz { Abre, Grava };
+    const struct
+    {
+        const char* nome;
+        Quando quando; // em relação à escrita de A
+        OQueBFaz b;
+        bool aGrava;
+    } casos[] = {
+        {"B abre com a escrita de A sem confirmar", Quando::Depois, OQueBFaz::Abre, true},
+        {"B abre com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Abre, true},
+        {"B grava com a ficha travada pela escrita de A", Quando::Depois, OQueBFaz::Grava, true},
+        {"B grava com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Grava, false},
+    };
+    const EsperaTravaCurta espera;
+    const QString ficha2 = QStringLiteral("UPDATE \"RECDIS\"");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130500' WHERE FICHA = 2"));
+        db::Conexao outro;
+        abre(outro, amb.baseAno());
+        VisaoFalsa visaoB;
+        RelacionamentoTabelas a(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
+        RelacionamentoTabelas b(outro, AbaRelacionamento::Orcamentaria, visaoB);
+        auto editaB = [&] {
+            ASSERT_TRUE(posiciona(b.QRRECDIS, 2));
+            b.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130502"));
+            b.QRRECDIS.posta();
+        };
+        a.mostra();
+        ASSERT_TRUE(posiciona(a.QRRECDIS, 2));
+        a.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130501"));
+        a.QRRECDIS.posta();
+        if (c.b == OQueBFaz::Grava) {
+            b.mostra();
+            editaB();
+        }
+        gravador.caixas.clear();
+
+        bool bGravou = false;
+        bool aGravou = false;
+        {
+            PontoDaGravacao ponto(dm->Conexao, ficha2, c.quando, [&] {
+                if (c.b == OQueBFaz::Abre)
+                    b.mostra();
+                else
+                    bGravou = b.salva();
+            });
+            aGravou = a.salva();
+            EXPECT_TRUE(ponto.rodou());
+        }
+        if (c.b == OQueBFaz::Abre) {
+            editaB();
+            bGravou = b.salva();
+        }
+
+        EXPECT_EQ(aGravou, c.aGrava);
+        EXPECT_NE(bGravou, aGravou) << "um só dos dois grava";
+        EXPECT_EQ(codigoNaBase("RECDIS", 2), Valor(c.aGrava ? QStringLiteral("11130501") : QStringLiteral("11130502")));
+        EXPECT_EQ(std::count_if(gravador.caixas.begin(), gravador.caixas.end(),
+                                [](const auto& caixa) {
+                                    return caixa.texto == QStringLiteral("Ocorreram Problemas...\r") +
+                                                              db::kRegistroAlteradoOuExcluido;
+                                }),
+                  1);
+        RelacionamentoTabelas& recusado = c.aGrava ? b : a;
+        EXPECT_EQ(recusado.QRRECDIS.pendentes(), 1) << "a edição recusada fica";
+        EXPECT_FALSE(dm->Conexao.emTransacao());
+        EXPECT_FALSE(outro.emTransacao());
+    }
+}
+
+// A grava enquanto B abre a aba ou filtra, entre a leitura de B e o aviso de sucesso da gravação que a
+// abertura e o filtro fazem. O que B vê enquanto o aviso está na tela já é a releitura, com o código de A,
+// e é com ela que a gravação seguinte de B compara: o que B digita depois não apaga sem ver o de A.
+TEST_F(RelacionamentoTabelasTest, ReleituraDaAberturaEDoFiltroAntesDoAvisoDeSucesso)
+{
+    for (const bool filtro : {false, true}) {
+        SCOPED_TRACE(filtro ? "filtro" : "abertura");
+        executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130500' WHERE FICHA = 2"));
+        db::Conexao outro;
+        abre(outro, amb.baseAno());
+        VisaoFalsa visaoB;
+        RelacionamentoTabelas a(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
+        RelacionamentoTabelas b(outro, AbaRelacionamento::Orcamentaria, visaoB);
+        a.mostra();
+        if (filtro)
+            b.mostra();
+        ASSERT_TRUE(posiciona(a.QRRECDIS, 2));
+        a.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130501"));
+        a.QRRECDIS.posta();
+
+        // O aviso de B (o de A sai dentro do ponto): o código da ficha 2 que a grade de B mostra.
+        QStringList vistosNoAviso;
+        bool gravandoA = false;
+        auto gravadorDeCaixas = mensagem::instala({});
+        mensagem::instala([&](const QString& t, const QString& x, mensagem::Icone i, int botoes) {
+            if (x == msgrelacionamento::kSalvo && !gravandoA && posiciona(b.QRRECDIS, 2))
+                vistosNoAviso << b.QRRECDIS.texto(QStringLiteral("COD_TCE"));
+            return gravadorDeCaixas(t, x, i, botoes);
+        });
+        {
+            PontoDaGravacao ponto(outro, QStringLiteral("SELECT RECDIS.COD_TCE"), PontoDaGravacao::Quando::Depois,
+                                  [&] {
+                                      gravandoA = true;
+                                      EXPECT_TRUE(a.salva());
+                                      gravandoA = false;
+                                  });
+            if (filtro)
+                b.filtra(1);
+            else
+                b.mostra();
+            EXPECT_TRUE(ponto.rodou());
+        }
+        mensagem::instala(gravadorDeCaixas);
+        EXPECT_EQ(vistosNoAviso, QStringList{QStringLiteral("11130501")});
+    }
 }
