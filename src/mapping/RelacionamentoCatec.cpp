@@ -157,13 +157,14 @@ bool RelacionamentoCatec::salva()
     const int cDesdobro = cdsCATEC.indiceCampo(QStringLiteral("DESDOBRO"));
     using Par = std::pair<QString, QString>; // ELEMENTO e DESDOBRO
 
-    // Só os pares com alguma categoria alterada se gravam; o código lido de cada alterada é o original.
+    // Só os pares com alguma categoria alterada se gravam (o código de cada um vem da lista, abaixo); o
+    // código lido de cada alterada é o seu original.
     std::map<QString, Valor> originais;
     std::map<Par, Valor> codigoDoPar;
     for (const Alteracao& a : cdsCATEC.alteracoes()) {
         const auto campo = [&a](int c) -> const Valor& { return a.valores[static_cast<std::size_t>(c)]; };
         originais[campo(cCatec).texto()] = a.originais[static_cast<std::size_t>(cCodigo)];
-        codigoDoPar[Par{campo(cElemento).texto(), campo(cDesdobro).texto()}];
+        codigoDoPar.try_emplace(Par{campo(cElemento).texto(), campo(cDesdobro).texto()});
     }
     struct Categoria
     {

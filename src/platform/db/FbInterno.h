@@ -68,7 +68,8 @@ private:
 };
 
 /// Inicia uma transação com as definições do programa: read committed, record version, wait, com a
-/// espera pela trava de outra transação limitada (esperaTrava()). Lança ErroBanco quando não consegue.
+/// espera pela trava de outra transação limitada (kEsperaTravaSegundos, em Transacao.h). Lança ErroBanco
+/// quando não consegue.
 Firebird::ITransaction* iniciaTransacao(EstadoConexao& e);
 Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att);
 

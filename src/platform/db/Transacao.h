@@ -11,8 +11,9 @@ class ITransaction;
 namespace db {
 
 /// Quanto uma transação espera, em segundos, pelo registro que outra transação alterou e ainda não
-/// confirmou. Passado o tempo, o comando falha (isc_lock_timeout) e a gravação recusa o registro como num
-/// conflito, em vez de a janela ficar parada à espera do outro usuário.
+/// confirmou. Passado o tempo, o comando falha com o erro de conflito (o Firebird 3 dá o de atualização
+/// concorrente; outras versões, isc_lock_timeout) e a gravação recusa o registro como em todo conflito, em
+/// vez de a janela ficar parada à espera do outro usuário.
 inline constexpr int kEsperaTravaSegundos = 10;
 
 /// Troca a espera das transações que começarem daqui em diante e devolve a anterior. Só os testes a

@@ -8,6 +8,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GradeDataset.h"
 
+#include "PontoDaGravacao.h"
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
@@ -253,4 +254,42 @@ TEST_F(TFM9Test, AsQuatroAbasPeloMenuComAsListasPresentes)
     EXPECT_EQ(dm->Conexao.consulta(QStringLiteral("SELECT COD_TCE FROM RECDIS WHERE FICHA = 9101"))
                   .texto(QStringLiteral("COD_TCE")),
               QStringLiteral("11120800"));
+}
+
+// Outro usuário grava a ficha 2 entre a leitura da abertura e o aviso de sucesso da sua gravação. Com o
+// aviso na tela, a grade já mostra o código dele: é com esse que a próxima gravação compara, e quem
+// digitar por cima o viu.
+TEST_F(TFM9Test, GradeMostraDuranteOAvisoDaAberturaOQueAGravacaoCompara)
+{
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    FM9 = new TFM9;
+    FM9->pNome->setText(QStringLiteral("   Relacionamento da Receita Orçamentária"));
+    FM9->mostraSoAba(AbaRelacionamento::Orcamentaria);
+
+    QStringList naGradeDuranteOAviso;
+    auto gravadorDeCaixas = mensagem::instala({});
+    mensagem::instala([&](const QString& t, const QString& x, mensagem::Icone i, int botoes) {
+        if (x == msgrelacionamento::kSalvo) {
+            const auto* modelo = qobject_cast<const DatasetModel*>(FM9->wwDBGrid4->model());
+            const Dataset& ds = modelo->dataset();
+            for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+                if (ds.valor(linha, ds.indiceCampo(QStringLiteral("FICHA"))).inteiro() == 2)
+                    naGradeDuranteOAviso
+                        << modelo->index(linha, modelo->colunaDoCampo(QStringLiteral("COD_TCE"))).data().toString();
+            }
+            QTimer::singleShot(0, FM9->btncancelar, &QPushButton::click);
+        }
+        return gravadorDeCaixas(t, x, i, botoes);
+    });
+    {
+        PontoDaGravacao ponto(dm->Conexao, QStringLiteral("SELECT RECDIS.COD_TCE"), PontoDaGravacao::Quando::Depois,
+                              [&] { outro.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130501' WHERE FICHA = 2")); });
+        MostraModalFundo(FM9);
+        EXPECT_TRUE(ponto.rodou());
+    }
+    mensagem::instala(gravadorDeCaixas);
+    delete FM9;
+    FM9 = nullptr;
+    EXPECT_EQ(naGradeDuranteOAviso, QStringList{QStringLiteral("11130501")});
 }
