@@ -7,6 +7,12 @@
 namespace {
 const Valor kNulo;
 
+// Hora ou data e hora: nem número nem data, comparadas inteiras.
+bool horario(const Valor& v)
+{
+    return std::holds_alternative<QTime>(v.dado()) || std::holds_alternative<QDateTime>(v.dado());
+}
+
 bool textoIgual(const QString& campo, const QString& procurado, const OpcoesLocaliza& o)
 {
     const auto caixa = o.semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive;
@@ -507,6 +513,8 @@ bool Dataset::localiza(const QStringList& nomes, const std::vector<Valor>& valor
                 igual = textoIgual(v.texto(), procurado.texto(), opcoes);
             else if (std::holds_alternative<QDate>(v.dado()) || std::holds_alternative<QDate>(procurado.dado()))
                 igual = v.data() == procurado.data();
+            else if (horario(v) || horario(procurado))
+                igual = v == procurado; // com os décimos de milésimo do banco
             else if (std::holds_alternative<double>(v.dado()) || std::holds_alternative<double>(procurado.dado()))
                 igual = v.real() == procurado.real();
             else

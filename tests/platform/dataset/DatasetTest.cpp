@@ -44,6 +44,24 @@ TEST(Dataset, Localiza)
     EXPECT_EQ(ds.registro(), 3);
 }
 
+// Hora e data e hora não são números: a procura compara o instante inteiro, com os décimos de milésimo.
+TEST(Dataset, LocalizaPorHoraEDataHora)
+{
+    const QDateTime momento(QDate(2013, 2, 1), QTime(8, 5, 9, 250), Qt::UTC);
+    Dataset ds({{QStringLiteral("QUANDO"), TipoCampo::DataHora}, {QStringLiteral("HORA"), TipoCampo::Hora}});
+    ds.adicionaLinha({Valor(momento, 1), QTime(7, 0)});
+    ds.adicionaLinha({Valor(momento, 2), QTime(8, 0)});
+    ds.adicionaLinha({Valor(momento.addDays(1)), QTime(9, 0)});
+    EXPECT_TRUE(ds.localiza({QStringLiteral("QUANDO")}, {Valor(momento, 2)}));
+    EXPECT_EQ(ds.registro(), 2);
+    EXPECT_TRUE(ds.localiza({QStringLiteral("QUANDO")}, {momento.addDays(1)}));
+    EXPECT_EQ(ds.registro(), 3);
+    EXPECT_FALSE(ds.localiza({QStringLiteral("QUANDO")}, {momento.addDays(2)}));
+    EXPECT_TRUE(ds.localiza({QStringLiteral("HORA")}, {QTime(8, 0)}));
+    EXPECT_EQ(ds.registro(), 2);
+    EXPECT_FALSE(ds.localiza({QStringLiteral("HORA")}, {QTime(10, 0)}));
+}
+
 TEST(Dataset, VazioNaoTemRegistro)
 {
     Dataset ds({{QStringLiteral("A"), TipoCampo::Texto}});
