@@ -2,10 +2,8 @@
 
 #include "core/TrataErros.h"
 #include "platform/db/AplicaAlteracoes.h"
-#include "platform/db/Transacao.h"
 #include "mapping/PesquisaUnidadeOrc.h"
 
-#include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
 #include <QDate>
@@ -234,8 +232,7 @@ TEST_F(CadastroOrdenadorTest, ExclusaoRecusadaVoltaAoBuffer)
     EXPECT_EQ(b.pendentes(), 0);
 }
 
-// "&Excluir Todos": Não não muda nada; com um ordenador travado por outro usuário, Sim é recusado em
-// português e nada é excluído; sem a trava, Sim esvazia a tabela e a lista e avisa.
+// "&Excluir Todos": Não não muda nada; Sim esvazia a tabela e a lista e avisa.
 TEST_F(CadastroOrdenadorTest, ExcluirTodos)
 {
     ordenador(QStringLiteral("444"), QStringLiteral("02002"), QStringLiteral("A"));
@@ -252,23 +249,6 @@ TEST_F(CadastroOrdenadorTest, ExcluirTodos)
     EXPECT_EQ(c.cdsLista.quantidade(), 2);
 
     msgs.resposta = mensagem::Sim;
-    {
-        const EsperaTravaCurta espera;
-        db::Conexao outro;
-        abre(outro, amb.baseAno());
-        db::Transacao dele(outro);
-        outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET NOME = 'B' WHERE UNIDADE = '02003'"));
-        msgs.caixas.clear();
-        c.excluiTodos();
-        ASSERT_EQ(msgs.caixas.size(), 2u);
-        EXPECT_EQ(msgs.caixas[1].titulo, QStringLiteral("Erro"));
-        EXPECT_EQ(msgs.caixas[1].texto, msgerro::kGenerico + db::kRegistroAlteradoOuExcluido)
-            << "nem o texto do Firebird nem o impasse que encerra o programa";
-        EXPECT_FALSE(dm->Conexao.emTransacao());
-        dele.rollback();
-        EXPECT_EQ(tabela().size(), 2) << "nada excluído";
-        EXPECT_EQ(c.cdsLista.quantidade(), 2);
-    }
     c.excluiTodos();
     EXPECT_TRUE(tabela().isEmpty());
     EXPECT_TRUE(c.cdsLista.vazio());

@@ -2,8 +2,10 @@
 
 #include "core/BaseDados.h"
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/EditaDataNula.h"
 
+#include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
@@ -432,6 +434,40 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, OutroUsuarioTrocaOMesmoOrdenadorEnquantoEleE
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("222|02002|BRUNO DA COSTA|01.03.2013")});
     EXPECT_EQ(j.DBEdit3->text(), QStringLiteral("BRUNO C."));
     EXPECT_EQ(j.cadastro.buffer().pendentes(), 1);
+}
+
+// "&Excluir Todos" com um ordenador que outro usuário alterou e não confirmou: passada a espera da trava,
+// a recusa em português, nada excluído e a lista como estava; solta a trava, a mesma exclusão passa.
+TEST_F(TFrmAgPoliticoOrdenadorTest, ExcluirTodosComUmOrdenadorTravadoPorOutroUsuario)
+{
+    ordenador(QStringLiteral("222"), QStringLiteral("02002"), QStringLiteral("BRUNO"));
+    ordenador(QStringLiteral("333"), QStringLiteral("02002"), QStringLiteral("CARLA"));
+    const EsperaTravaCurta espera;
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    db::Transacao dele(outro);
+    outro.executa(QStringLiteral("UPDATE VORER_ORDENADOR SET NOME = 'CARLA S.' WHERE CODIGO = '333'"));
+    TFrmAgPoliticoOrdenador j;
+    ativa(j);
+    msgs.resposta = mensagem::Sim;
+
+    j.BitExcluirTodos->click();
+    QStringList textos;
+    for (const auto& c : msgs.caixas)
+        textos << c.texto;
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"),
+                                   QStringLiteral("Ocorreram Problemas...\rO registro foi alterado ou excluído por "
+                                                  "outro usuário enquanto era editado.")}));
+    EXPECT_EQ(coluna(j.DBGrid1, 0), (QStringList{QStringLiteral("222"), QStringLiteral("333")}));
+    dele.rollback();
+    EXPECT_EQ(tabela().size(), 2) << "nada excluído";
+
+    msgs.caixas.clear();
+    j.BitExcluirTodos->click();
+    EXPECT_TRUE(tabela().isEmpty());
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 0);
+    ASSERT_EQ(msgs.caixas.size(), 2u);
+    EXPECT_EQ(msgs.caixas[1].texto, QStringLiteral("Operação Realizada com Sucesso!"));
 }
 
 // Apagada ainda na tela, com a lista cheia e um registro em edição (o tradutor de erros termina o laço
