@@ -27,7 +27,8 @@ const QString kSqlGravaCategoria =
     QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE CATEC = ? AND COD_TCE IS NOT DISTINCT FROM ?");
 // Depois, todas as categorias do par ELEMENTO e DESDOBRO recebem o código (nulo: sem código), também as
 // que os empenhos não usam e a lista não mostra.
-const QString kSqlGravaPar = QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE ELEMENTO = ? AND DESDOBRO = ?");
+const QString kSqlGravaPar =
+    QStringLiteral("UPDATE TABCATEC SET COD_TCE = ? WHERE ELEMENTO = ? AND DESDOBRO = ?");
 
 } // namespace
 

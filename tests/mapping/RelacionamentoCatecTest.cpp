@@ -1,10 +1,10 @@
 #include "mapping/RelacionamentoCatec.h"
 
-#include "platform/files/CaminhoLocal.h"
 #include "core/TrataErros.h"
 #include "mapping/TabelaTce.h"
 #include "platform/db/AplicaAlteracoes.h"
 #include "platform/db/Transacao.h"
+#include "platform/files/CaminhoLocal.h"
 
 #include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
@@ -273,7 +273,8 @@ TEST_F(RelacionamentoCatecTest, CodigoQueOutroUsuarioGravouNaoESobrescrito)
             EXPECT_EQ(caixas(msgcatec::kAlterados), 1);
             for (const auto& [catec, codigo] : edicoes)
                 EXPECT_EQ(codigoNaBase(catec), Valor(QString::fromLatin1(codigo)));
-            EXPECT_EQ(codigoNaBase("3.3.90.39.05"), Valor(QStringLiteral("3.3.91.39.05"))) << "a última do par decide";
+            EXPECT_EQ(codigoNaBase("3.3.90.39.05"), Valor(QStringLiteral("3.3.91.39.05")))
+                << "a última do par decide";
         }
     }
 }

@@ -524,7 +524,11 @@ TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
 TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
 {
     using Quando = PontoDaGravacao::Quando;
-    enum class OQueBFaz { Abre, Grava };
+    enum class OQueBFaz
+    {
+        Abre,
+        Grava
+    };
     const struct
     {
         const char* nome;
@@ -581,7 +585,8 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
 
         EXPECT_EQ(aGravou, c.aGrava);
         EXPECT_NE(bGravou, aGravou) << "um só dos dois grava";
-        EXPECT_EQ(codigoNaBase("RECDIS", 2), Valor(c.aGrava ? QStringLiteral("11130501") : QStringLiteral("11130502")));
+        EXPECT_EQ(codigoNaBase("RECDIS", 2),
+                  Valor(c.aGrava ? QStringLiteral("11130501") : QStringLiteral("11130502")));
         EXPECT_EQ(std::count_if(gravador.caixas.begin(), gravador.caixas.end(),
                                 [](const auto& caixa) {
                                     return caixa.texto == QStringLiteral("Ocorreram Problemas...\r") +
@@ -625,8 +630,8 @@ TEST_F(RelacionamentoTabelasTest, ReleituraDaAberturaEDoFiltroAntesDoAvisoDeSuce
             return gravadorDeCaixas(t, x, i, botoes);
         });
         {
-            PontoDaGravacao ponto(outro, QStringLiteral("SELECT RECDIS.COD_TCE"), PontoDaGravacao::Quando::Depois,
-                                  [&] {
+            PontoDaGravacao ponto(outro, QStringLiteral("SELECT RECDIS.COD_TCE"),
+                                  PontoDaGravacao::Quando::Depois, [&] {
                                       gravandoA = true;
                                       EXPECT_TRUE(a.salva());
                                       gravandoA = false;

@@ -10,13 +10,16 @@
 class PontoDaGravacao : public db::ObservadorComandos
 {
 public:
-    enum class Quando { Antes, Depois };
+    enum class Quando
+    {
+        Antes,
+        Depois
+    };
 
     PontoDaGravacao(const db::Conexao& conexao, QString inicio, Quando quando, std::function<void()> acao)
         : m_conexao(&conexao), m_inicio(std::move(inicio)), m_quando(quando), m_acao(std::move(acao)),
           m_anterior(db::observaComandos(this))
-    {
-    }
+    {}
     ~PontoDaGravacao() override { db::observaComandos(m_anterior); }
     PontoDaGravacao(const PontoDaGravacao&) = delete;
     PontoDaGravacao& operator=(const PontoDaGravacao&) = delete;

@@ -276,15 +276,18 @@ TEST_F(TFM9Test, GradeMostraDuranteOAvisoDaAberturaOQueAGravacaoCompara)
             for (int linha = 0; linha < modelo->rowCount(); ++linha) {
                 if (ds.valor(linha, ds.indiceCampo(QStringLiteral("FICHA"))).inteiro() == 2)
                     naGradeDuranteOAviso
-                        << modelo->index(linha, modelo->colunaDoCampo(QStringLiteral("COD_TCE"))).data().toString();
+                        << modelo->index(linha, modelo->colunaDoCampo(QStringLiteral("COD_TCE")))
+                               .data()
+                               .toString();
             }
             QTimer::singleShot(0, FM9->btncancelar, &QPushButton::click);
         }
         return gravadorDeCaixas(t, x, i, botoes);
     });
     {
-        PontoDaGravacao ponto(dm->Conexao, QStringLiteral("SELECT RECDIS.COD_TCE"), PontoDaGravacao::Quando::Depois,
-                              [&] { outro.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130501' WHERE FICHA = 2")); });
+        PontoDaGravacao ponto(
+            dm->Conexao, QStringLiteral("SELECT RECDIS.COD_TCE"), PontoDaGravacao::Quando::Depois,
+            [&] { outro.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130501' WHERE FICHA = 2")); });
         MostraModalFundo(FM9);
         EXPECT_TRUE(ponto.rodou());
     }

@@ -455,9 +455,10 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, ExcluirTodosComUmOrdenadorTravadoPorOutroUsu
     QStringList textos;
     for (const auto& c : msgs.caixas)
         textos << c.texto;
-    EXPECT_EQ(textos, (QStringList{QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"),
-                                   QStringLiteral("Ocorreram Problemas...\rO registro foi alterado ou excluído por "
-                                                  "outro usuário enquanto era editado.")}));
+    EXPECT_EQ(textos,
+              (QStringList{QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"),
+                           QStringLiteral("Ocorreram Problemas...\rO registro foi alterado ou excluído por "
+                                          "outro usuário enquanto era editado.")}));
     EXPECT_EQ(coluna(j.DBGrid1, 0), (QStringList{QStringLiteral("222"), QStringLiteral("333")}));
     dele.rollback();
     EXPECT_EQ(tabela().size(), 2) << "nada excluído";

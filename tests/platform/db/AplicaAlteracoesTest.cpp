@@ -262,7 +262,8 @@ TEST_F(AplicaAlteracoesTest, DataHoraComDecimosDeMilesimoVoltaExataEEncontraOReg
     EXPECT_EQ(mov.campo(QStringLiteral("HORA")).decimosDeMilesimo(), 9);
 
     // Ligado como parâmetro, o valor lido encontra a linha: sem os décimos, não acharia.
-    EXPECT_EQ(c.consulta(QStringLiteral("SELECT COUNT(*) AS N FROM MOV WHERE QUANDO = ? AND HORA = ? AND VISTO = ?"),
+    EXPECT_EQ(c.consulta(QStringLiteral(
+                             "SELECT COUNT(*) AS N FROM MOV WHERE QUANDO = ? AND HORA = ? AND VISTO = ?"),
                          {quando, mov.campo(QStringLiteral("HORA")), mov.campo(QStringLiteral("VISTO"))})
                   .campo(QStringLiteral("N"))
                   .inteiro(),
@@ -271,7 +272,8 @@ TEST_F(AplicaAlteracoesTest, DataHoraComDecimosDeMilesimoVoltaExataEEncontraOReg
     db::GravacaoTabela g;
     g.tabela = QStringLiteral("MOV");
     g.chave = QStringList{QStringLiteral("QUANDO")};
-    mov.defineValor(QStringLiteral("VISTO"), Valor(QDateTime(QDate(2014, 1, 2), QTime(3, 4, 5, 6), Qt::UTC), 7));
+    mov.defineValor(QStringLiteral("VISTO"),
+                    Valor(QDateTime(QDate(2014, 1, 2), QTime(3, 4, 5, 6), Qt::UTC), 7));
     mov.defineValor(QStringLiteral("HORA"), Valor(QTime(1, 2, 3, 4), 5));
     mov.defineValor(QStringLiteral("OBS"), QStringLiteral("gravado"));
     EXPECT_TRUE(db::gravaAlteracoes(c, mov, g, db::SeRecusar::DesfazTudo).empty())
