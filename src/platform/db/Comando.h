@@ -16,8 +16,9 @@ class ITransaction;
 
 namespace db {
 
-/// O gancho das medições (só a ferramenta de medição instala um): avisado de cada execução de comando,
-/// de qualquer conexão. Sem observador, o comando paga uma leitura atômica por execução.
+/// O gancho das medições (a ferramenta de medição e os testes que param uma gravação num ponto escolhido
+/// instalam um): avisado de cada execução de comando, de qualquer conexão. Sem observador, o comando paga
+/// uma leitura atômica por execução.
 class ObservadorComandos
 {
 public:
