@@ -154,12 +154,13 @@ PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent
     atualizaNavegacao();
 }
 
-void PreviaRelatorio::mostra(relatorio::Documento documento, QWidget* parent)
+void PreviaRelatorio::mostra(relatorio::Documento documento, QWidget* parent, const QString& pasta)
 {
     if (documento.paginas.empty())
         return;
     {
         PreviaRelatorio previa(std::move(documento), parent);
+        previa.definePasta(pasta);
         previa.setWindowState(Qt::WindowMaximized);
         previa.exec();
     }
@@ -235,7 +236,7 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
     for (const saida::Formato f : oferecidos)
         filtros << saida::descricao(f).filtro();
     const saida::DescricaoFormato& primeiro = saida::descricao(oferecidos.front());
-    const QString proposto = QDir(saida::pastaProposta())
+    const QString proposto = QDir(m_pasta.isEmpty() ? saida::pastaProposta() : m_pasta)
                                  .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
     QString filtro = filtros.front();
     QString arquivo = escolhaArquivo()(this, titulo, proposto, filtros, &filtro);
@@ -257,6 +258,7 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
         return;
     }
     saida::lembraPasta(arquivo);
+    m_pasta.clear();
 }
 
 void PreviaRelatorio::keyPressEvent(QKeyEvent* event)

@@ -402,7 +402,8 @@ void TfrmGeraArquivoTXT::spHelpClick()
 
 void TfrmGeraArquivoTXT::btnVisualizarClick()
 {
-    VisualizaErrosSagres(m_log.cdsXML_Erros(), this);
+    VisualizaErrosSagres(m_log.cdsXML_Erros(), this,
+                         caminho::local(m_exportacao->contexto().entrada().caminho));
 }
 
 bool TfrmGeraArquivoTXT::podeFechar()
