@@ -1,6 +1,7 @@
 #include "platform/ui/PreviaRelatorio.h"
 
 #include "platform/app/Mensagem.h"
+#include "platform/ui/DimensionaCaixaArquivo.h"
 #include "platform/ui/FolhaRelatorio.h"
 #include "platform/ui/SaidaRelatorio.h"
 
@@ -54,6 +55,7 @@ QString caixaSalvar(QWidget* pai, const QString& titulo, const QString& proposto
         return i < 0 ? QString() : f.mid(i + 3).chopped(1);
     };
     caixa.setDefaultSuffix(extensao(*filtro));
+    DimensionaCaixaArquivo(caixa);
     QObject::connect(&caixa, &QFileDialog::filterSelected, &caixa, [&caixa, extensao](const QString& escolhido) {
         const QString nova = extensao(escolhido);
         caixa.setDefaultSuffix(nova);

@@ -106,7 +106,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget* parent) : JanelaFilha(parent)
     setWindowTitle(QStringLiteral("Gerar Arquivos - SAGRES"));
     resize(1031, 671);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(conteudo());
     layout->setContentsMargins(4, 4, 4, 4);
     montaTitulo();
     layout->addWidget(pTitulo);
