@@ -3,8 +3,9 @@
 # ao lado do programa e abre o programa.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-# Tarefas paralelas da compilação e dos testes: JOBS, ou todos os núcleos.
+# Tarefas paralelas da compilação: JOBS, ou todos os núcleos.
 jobs="${JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS tem de ser um número de tarefas (1, 2, ...), não \"$jobs\"." >&2; exit 1; }
 # O programa abre uma janela: sem sessão gráfica (DISPLAY ou WAYLAND_DISPLAY) o Qt não teria onde mostrá-la.
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "scripts/demo.sh precisa de uma sessão gráfica (DISPLAY ou WAYLAND_DISPLAY). Rode-o numa área de" \

@@ -4,6 +4,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 # Tarefas paralelas da compilação e dos testes: JOBS, ou todos os núcleos.
 jobs="${JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS tem de ser um número de tarefas (1, 2, ...), não \"$jobs\"." >&2; exit 1; }
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build "$raiz/build" -j "$jobs"
