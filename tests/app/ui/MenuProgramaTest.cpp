@@ -256,6 +256,33 @@ QStringList foraDoAlcance(QWidget& janela)
     return fora;
 }
 
+/// Enquanto a janela é apagada ainda na tela, uma pintura ou um fim de edição (um processEvents durante a
+/// saída, o foco que deixa a grade) lê os modelos das grades e, por eles, os dados da janela: aqui todos
+/// são lidos no sinal destroyed da janela, que o QWidget emite antes de apagar os filhos. Numa janela que
+/// solta os dados antes dos controles, os modelos ainda existem e leem dados já liberados, e a compilação
+/// com os sanitizadores acusa; na que segue a regra, os modelos já saíram com os controles.
+void leModelosAoApagar(QWidget& janela)
+{
+    QList<QPointer<QAbstractItemModel>> modelos;
+    const QList<QAbstractItemView*> grades = janela.findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* grade : grades) {
+        if (grade->model())
+            modelos << grade->model();
+    }
+    QObject::connect(&janela, &QObject::destroyed, [modelos] {
+        for (const QPointer<QAbstractItemModel>& modelo : modelos) {
+            if (!modelo)
+                continue;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                modelo->headerData(c, Qt::Horizontal);
+            for (int r = 0; r < modelo->rowCount(); ++r) {
+                for (int c = 0; c < modelo->columnCount(); ++c)
+                    modelo->index(r, c).data();
+            }
+        }
+    });
+}
+
 /// O texto que o controle mostra (numa grade, as células das primeiras linhas, uma por linha).
 QString textoMostrado(QWidget* w)
 {
@@ -470,7 +497,7 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMuda
 
     // Aberta outra vez e apagada ainda na tela (o tradutor de erros pode terminar o laço modal com a janela
     // aberta, e quem a abriu a apaga): ela solta os controles antes dos dados que eles leem. Na compilação
-    // com os sanitizadores, a janela que não o faz derruba o teste.
+    // com os sanitizadores, a janela que não o faz derruba o teste (leModelosAoApagar).
     QPointer<QWidget> apagada;
     if (caso.filha) {
         qobject_cast<QToolButton*>(item)->click();
@@ -478,6 +505,7 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMuda
         apagada = principal.janelaFilha();
         ASSERT_FALSE(apagada.isNull());
         ASSERT_TRUE(apagada->isVisible());
+        leModelosAoApagar(*apagada);
         delete apagada.data();
         QTest::qWait(20);
         principal.SpeedButton1->click(); // "Sair" fecha a moldura que ficou vazia
@@ -485,6 +513,7 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMuda
         quandoModal(caso.janela, [&](QWidget& janela) {
             apagada = &janela;
             ASSERT_TRUE(janela.isVisible());
+            leModelosAoApagar(janela);
             delete &janela;
         });
         if (auto* acao = qobject_cast<QAction*>(item))
