@@ -1,8 +1,8 @@
 #include "mapping/ui/TfrmCaminhoNotas.h"
 
-#include "platform/app/Mensagem.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "mapping/ParametrosModulo.h"
+#include "platform/app/Mensagem.h"
 #include "platform/ui/DimensionaCaixaArquivo.h"
 
 #include <QDir>

@@ -31,8 +31,8 @@ void DimensionaCaixaArquivo(QFileDialog& caixa)
         cabecalho->resizeSection(i, largura);
         colunas += largura;
     }
-    const int larguraLista =
-        colunas + 2 * lista->frameWidth() + lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    const int larguraLista = colunas + 2 * lista->frameWidth() +
+                             lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     const int larguraLateral = lateral->sizeHintForColumn(0) + 2 * lateral->frameWidth() + 8;
     const int larguraDivisoria = larguraLateral + divisoria->handleWidth() + larguraLista;
     const int largura = std::max(caixa.width(), caixa.width() - divisoria->width() + larguraDivisoria);

@@ -238,8 +238,9 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
     for (const saida::Formato f : oferecidos)
         filtros << saida::descricao(f).filtro();
     const saida::DescricaoFormato& primeiro = saida::descricao(oferecidos.front());
-    const QString proposto = QDir(m_pasta.isEmpty() ? saida::pastaProposta() : m_pasta)
-                                 .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
+    const QString proposto =
+        QDir(m_pasta.isEmpty() ? saida::pastaProposta() : m_pasta)
+            .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
     QString filtro = filtros.front();
     QString arquivo = escolhaArquivo()(this, titulo, proposto, filtros, &filtro);
     if (arquivo.isEmpty())

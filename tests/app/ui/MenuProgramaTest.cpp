@@ -11,11 +11,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAbstractSpinBox>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -24,16 +24,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -171,9 +170,9 @@ constexpr QSize kTelaPequena(1024, 600);
 bool controleDoUsuario(const QWidget* w, const QWidget& janela)
 {
     if (!(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-          qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-          qobject_cast<const QProgressBar*>(w)))
+          qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+          qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+          qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QProgressBar*>(w)))
         return false;
     for (const QWidget* p = w->parentWidget(); p && p != &janela; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
@@ -236,10 +235,12 @@ QStringList foraDoAlcance(QWidget& janela)
             const QRect area(rolagem->viewport()->mapTo(&janela, QPoint(0, 0)), rolagem->viewport()->size());
             const QRect noConteudo(w->mapTo(rolagem->widget(), QPoint(0, 0)), w->size());
             const QSize conteudo = rolagem->widget()->size();
-            const bool larguraOk = conteudo.width() <= area.width() || rolagem->horizontalScrollBar()->isVisible();
-            const bool alturaOk = conteudo.height() <= area.height() || rolagem->verticalScrollBar()->isVisible();
-            alcancado = visivel.contains(area) && rolagem->widget()->rect().contains(noConteudo) && larguraOk &&
-                        alturaOk;
+            const bool larguraOk =
+                conteudo.width() <= area.width() || rolagem->horizontalScrollBar()->isVisible();
+            const bool alturaOk =
+                conteudo.height() <= area.height() || rolagem->verticalScrollBar()->isVisible();
+            alcancado = visivel.contains(area) && rolagem->widget()->rect().contains(noConteudo) &&
+                        larguraOk && alturaOk;
         } else {
             alcancado = visivel.contains(QRect(w->mapTo(&janela, QPoint(0, 0)), w->size()));
         }
@@ -617,6 +618,6 @@ TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteirosNaTel
     principal.CaminhodoEditordeTextoBlocodeNotas1->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
-    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes", "TFrmPesqFornecedor",
-                                    "TFrmPropostas", "QFileDialog"}));
+    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes",
+                                    "TFrmPesqFornecedor", "TFrmPropostas", "QFileDialog"}));
 }

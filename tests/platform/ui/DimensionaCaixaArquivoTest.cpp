@@ -58,8 +58,9 @@ TEST(DimensionaCaixaArquivo, TextosDaCaixaInteiros)
             SCOPED_TRACE(modo == QFileDialog::AcceptSave ? "salvar" : "abrir");
             QTranslator traducao;
             if (portugues) {
-                ASSERT_TRUE(traducao.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
-                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+                ASSERT_TRUE(traducao.load(QLocale(QLocale::Portuguese, QLocale::Brazil),
+                                          QStringLiteral("qtbase"), QStringLiteral("_"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
                 QCoreApplication::installTranslator(&traducao);
             }
             QFileDialog caixa(nullptr, QStringLiteral("Salvar PDF"), pasta.path());

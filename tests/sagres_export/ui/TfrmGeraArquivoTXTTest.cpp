@@ -4,13 +4,13 @@
 #include "core/Caminhos.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
-#include "sagres_export/LogErros.h"
-#include "sagres_export/ui/TfrmOpenDiretorio.h"
-#include "sagres_export/ExportacaoSagres.h"
-#include "sagres_export/ui/QuadroStatus.h"
-#include "sagres_export/GeradorArquivo.h"
-#include "sagres_export/QuadroGerador.h"
 #include "platform/ui/PreviaRelatorio.h"
+#include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/LogErros.h"
+#include "sagres_export/QuadroGerador.h"
+#include "sagres_export/ui/QuadroStatus.h"
+#include "sagres_export/ui/TfrmOpenDiretorio.h"
 
 #include "TesteComModuloDados.h"
 
@@ -28,10 +28,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -319,7 +319,9 @@ TEST_F(JanelaExportacaoTest, BarrasDeProgressoMostramAteOndeAExecucaoChegou)
     TfrmGeraArquivoTXT janela;
     janela.show();
     preenche(janela, saida());
-    const auto porcento = [](const QProgressBar* b) { return 100 * (b->value() - b->minimum()) / b->maximum(); };
+    const auto porcento = [](const QProgressBar* b) {
+        return 100 * (b->value() - b->minimum()) / b->maximum();
+    };
 
     // Uma pasta com o nome do primeiro arquivo: ele não se cria (uma pasta só de leitura dá o mesmo).
     const QString primeiro = saida() + QStringLiteral("20101022013Orcamento.txt");
