@@ -3,11 +3,10 @@
 option(VORER_SANITIZADORES "Compila com AddressSanitizer e UndefinedBehaviorSanitizer" OFF)
 
 if(VORER_SANITIZADORES)
-  # Sem as verificações de ponteiro nulo do UBSan: com elas o GCC 12 não avalia em tempo de compilação
-  # as buscas em string_view dos static_assert sobre os textos SQL; um ponteiro nulo lido continua
-  # derrubando o teste (o ASan relata o SEGV).
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute
-                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Todas as verificações do UBSan, também as de ponteiro nulo (um memcpy de um ponteiro nulo, um
+  # argumento nulo onde a função o proíbe). Os static_assert sobre os textos SQL procuram um pedaço com
+  # TextoSql::contem: o std::string_view::find o GCC 12 não avalia em tempo de compilação com elas.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   # As opções padrão dos sanitizadores, dentro de cada executável: valem para o ctest, para a listagem
   # dos casos durante a compilação e para quem roda um executável à mão.

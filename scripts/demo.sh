@@ -3,9 +3,18 @@
 # ao lado do programa e abre o programa.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+# Tarefas paralelas da compilação: JOBS, ou todos os núcleos.
+jobs="${JOBS:-$(nproc)}"
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS tem de ser um número de tarefas (1, 2, ...), não \"$jobs\"." >&2; exit 1; }
+# O programa abre uma janela: sem sessão gráfica (DISPLAY ou WAYLAND_DISPLAY) o Qt não teria onde mostrá-la.
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  echo "scripts/demo.sh precisa de uma sessão gráfica (DISPLAY ou WAYLAND_DISPLAY). Rode-o numa área de" \
+       "trabalho, por ssh -X, ou num Xvfb (Xvfb :1 & DISPLAY=:1 bash scripts/demo.sh)." >&2
+  exit 1
+fi
 bash "$raiz/scripts/dependencias.sh"
 cmake -S "$raiz" -B "$raiz/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$raiz/build" -j "$(nproc)" --target vorer bases
+cmake --build "$raiz/build" -j "$jobs" --target vorer bases
 
 dados="$raiz/demo/TOLV_8/CIDADES/DEMO"
 mkdir -p "$dados/ARQ2013" "$raiz/demo/TOLV_8/PLENKO"

@@ -139,6 +139,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
 
     bool logRecriado = false;
     bool geradoresIniciados = false;
+    bool geradoresConcluidos = false;
     // Um erro que não é o cancelamento aparece depois das ações de fechamento, com o próprio texto.
     std::optional<QString> erro;
     try {
@@ -155,6 +156,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
             if (verificaEPrepara()) {
                 geradoresIniciados = true;
                 rodaGeradores();
+                geradoresConcluidos = true;
             }
         }
     } catch (const Cancelamento&) {
@@ -173,11 +175,16 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
         erro = fazendo + QStringLiteral(":\r\r") + *erro;
     }
 
-    // Ações de fechamento, como quer que a execução tenha terminado. As barras só ficam cheias quando
-    // os geradores rodaram: parada numa verificação, nenhum arquivo foi feito.
+    // Ações de fechamento, como quer que a execução tenha terminado. As barras mostram até onde ela
+    // chegou: cheias só quando todos os geradores rodaram; numa parada (cancelamento, erro, verificação),
+    // GTodos fica nos arquivos concluídos e GParte onde o arquivo em curso parou.
     const int total = std::max(kLugaresDaExportacao, c.m_concluidos);
-    m_visao.progressoArquivo(geradoresIniciados ? 1 : 0, 1);
-    m_visao.progressoTotal(geradoresIniciados ? total : 0, total);
+    if (geradoresConcluidos) {
+        m_visao.progressoArquivo(1, 1);
+        m_visao.progressoTotal(total, total);
+    } else {
+        m_visao.progressoTotal(c.m_concluidos, total);
+    }
     m_visao.mostraTitulo(QString());
     m_visao.processaEventos();
     m_visao.emExecucao(false);

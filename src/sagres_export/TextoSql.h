@@ -23,6 +23,20 @@ template <std::size_t N> struct TextoSql
     }
 
     constexpr std::string_view vista() const { return {c, N - 1}; }
+    /// Verdadeiro quando `parte` aparece neste texto. Para os static_assert sobre os comandos: percorre os
+    /// caracteres pelo índice, sem std::string_view::find, que o GCC não avalia em tempo de compilação com
+    /// as verificações de ponteiro nulo do UBSan.
+    template <std::size_t M> constexpr bool contem(const TextoSql<M>& parte) const
+    {
+        for (std::size_t i = 0; i + M <= N; ++i) {
+            std::size_t j = 0;
+            while (j + 1 < M && c[i + j] == parte.c[j])
+                ++j;
+            if (j + 1 == M)
+                return true;
+        }
+        return false;
+    }
     QString texto() const { return QString::fromUtf8(c, static_cast<qsizetype>(N - 1)); }
 };
 

@@ -542,6 +542,9 @@ TEST_F(ExportacaoTest, ErroNoMeioDoArquivoApagaOArquivoIncompleto)
     EXPECT_EQ(status.linhas()[1].estado, EstadoStatus::DadosIncorretos);
     EXPECT_TRUE(status.linhas()[1].subitens.isEmpty());
     EXPECT_FALSE(visao.executando);
+    // As barras ficam onde a execução parou: um arquivo concluído, uma linha do que falhou.
+    EXPECT_EQ(visao.progressoTotalPos, 1);
+    EXPECT_EQ(visao.progressoArquivoPos, 1);
 }
 
 // Uma execução morta (kill -9) no meio de um arquivo não deixa arquivo cortado com o nome do tribunal: o

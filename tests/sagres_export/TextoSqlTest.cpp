@@ -15,6 +15,14 @@ QStringList textos(const std::vector<Valor>& valores)
     return r;
 }
 
+// A busca de um pedaço nos textos constantes, avaliada na compilação: no começo, no meio, no fim, o texto
+// inteiro; não acha o pedaço cortado no fim, o que só bate em parte nem o maior que o texto.
+constexpr TextoSql kComando("SELECT A FROM B");
+static_assert(kComando.contem(TextoSql("SELECT")) && kComando.contem(TextoSql("A FROM")) &&
+              kComando.contem(TextoSql(" B")) && kComando.contem(kComando) && kComando.contem(TextoSql("")));
+static_assert(!kComando.contem(TextoSql("B C")) && !kComando.contem(TextoSql("FROM C")) &&
+              !kComando.contem(TextoSql("SELECT A FROM B WHERE")));
+
 } // namespace
 
 TEST(ComandoEntidade, CondicaoEValorNoLugarMarcado)

@@ -152,7 +152,7 @@ TfrmAnexosTCE::TfrmAnexosTCE(QWidget* parent) : JanelaFilha(parent)
     }
     lstMunicipais->viewport()->installEventFilter(this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(conteudo());
     layout->addLayout(topo);
     layout->addWidget(lstMunicipais, 1);
 

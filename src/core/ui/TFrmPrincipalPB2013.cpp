@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -431,8 +432,10 @@ JanelaFilha* TFrmPrincipalPB2013::janelaFilha() const
 
 void TFrmPrincipalPB2013::abreModal(QDialog* janela)
 {
+    // A janela apagada durante o laço modal (QDialog::exec volta sem ela) não é apagada outra vez.
+    const QPointer<QDialog> guarda(janela);
     MostraModalFundo(janela);
-    delete janela;
+    delete guarda.data();
 }
 
 QList<QObject*> TFrmPrincipalPB2013::itensDeNavegacao() const

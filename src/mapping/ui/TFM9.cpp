@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -290,11 +291,13 @@ void TFM9::abreDoMenu(AbaRelacionamento aba)
     FM9 = new TFM9;
     FM9->pNome->setText(QString::fromUtf8(kTitulos[static_cast<int>(aba)]));
     FM9->mostraSoAba(aba);
+    // A janela apagada durante o laço modal não é apagada outra vez.
+    const QPointer<TFM9> guarda(FM9);
     if (aba == AbaRelacionamento::Deducao)
         FM9->exec();
     else
         MostraModalFundo(FM9);
-    delete FM9;
+    delete guarda.data();
     FM9 = nullptr;
 }
 

@@ -1,8 +1,9 @@
 #include "mapping/ui/TfrmCaminhoNotas.h"
 
-#include "platform/app/Mensagem.h"
 #include "core/ui/EstiloPesquisa.h"
 #include "mapping/ParametrosModulo.h"
+#include "platform/app/Mensagem.h"
+#include "platform/ui/DimensionaCaixaArquivo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -77,6 +78,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget* parent)
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilter(QStringLiteral("Aplicativos (*)"));
     OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    DimensionaCaixaArquivo(*OpenDialog1);
 
     connect(btnAbrir, &QToolButton::clicked, this, &TfrmCaminhoNotas::btnAbrirClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmCaminhoNotas::btnOKClick);

@@ -1,6 +1,7 @@
 #include "platform/ui/PreviaRelatorio.h"
 
 #include "platform/app/Mensagem.h"
+#include "platform/ui/DimensionaCaixaArquivo.h"
 #include "platform/ui/FolhaRelatorio.h"
 #include "platform/ui/SaidaRelatorio.h"
 
@@ -54,6 +55,7 @@ QString caixaSalvar(QWidget* pai, const QString& titulo, const QString& proposto
         return i < 0 ? QString() : f.mid(i + 3).chopped(1);
     };
     caixa.setDefaultSuffix(extensao(*filtro));
+    DimensionaCaixaArquivo(caixa);
     QObject::connect(&caixa, &QFileDialog::filterSelected, &caixa, [&caixa, extensao](const QString& escolhido) {
         const QString nova = extensao(escolhido);
         caixa.setDefaultSuffix(nova);
@@ -154,12 +156,13 @@ PreviaRelatorio::PreviaRelatorio(relatorio::Documento documento, QWidget* parent
     atualizaNavegacao();
 }
 
-void PreviaRelatorio::mostra(relatorio::Documento documento, QWidget* parent)
+void PreviaRelatorio::mostra(relatorio::Documento documento, QWidget* parent, const QString& pasta)
 {
     if (documento.paginas.empty())
         return;
     {
         PreviaRelatorio previa(std::move(documento), parent);
+        previa.definePasta(pasta);
         previa.setWindowState(Qt::WindowMaximized);
         previa.exec();
     }
@@ -235,8 +238,9 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
     for (const saida::Formato f : oferecidos)
         filtros << saida::descricao(f).filtro();
     const saida::DescricaoFormato& primeiro = saida::descricao(oferecidos.front());
-    const QString proposto = QDir(saida::pastaProposta())
-                                 .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
+    const QString proposto =
+        QDir(m_pasta.isEmpty() ? saida::pastaProposta() : m_pasta)
+            .filePath(saida::nomeProposto(m_documento.titulo, QDate::currentDate(), primeiro.extensao));
     QString filtro = filtros.front();
     QString arquivo = escolhaArquivo()(this, titulo, proposto, filtros, &filtro);
     if (arquivo.isEmpty())
@@ -257,6 +261,7 @@ void PreviaRelatorio::salva(const QString& titulo, const std::vector<saida::Form
         return;
     }
     saida::lembraPasta(arquivo);
+    m_pasta.clear();
 }
 
 void PreviaRelatorio::keyPressEvent(QKeyEvent* event)

@@ -25,7 +25,11 @@ public:
     explicit PreviaRelatorio(relatorio::Documento documento, QWidget* parent = nullptr);
 
     /// Mostra o documento e volta quando a pré-visualização é fechada; sem páginas, não mostra nada.
-    static void mostra(relatorio::Documento documento, QWidget* parent = nullptr);
+    /// `pasta`, quando dada, é onde as caixas de salvar abrem até a primeira gravação (senão, na pasta
+    /// da última gravação do programa).
+    static void mostra(relatorio::Documento documento, QWidget* parent = nullptr, const QString& pasta = {});
+    /// A pasta em que as caixas de salvar desta pré-visualização abrem até a primeira gravação.
+    void definePasta(const QString& pasta) { m_pasta = pasta; }
 
     /// Caixa de salvar: título, caminho proposto e filtros ("Nome (*.ext)"); `filtro` traz o filtro
     /// inicial e leva o escolhido. Devolve o arquivo, ou vazio quando cancelada.
@@ -52,6 +56,7 @@ private:
     void salva(const QString& titulo, const std::vector<saida::Formato>& oferecidos);
 
     relatorio::Documento m_documento;
+    QString m_pasta;
     FolhaRelatorio* m_folha;
     QScrollArea* m_rolagem;
     QSpinBox* m_spinPagina;

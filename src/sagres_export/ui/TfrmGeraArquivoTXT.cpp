@@ -106,7 +106,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget* parent) : JanelaFilha(parent)
     setWindowTitle(QStringLiteral("Gerar Arquivos - SAGRES"));
     resize(1031, 671);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(conteudo());
     layout->setContentsMargins(4, 4, 4, 4);
     montaTitulo();
     layout->addWidget(pTitulo);
@@ -402,7 +402,8 @@ void TfrmGeraArquivoTXT::spHelpClick()
 
 void TfrmGeraArquivoTXT::btnVisualizarClick()
 {
-    VisualizaErrosSagres(m_log.cdsXML_Erros(), this);
+    VisualizaErrosSagres(m_log.cdsXML_Erros(), this,
+                         caminho::local(m_exportacao->contexto().entrada().caminho));
 }
 
 bool TfrmGeraArquivoTXT::podeFechar()

@@ -5,8 +5,8 @@
 #include "platform/ui/PreviaRelatorio.h"
 #include "sagres_export/RelatorioErrosSagres.h"
 
-void VisualizaErrosSagres(const Dataset& log, QWidget* pai)
+void VisualizaErrosSagres(const Dataset& log, QWidget* pai, const QString& pasta)
 {
     const auto cabecalho = RelatorioErrosSagres::leCabecalho(dm->qrCliente, ExercicioSAGRES);
-    PreviaRelatorio::mostra(RelatorioErrosSagres::gera(log, cabecalho, MedidorFonte()), pai);
+    PreviaRelatorio::mostra(RelatorioErrosSagres::gera(log, cabecalho, MedidorFonte()), pai, pasta);
 }

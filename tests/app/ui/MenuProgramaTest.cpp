@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,12 +23,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTableView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -136,6 +141,14 @@ QStringList textosCortados(QWidget& janela)
                 cabecalho = t->horizontalHeader();
             else if (auto* a = qobject_cast<QTreeView*>(v))
                 cabecalho = a->header();
+            if (auto* lista = qobject_cast<QListView*>(v); lista && lista->model()) {
+                // Numa lista (o painel lateral da caixa de arquivos), cada item na largura da área visível.
+                for (int i = 0; i < lista->model()->rowCount(); ++i) {
+                    const QModelIndex item = lista->model()->index(i, 0);
+                    corta(lista, item.data().toString(), lista->sizeHintForIndex(item).width(),
+                          lista->viewport()->width());
+                }
+            }
             if (!cabecalho || cabecalho->isHidden() || !v->model())
                 continue;
             for (int i = 0; i < cabecalho->count(); ++i) {
@@ -147,6 +160,128 @@ QStringList textosCortados(QWidget& janela)
         }
     }
     return cortados;
+}
+
+/// A tela pequena em que toda janela tem de ser usável: a janela principal de um notebook, ou restaurada.
+constexpr QSize kTelaPequena(1024, 600);
+
+/// Um controle que o usuário usa: não as peças internas de outro (o editor de um combo, o cabeçalho e as
+/// células de uma grade, as barras de rolagem).
+bool controleDoUsuario(const QWidget* w, const QWidget& janela)
+{
+    if (!(qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+          qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+          qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+          qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QProgressBar*>(w)))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != &janela; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QScrollBar*>(p))
+            return false;
+    }
+    return true;
+}
+
+/// Um controle num painel recolhido (o do log, com a divisória a 100 %): sem área, não aparece até o usuário
+/// arrastar a divisória.
+bool recolhido(const QWidget* w, const QWidget& janela)
+{
+    for (; w && w != &janela; w = w->parentWidget()) {
+        if (w->width() <= 0 || w->height() <= 0)
+            return true;
+    }
+    return false;
+}
+
+/// A parte da janela que aparece: o retângulo dela recortado pelos pais (a moldura da filha, a área das
+/// filhas, a janela principal), em coordenadas da janela. Uma janela de primeiro nível (um diálogo) aparece
+/// inteira quando a moldura cabe na tela pequena.
+QRect parteVisivel(const QWidget& janela)
+{
+    QRect visivel = janela.rect();
+    for (const QWidget* p = janela.isWindow() ? nullptr : janela.parentWidget(); p; p = p->parentWidget()) {
+        visivel &= QRect(janela.mapFrom(p, QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return visivel;
+}
+
+/// Controles que o usuário não alcança na janela aberta na tela pequena: fora da parte visível da janela,
+/// a não ser dentro de uma área de rolagem que aparece e que os alcança pelas suas barras (o conteúdo
+/// maior que a área, com a barra daquela direção à mostra). Também a janela de primeiro nível cuja
+/// moldura passa da tela.
+QStringList foraDoAlcance(QWidget& janela)
+{
+    QStringList fora;
+    if (janela.isWindow() && (janela.frameGeometry().width() > kTelaPequena.width() ||
+                              janela.frameGeometry().height() > kTelaPequena.height()))
+        fora << QStringLiteral("a janela (%1x%2) passa da tela %3x%4")
+                    .arg(janela.frameGeometry().width())
+                    .arg(janela.frameGeometry().height())
+                    .arg(kTelaPequena.width())
+                    .arg(kTelaPequena.height());
+    const QRect visivel = parteVisivel(janela);
+    const QList<QWidget*> filhos = janela.findChildren<QWidget*>();
+    for (QWidget* w : filhos) {
+        if (!w->isVisibleTo(&janela) || !controleDoUsuario(w, janela) || recolhido(w, janela))
+            continue;
+        // A área de rolagem mais próxima que o contém (as grades rolam o seu próprio conteúdo).
+        QScrollArea* rolagem = nullptr;
+        for (QWidget* p = w->parentWidget(); p && p != &janela && !rolagem; p = p->parentWidget())
+            rolagem = qobject_cast<QScrollArea*>(p);
+        bool alcancado = false;
+        if (rolagem && rolagem->widget()) {
+            const QRect area(rolagem->viewport()->mapTo(&janela, QPoint(0, 0)), rolagem->viewport()->size());
+            const QRect noConteudo(w->mapTo(rolagem->widget(), QPoint(0, 0)), w->size());
+            const QSize conteudo = rolagem->widget()->size();
+            const bool larguraOk =
+                conteudo.width() <= area.width() || rolagem->horizontalScrollBar()->isVisible();
+            const bool alturaOk =
+                conteudo.height() <= area.height() || rolagem->verticalScrollBar()->isVisible();
+            alcancado = visivel.contains(area) && rolagem->widget()->rect().contains(noConteudo) &&
+                        larguraOk && alturaOk;
+        } else {
+            alcancado = visivel.contains(QRect(w->mapTo(&janela, QPoint(0, 0)), w->size()));
+        }
+        if (!alcancado)
+            fora << QStringLiteral("%1 %2 em (%3, %4) %5x%6, a parte visível da janela é %7x%8")
+                        .arg(QString::fromUtf8(w->metaObject()->className()), w->objectName())
+                        .arg(w->mapTo(&janela, QPoint(0, 0)).x())
+                        .arg(w->mapTo(&janela, QPoint(0, 0)).y())
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(visivel.width())
+                        .arg(visivel.height());
+    }
+    return fora;
+}
+
+/// Enquanto a janela é apagada ainda na tela, uma pintura ou um fim de edição (um processEvents durante a
+/// saída, o foco que deixa a grade) lê os modelos das grades e, por eles, os dados da janela: aqui todos
+/// são lidos no sinal destroyed da janela, que o QWidget emite antes de apagar os filhos. Numa janela que
+/// solta os dados antes dos controles, os modelos ainda existem e leem dados já liberados, e a compilação
+/// com os sanitizadores acusa; na que segue a regra, os modelos já saíram com os controles.
+void leModelosAoApagar(QWidget& janela)
+{
+    QList<QPointer<QAbstractItemModel>> modelos;
+    const QList<QAbstractItemView*> grades = janela.findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* grade : grades) {
+        if (grade->model())
+            modelos << grade->model();
+    }
+    QObject::connect(&janela, &QObject::destroyed, [modelos] {
+        for (const QPointer<QAbstractItemModel>& modelo : modelos) {
+            if (!modelo)
+                continue;
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                modelo->headerData(c, Qt::Horizontal);
+            for (int r = 0; r < modelo->rowCount(); ++r) {
+                for (int c = 0; c < modelo->columnCount(); ++c)
+                    modelo->index(r, c).data();
+            }
+        }
+    });
 }
 
 /// O texto que o controle mostra (numa grade, as células das primeiras linhas, uma por linha).
@@ -251,6 +386,16 @@ class MenuProgramaTest : public TesteComModuloDados
 protected:
     MenuProgramaTest() : TesteComModuloDados({.demonstracao = true, .tabelasTce = true}) {}
 
+    /// A janela principal mostrada na tela pequena, restaurada.
+    static void naTelaPequena(TFrmPrincipalPB2013& principal)
+    {
+        principal.show();
+        principal.setWindowState(Qt::WindowNoState);
+        principal.setGeometry(QRect(QPoint(0, 0), kTelaPequena));
+        QTest::qWait(50);
+        ASSERT_EQ(principal.size(), kTelaPequena);
+    }
+
     GravadorMensagens msgs;
 };
 
@@ -261,7 +406,7 @@ class ItemDoMenuTest : public MenuProgramaTest, public ::testing::WithParamInter
 {
 };
 
-TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
+TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMudarABase)
 {
     const Caso& caso = GetParam();
     // Os parâmetros do módulo que as janelas de configuração mostram.
@@ -271,8 +416,7 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
 
     TFrmPrincipalPB2013 principal;
     LigaJanelas(principal);
-    principal.show();
-    QTest::qWait(50);
+    naTelaPequena(principal);
     ASSERT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
     const auto antesAno = retrato(amb.baseAno());
     const auto antesReferencia = retrato(amb.baseReferencia());
@@ -297,6 +441,8 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
         confereCaixas();
         const QStringList cortados = textosCortados(janela);
         EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        const QStringList fora = foraDoAlcance(janela);
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
         QWidget* controle = janela.findChild<QWidget*>(QString::fromUtf8(caso.controle));
         ASSERT_NE(controle, nullptr) << caso.controle;
         const QString mostrado = textoMostrado(controle);
@@ -309,6 +455,14 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
         JanelaFilha* filha = principal.janelaFilha();
         ASSERT_NE(filha, nullptr);
         confere(*filha);
+        // Numa janela principal menor ainda, o formulário rola: as barras aparecem e alcançam tudo, sem
+        // texto cortado.
+        principal.resize(kTelaPequena * 3 / 4);
+        QTest::qWait(50);
+        const QStringList fora = foraDoAlcance(*filha) + textosCortados(*filha);
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
+        EXPECT_TRUE(filha->rolagem()->horizontalScrollBar()->isVisible() ||
+                    filha->rolagem()->verticalScrollBar()->isVisible());
         principal.SpeedButton1->click(); // "Sair" fecha a janela filha
         QTest::qWait(50);
         EXPECT_EQ(principal.janelaFilha(), nullptr);
@@ -341,23 +495,55 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraComOsDadosEFechaSemMudarABase)
         mudadas.removeAll(QString::fromUtf8(caso.gravaAoAbrir));
     EXPECT_EQ(mudadas, QStringList());
     EXPECT_EQ(tabelasMudadas(antesReferencia, retrato(amb.baseReferencia())), QStringList());
+
+    // Aberta outra vez e apagada ainda na tela (o tradutor de erros pode terminar o laço modal com a janela
+    // aberta, e quem a abriu a apaga): ela solta os controles antes dos dados que eles leem. Na compilação
+    // com os sanitizadores, a janela que não o faz derruba o teste (leModelosAoApagar).
+    QPointer<QWidget> apagada;
+    if (caso.filha) {
+        qobject_cast<QToolButton*>(item)->click();
+        QTest::qWait(50);
+        apagada = principal.janelaFilha();
+        ASSERT_FALSE(apagada.isNull());
+        ASSERT_TRUE(apagada->isVisible());
+        leModelosAoApagar(*apagada);
+        delete apagada.data();
+        QTest::qWait(20);
+        principal.SpeedButton1->click(); // "Sair" fecha a moldura que ficou vazia
+    } else {
+        quandoModal(caso.janela, [&](QWidget& janela) {
+            apagada = &janela;
+            ASSERT_TRUE(janela.isVisible());
+            leModelosAoApagar(janela);
+            delete &janela;
+        });
+        if (auto* acao = qobject_cast<QAction*>(item))
+            acao->trigger();
+        else
+            qobject_cast<QToolButton*>(item)->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    QTest::qWait(20);
+    EXPECT_TRUE(apagada.isNull());
+    EXPECT_TRUE(principal.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demonstracao, ItemDoMenuTest, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& p) { return std::string(p.param.item); });
 
-TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
+TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteirosNaTelaPequena)
 {
     TFrmPrincipalPB2013 principal;
     LigaJanelas(principal);
-    principal.show();
-    QTest::qWait(50);
+    naTelaPequena(principal);
     QStringList abertas;
     const auto inteira = [&abertas](QWidget& janela) {
         abertas << QString::fromLatin1(janela.metaObject()->className());
         SCOPED_TRACE(janela.metaObject()->className());
         const QStringList cortados = textosCortados(janela);
         EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u'\n').toStdString();
+        const QStringList fora = foraDoAlcance(janela);
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
     };
     const auto voltar = [](QWidget& janela, const char* botao) {
         auto* b = janela.findChild<QPushButton*>(QString::fromLatin1(botao));
@@ -419,8 +605,19 @@ TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteiros)
         voltar(licitacao, "btnSair");
     });
     principal.CasdastrodeLicitaesparaPrestaodeContasVORER1->trigger();
+
+    // No caminho do editor de textos, a caixa de arquivos ("...").
+    quandoModal("TfrmCaminhoNotas", [&](QWidget& janela) {
+        quandoModal("QFileDialog", [&](QWidget& caixa) {
+            inteira(caixa);
+            static_cast<QDialog&>(caixa).reject();
+        });
+        janela.findChild<QToolButton*>(QStringLiteral("btnAbrir"))->click();
+        janela.close();
+    });
+    principal.CaminhodoEditordeTextoBlocodeNotas1->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
-    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes", "TFrmPesqFornecedor",
-                                    "TFrmPropostas"}));
+    EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes",
+                                    "TFrmPesqFornecedor", "TFrmPropostas", "QFileDialog"}));
 }

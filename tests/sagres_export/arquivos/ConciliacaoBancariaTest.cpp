@@ -91,5 +91,4 @@ TEST(RegrasConciliacaoBancaria, ValorDoItemDaConciliacao)
     }
 }
 
-static_assert(sql::kConciliacaoBancariaAntes.vista().find(sql::kGrupoConciliacao.vista()) !=
-              std::string_view::npos);
+static_assert(sql::kConciliacaoBancariaAntes.contem(sql::kGrupoConciliacao));

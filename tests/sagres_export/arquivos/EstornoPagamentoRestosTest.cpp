@@ -40,5 +40,4 @@ TEST_F(EstornoPagamentoRestosCasos, EntidadeDoArquivoAnteriorEDepoisConsolidado)
 }
 
 // O mesmo número de documento do arquivo 27.
-static_assert(sql::kEstornoPagamentoRestosAntes.vista().find(sql::kNumeroNota.vista()) !=
-              std::string_view::npos);
+static_assert(sql::kEstornoPagamentoRestosAntes.contem(sql::kNumeroNota));

@@ -37,4 +37,4 @@ TEST_F(PagamentosRestosCasos, ParcelasConsolidadoEDoFundo)
 }
 
 // O arquivo 28 pede as mesmas restrições de restos a pagar e o mesmo número de documento.
-static_assert(sql::kPagamentosRestosAntes.vista().find(sql::kNumeroNota.vista()) != std::string_view::npos);
+static_assert(sql::kPagamentosRestosAntes.contem(sql::kNumeroNota));

@@ -20,5 +20,4 @@ TEST_F(ReceitaPrevistaTest, ArquivosEsperadosDaDemonstracao)
 }
 
 // O código das deduções está dentro do comando de janeiro.
-static_assert(sql::kReceitaPrevistaDepoisJaneiro.vista().find(sql::kCodigoDeducao.vista()) !=
-              std::string_view::npos);
+static_assert(sql::kReceitaPrevistaDepoisJaneiro.contem(sql::kCodigoDeducao));

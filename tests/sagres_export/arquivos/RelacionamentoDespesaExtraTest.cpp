@@ -50,5 +50,4 @@ TEST_F(RelacionamentoDespesaExtraCasos, CodigoForaDaListaEVazio)
 }
 
 // A regra da conta do tribunal está dentro do comando.
-static_assert(sql::kDespesaExtraAntes.vista().find(sql::kContaTceDespesaExtra.vista()) !=
-              std::string_view::npos);
+static_assert(sql::kDespesaExtraAntes.contem(sql::kContaTceDespesaExtra));

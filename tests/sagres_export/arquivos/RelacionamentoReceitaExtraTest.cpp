@@ -45,5 +45,4 @@ TEST_F(RelacionamentoReceitaExtraCasos, CodigoForaDaLista)
 }
 
 // A regra da conta do tribunal está dentro do comando.
-static_assert(sql::kReceitaExtraAntes.vista().find(sql::kContaTceReceitaExtra.vista()) !=
-              std::string_view::npos);
+static_assert(sql::kReceitaExtraAntes.contem(sql::kContaTceReceitaExtra));

@@ -4,10 +4,13 @@
 #include "core/Caminhos.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
-#include "sagres_export/LogErros.h"
-#include "sagres_export/ui/TfrmOpenDiretorio.h"
+#include "platform/ui/PreviaRelatorio.h"
 #include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/GeradorArquivo.h"
+#include "sagres_export/LogErros.h"
+#include "sagres_export/QuadroGerador.h"
 #include "sagres_export/ui/QuadroStatus.h"
+#include "sagres_export/ui/TfrmOpenDiretorio.h"
 
 #include "TesteComModuloDados.h"
 
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +76,23 @@ protected:
 const QString kSemUnidade = QStringLiteral(
     "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
     "Estão Corretos e de Acordo Com os Códigos do S A G R E S!\r\rPara isso Utilize o Menu:\r");
+
+/// Gerador que recusa o seu arquivo com um achado: a execução termina com erros e "Imprimir Erros".
+class GeradorComAchado : public GeradorArquivo
+{
+public:
+    GeradorComAchado()
+        : GeradorArquivo({.arquivo = "Achado.txt", .titulo = u"T. ACHADO", .seq = 1, .tipo = u"TESTE"})
+    {}
+
+protected:
+    bool recusa(QuadroGerador& q) override
+    {
+        q.achado(QStringLiteral("1"), QStringLiteral("Errado"), QStringLiteral("Corrija"));
+        return true;
+    }
+    ConsultaSql consulta(QuadroGerador&) override { return {}; }
+};
 
 template <class T> T* controle(QWidget& janela, const char* nome)
 {
@@ -290,6 +312,54 @@ TEST_F(JanelaExportacaoTest, ExportaPelaJanelaEFecharDuranteAExecucaoCancela)
     EXPECT_FALSE(janela.isVisible());
 }
 
+// As barras mostram até onde a execução chegou: parada no primeiro arquivo (que não pôde ser criado),
+// nenhuma avança; cancelada no terceiro, GTodos fica nos arquivos concluídos; inteira, as duas ficam cheias.
+TEST_F(JanelaExportacaoTest, BarrasDeProgressoMostramAteOndeAExecucaoChegou)
+{
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+    preenche(janela, saida());
+    const auto porcento = [](const QProgressBar* b) {
+        return 100 * (b->value() - b->minimum()) / b->maximum();
+    };
+
+    // Uma pasta com o nome do primeiro arquivo: ele não se cria (uma pasta só de leitura dá o mesmo).
+    const QString primeiro = saida() + QStringLiteral("20101022013Orcamento.txt");
+    ASSERT_TRUE(QDir().mkpath(primeiro));
+    janela.btnGeraArq->click();
+    ASSERT_EQ(msgs.caixas.size(), 1u) << textos().join(u'|').toStdString();
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+    EXPECT_EQ(janela.listaStatus().linhas().size(), 1u);
+    EXPECT_EQ(porcento(janela.GParte), 0);
+    EXPECT_EQ(porcento(janela.GTodos), 0);
+    ASSERT_TRUE(QDir().rmdir(primeiro));
+
+    // "Cancelar" enquanto o terceiro arquivo é gerado: ele termina e a execução para.
+    msgs.caixas.clear();
+    QTimer cancela;
+    QObject::connect(&cancela, &QTimer::timeout, &janela, [&] {
+        if (janela.listaStatus().linhas().size() >= 3) {
+            cancela.stop();
+            janela.BitParar->click();
+        }
+    });
+    cancela.start(0);
+    janela.btnGeraArq->click();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Operação Cancelada pelo Usuário!")});
+    const int concluidos = static_cast<int>(janela.listaStatus().linhas().size());
+    EXPECT_GE(concluidos, 3);
+    EXPECT_LT(concluidos, 44);
+    EXPECT_EQ(janela.GTodos->value(), concluidos);
+    EXPECT_LT(porcento(janela.GTodos), 100);
+
+    msgs.caixas.clear();
+    janela.btnGeraArq->click();
+    ASSERT_FALSE(msgs.caixas.empty());
+    EXPECT_TRUE(msgs.caixas.back().titulo.startsWith(QStringLiteral("Resultado")));
+    EXPECT_EQ(porcento(janela.GParte), 100);
+    EXPECT_EQ(porcento(janela.GTodos), 100);
+}
+
 TEST_F(JanelaExportacaoTest, FimPedidoPeloSistemaDuranteAExecucaoCancelaSemCaixaEFecha)
 {
     TFrmPrincipalPB2013 principal;
@@ -367,4 +437,47 @@ TEST_F(JanelaExportacaoTest, SeletorDePastaAbreNaPastaDigitada)
     janela.btnAbrirClick();
     EXPECT_EQ(selecao, saida());
     EXPECT_EQ(janela.edCaminho->text(), saida()) << "cancelado, o campo fica como estava";
+}
+
+// "Imprimir Erros" e, na pré-visualização, "Salvar PDF" e "Exportar": as caixas de salvar abrem na pasta que
+// a execução acabou de gravar (também depois de o campo da pasta mudar), até a primeira gravação; depois,
+// na pasta em que o usuário gravou.
+TEST_F(JanelaExportacaoTest, ErrosSalvosEmPdfNaPastaDaExecucao)
+{
+    TfrmGeraArquivoTXT janela;
+    janela.show();
+    preenche(janela, saida());
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorComAchado>());
+    janela.exportacao().defineGeradores(std::move(g));
+    janela.btnGeraArq->click();
+    ASSERT_TRUE(janela.btnVisualizar->isVisible()) << textos().join(u'|').toStdString();
+    janela.edCaminho->setText(amb.raiz());
+
+    QTemporaryDir outra;
+    QStringList propostas;
+    const auto anterior = PreviaRelatorio::instalaEscolhaArquivo(
+        [&](QWidget*, const QString&, const QString& proposto, const QStringList&, QString*) {
+            propostas << QFileInfo(proposto).absolutePath();
+            // A primeira grava noutra pasta; as seguintes desistem.
+            return propostas.size() == 1 ? outra.filePath(QStringLiteral("erros.pdf")) : QString();
+        });
+    bool viu = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, &janela, [&] {
+        auto* previa = qobject_cast<PreviaRelatorio*>(QApplication::activeModalWidget());
+        if (!previa || !previa->isVisible())
+            return;
+        espera.stop();
+        viu = true;
+        for (const char* botao : {"btnExportar", "btnSalvarPdf", "btnSalvarPdf", "btnFechar"})
+            previa->findChild<QPushButton*>(QString::fromLatin1(botao))->click();
+    });
+    espera.start(10);
+    janela.btnVisualizar->click();
+    PreviaRelatorio::instalaEscolhaArquivo(anterior);
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(propostas, (QStringList{QDir(saida()).absolutePath(), QDir(outra.path()).absolutePath(),
+                                      QDir(outra.path()).absolutePath()}));
+    EXPECT_TRUE(QFileInfo::exists(outra.filePath(QStringLiteral("erros.pdf"))));
 }
