@@ -1,3 +1,4 @@
+#include "mapping/ui/TFM9.h"
 #include "mapping/ui/TFSagreEntidade.h"
 #include "mapping/ui/TFSagresUnidade.h"
 #include "mapping/ui/TFrmAgPoliticoOrdenador.h"
@@ -44,10 +45,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
 
+    /// A grade à vista (a da aba atual, nas janelas com abas).
+    static GradeDataset* grade(QWidget& janela)
+    {
+        for (GradeDataset* g : janela.findChildren<GradeDataset*>()) {
+            if (g->isVisible())
+                return g;
+        }
+        return nullptr;
+    }
+
     /// Abre o editor da célula, com o texto todo selecionado para ser digitado por cima.
     static QWidget* abreCelula(QWidget& janela, int linha, int coluna)
     {
-        auto* grade = janela.findChild<GradeDataset*>();
+        auto* grade = GravaComEdicaoAbertaTest::grade(janela);
         EXPECT_NE(grade, nullptr);
         if (!grade)
             return nullptr;
@@ -70,7 +81,7 @@ protected:
     {
         if (campo.isEmpty())
             return {};
-        const auto* grade = janela.findChild<GradeDataset*>();
+        const GradeDataset* grade = GravaComEdicaoAbertaTest::grade(janela);
         const Dataset& d = grade->modelo()->dataset();
         return {d.valor(grade->currentIndex().row(), d.indiceCampo(campo))};
     }
@@ -201,7 +212,7 @@ TEST_F(GravaComEdicaoAbertaTest, AtalhoDoBotaoGravaOQueAindaEstaNaEdicao)
          QString(), QStringLiteral("12")},
         {"categorias, o código na célula", [] { return std::make_unique<TFrmRelacionarCATEC>(); },
          [](QDialog& d) {
-             const QAbstractItemModel* m = d.findChild<GradeDataset*>()->model();
+             const QAbstractItemModel* m = grade(d)->model();
              int linha = 0;
              while (linha < m->rowCount() && m->index(linha, 0).data().toString() != u"3.3.90.30.09")
                  ++linha;
@@ -210,6 +221,21 @@ TEST_F(GravaComEdicaoAbertaTest, AtalhoDoBotaoGravaOQueAindaEstaNaEdicao)
          QStringLiteral("33903099"), Qt::Key_S,
          QStringLiteral("SELECT COD_TCE FROM TABCATEC WHERE CATEC = ?"), QStringLiteral("CATEC"),
          QStringLiteral("3.3.90.30.99")},
+        {"receita extra, o código na célula",
+         [] {
+             auto j = std::make_unique<TFM9>();
+             j->mostraSoAba(AbaRelacionamento::ReceitaExtra);
+             return j;
+         },
+         [](QDialog& d) {
+             auto& j = static_cast<TFM9&>(d);
+             Dataset& ds = j.logica()->dados();
+             EXPECT_TRUE(ds.localiza({QStringLiteral("FICHA")}, {9001}));
+             return abreCelula(d, ds.registro() - 1, 1);
+         },
+         QStringLiteral("10000012"), Qt::Key_S,
+         QStringLiteral("SELECT COD_TCE FROM RECDIS WHERE FICHA = 9001"), QString(),
+         QStringLiteral("10000012")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
