@@ -389,10 +389,13 @@ TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
                        u"12.345.678/0001-90")
                 ++linha;
             const QModelIndex celula = grade->model()->index(linha, 2);
+            QApplication::setActiveWindow(&p);
             grade->setFocus();
             grade->setCurrentIndex(celula);
             grade->edit(celula);
-            QWidget* editor = QApplication::focusWidget();
+            auto* editor = grade->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->setFocus();
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(editor, teclas);
             acionaAtalho(editor, Qt::Key_S);
