@@ -53,8 +53,9 @@ public:
     void defineItens(const QString& campo, const QStringList& itens) { m_itens.insert(campo.toUpper(), itens); }
     /// Valor mostrado como moeda ("R$ 1.234,56").
     void defineMoeda(const QString& campo) { m_moedas << campo; }
-    /// Valor que vai a um campo de valor do Tribunal: sem sinal e com no máximo `algarismos` antes da
-    /// vírgula (13 num V(16)); o editor da célula recusa o resto onde é digitado.
+    /// Valor que vai a um campo de valor do Tribunal: sem sinal, com no máximo `algarismos` antes da
+    /// vírgula (13 num V(16)) e duas casas; o texto da célula que passa disso é recusado com aviso quando
+    /// a célula é gravada, e o registro fica como estava.
     void defineAlgarismos(const QString& campo, int algarismos)
     {
         m_algarismos.insert(campo.toUpper(), algarismos);
