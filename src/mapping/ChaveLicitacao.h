@@ -43,6 +43,10 @@ inline const QStringList kSituacoes{
     QStringLiteral("2 - Perdedora"),
 };
 
+/// Algarismos antes da vírgula dos valores da licitação e das propostas: o campo de valor V(16) dos
+/// arquivos do Tribunal leva 13, a vírgula e dois centavos, sem sinal.
+inline constexpr int kAlgarismosValor = 13;
+
 inline const QString kAtencao = QStringLiteral("ATENÇÃO");
 inline const QString kSucesso = QStringLiteral("Operação Concluída Com Sucesso!");
 

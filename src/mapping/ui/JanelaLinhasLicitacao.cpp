@@ -4,6 +4,7 @@
 
 #include "core/TrataErros.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
@@ -49,8 +50,8 @@ JanelaLinhasLicitacao::JanelaLinhasLicitacao(QWidget* owner, const QString& nome
     layout->addWidget(GridPro, 1);
     layout->addLayout(botoes);
 
-    connect(btnOK, &QPushButton::clicked, this, &JanelaLinhasLicitacao::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { reject(); });
 }
 
 void JanelaLinhasLicitacao::showEvent(QShowEvent* evento)

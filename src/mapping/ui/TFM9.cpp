@@ -8,6 +8,7 @@
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFLista.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QGroupBox>
@@ -182,8 +183,8 @@ TFM9::TFM9(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHi
     connect(MarcarTodososItens1, &QAction::triggered, this, &TFM9::MarcarTodososItens1Click);
     connect(DesmarcarTodososItens1, &QAction::triggered, this, &TFM9::DesmarcarTodososItens1Click);
     connect(BitClassificar, &QPushButton::clicked, this, &TFM9::BitClassificarClick);
-    connect(btnOK, &QPushButton::clicked, this, &TFM9::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &TFM9::btncancelarClick);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { btncancelarClick(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TFM9::SpeedButton2Click);
 
     FormCreate();

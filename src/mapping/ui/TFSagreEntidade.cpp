@@ -5,6 +5,7 @@
 #include "core/TrataErros.h"
 #include "core/ui/FuncoesJanela.h"
 #include "mapping/ui/ModeloMapeamento.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
@@ -49,8 +50,8 @@ TFSagreEntidade::TFSagreEntidade(QWidget* parent)
     monta(titulo, DBGrid1, rodape);
 
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
-    connect(btnOK, &QPushButton::clicked, this, &TFSagreEntidade::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { reject(); });
     connect(spHelp, &QToolButton::clicked, this, &TFSagreEntidade::spHelpClick);
 }
 

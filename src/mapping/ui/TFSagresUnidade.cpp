@@ -4,6 +4,7 @@
 
 #include "core/TrataErros.h"
 #include "mapping/ui/ModeloMapeamento.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
@@ -50,8 +51,8 @@ TFSagresUnidade::TFSagresUnidade(QWidget* parent)
     monta(titulo, DBGrid1, rodape);
 
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
-    connect(btnOK, &QPushButton::clicked, this, &TFSagresUnidade::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { reject(); });
 }
 
 TFSagresUnidade::~TFSagresUnidade()

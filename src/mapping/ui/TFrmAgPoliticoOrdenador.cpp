@@ -8,6 +8,7 @@
 #include "mapping/ui/TFrmPesqUnidadeOrc.h"
 #include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EnterProximoControle.h"
 #include "platform/ui/LarguraColunas.h"
@@ -158,10 +159,11 @@ TFrmAgPoliticoOrdenador::TFrmAgPoliticoOrdenador(QWidget* parent)
     connect(BitAlterar, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitAlterarClick);
     connect(BitExcluir, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitExcluirClick);
     connect(BitExcluirTodos, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitExcluirTodosClick);
-    connect(BitOk, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitOkClick);
-    connect(BitCancelar, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::BitCancelarClick);
-    connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(BitOk, this, [this] { BitOkClick(); });
+    edicao::aoDescartar(BitCancelar, this, [this] { BitCancelarClick(); });
+    edicao::aoDescartar(BitSair, this, [this] { reject(); });
     connect(btnPasta1, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::btnPasta1Click);
+    // A cópia lê os textos do painel e confere a data ela mesma.
     connect(btnPasta2, &QPushButton::clicked, this, &TFrmAgPoliticoOrdenador::btnPasta2Click);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmAgPoliticoOrdenador::DBGrid1DblClick);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {

@@ -9,6 +9,7 @@
 #include "mapping/ui/TFrmPropostas.h"
 #include "platform/ui/ControlesDataset.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
 #include "platform/ui/EnterProximoControle.h"
@@ -86,6 +87,7 @@ TFrmLicitacao::TFrmLicitacao(QWidget* owner)
     spEntidade->setText(QStringLiteral("..."));
     EvDBDateEdit1 = cria<EditaDataNula>(cadastro, "EvDBDateEdit1");
     EvDBNumEdit1 = cria<EditaValor>(cadastro, "EvDBNumEdit1");
+    EvDBNumEdit1->defineAlgarismos(licitacao::kAlgarismosValor);
     DBEdit2 = cria<QLineEdit>(cadastro, "DBEdit2");
     DBEdit2->setValidator(new QIntValidator(0, 999999, DBEdit2));
     DBMemo1 = cria<QPlainTextEdit>(cadastro, "DBMemo1");
@@ -163,9 +165,9 @@ TFrmLicitacao::TFrmLicitacao(QWidget* owner)
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmLicitacao::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmLicitacao::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmLicitacao::BitBtn3Click);
-    connect(btnOK, &QPushButton::clicked, this, &TFrmLicitacao::btnOKClick);
-    connect(bntCancela, &QPushButton::clicked, this, &TFrmLicitacao::bntCancelaClick);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(bntCancela, this, [this] { bntCancelaClick(); });
+    edicao::aoDescartar(btnSair, this, [this] { reject(); });
     connect(spEntidade, &QToolButton::clicked, this, &TFrmLicitacao::spEntidadeClick);
     connect(BitBtn4, &QPushButton::clicked, this, &TFrmLicitacao::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFrmLicitacao::BitBtn5Click);

@@ -45,6 +45,7 @@ DatasetModel* TFrmPropostas::abre(const ChaveLicitacao& chave)
     // O nome vem do participante e nunca é gravado.
     modelo->defineEditaveis({QStringLiteral("DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("SITUACAO")});
     modelo->defineMoeda(QStringLiteral("VALOR"));
+    modelo->defineAlgarismos(QStringLiteral("VALOR"), licitacao::kAlgarismosValor);
     modelo->defineItens(QStringLiteral("SITUACAO"), licitacao::kSituacoes);
     GridPro->defineModelo(modelo);
     return modelo;

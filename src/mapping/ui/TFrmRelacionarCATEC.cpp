@@ -6,6 +6,7 @@
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "mapping/ui/TFListaCATEC.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QFont>
@@ -71,8 +72,8 @@ TFrmRelacionarCATEC::TFrmRelacionarCATEC(QWidget* parent) : JanelaMapeamento(par
         }
     });
     connect(LimparaCategoriaTCE1, &QAction::triggered, this, &TFrmRelacionarCATEC::LimparaCategoriaTCE1Click);
-    connect(btnOK, &QPushButton::clicked, this, &TFrmRelacionarCATEC::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &QDialog::reject);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { reject(); });
 }
 
 TFrmRelacionarCATEC::~TFrmRelacionarCATEC()

@@ -7,6 +7,7 @@
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/ModeloMapeamento.h"
 #include "mapping/ui/TFLista.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/GradeDataset.h"
 
 #include <QHBoxLayout>
@@ -66,8 +67,8 @@ TFrmRelacionarFonte::TFrmRelacionarFonte(QWidget* parent) : JanelaMapeamento(par
     connect(DBGrid1, &GradeDataset::celulaMudou, this, &TFrmRelacionarFonte::DBGrid1CellClick);
     connect(DBGrid1, &QAbstractItemView::clicked, this, &TFrmRelacionarFonte::DBGrid1CellClick);
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
-    connect(btnOK, &QPushButton::clicked, this, &TFrmRelacionarFonte::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &TFrmRelacionarFonte::btncancelarClick);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { btncancelarClick(); });
     connect(spHelp, &QToolButton::clicked, this, &TFrmRelacionarFonte::spHelpClick);
 }
 

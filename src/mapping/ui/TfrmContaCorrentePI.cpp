@@ -6,6 +6,7 @@
 #include "core/ui/EstiloPesquisa.h"
 #include "core/ui/FuncoesJanela.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/EdicaoPendente.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/GradeDataset.h"
 
@@ -118,10 +119,10 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(QWidget* parent)
     layout->addWidget(painel);
     layout->addLayout(rodape);
 
-    connect(btnAplicar, &QPushButton::clicked, this, &TfrmContaCorrentePI::btnAplicarClick);
+    edicao::aoDescartar(btnAplicar, this, [this] { btnAplicarClick(); });
     connect(BitAlterar, &QPushButton::clicked, this, &TfrmContaCorrentePI::BitAlterarClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmContaCorrentePI::btnOKClick);
-    connect(btncancelar, &QPushButton::clicked, this, &TfrmContaCorrentePI::btncancelarClick);
+    edicao::aoGravar(btnOK, this, [this] { btnOKClick(); });
+    edicao::aoDescartar(btncancelar, this, [this] { btncancelarClick(); });
     connect(spHelp, &QToolButton::clicked, this, &TfrmContaCorrentePI::spHelpClick);
     connect(m_modelo, &DatasetModel::erroEdicao, this, [](const QString& m) { TrataErro(m); });
 }

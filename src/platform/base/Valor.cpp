@@ -1,12 +1,28 @@
 #include "platform/base/Valor.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 template <class... F> struct Visitante : F... {
     using F::operator()...;
 };
 template <class... F> Visitante(F...) -> Visitante<F...>;
+
+/// O real com seis casas; o que é grande demais para elas no inteiro de 64 bits do Decimal (de uns 9,2
+/// trilhões para cima) fica com as casas que ainda cabem, que o real nessa grandeza já não distingue. O
+/// que nem sem casas cabe, ou não é número, é erro: nunca um zero no lugar do valor.
+Decimal decimalDeReal(double v)
+{
+    if (std::isfinite(v)) {
+        for (int casas = 6; casas >= 0; --casas) {
+            if (const auto d = Decimal::deTexto(QString::number(v, 'f', casas)))
+                return *d;
+        }
+    }
+    throw std::overflow_error("valor real fora da faixa de um decimal: " +
+                              QString::number(v, 'g', 17).toStdString());
+}
 } // namespace
 
 QString Valor::texto() const
@@ -50,9 +66,7 @@ Decimal Valor::decimal() const
                           [](bool v) { return Decimal::deInteiro(v ? 1 : 0); },
                           [](qint64 v) { return Decimal::deInteiro(v); },
                           [](const Decimal& v) { return v; },
-                          [](double v) {
-                              return Decimal::deTexto(QString::number(v, 'f', 6)).value_or(Decimal());
-                          },
+                          [](double v) { return decimalDeReal(v); },
                           [](const QString& v) { return Decimal::deTexto(v).value_or(Decimal()); },
                           [](const QDate&) { return Decimal(); },
                           [](const QTime&) { return Decimal(); },

@@ -44,6 +44,8 @@ public:
     // Leituras como a plataforma fazia: nulo vale "", 0 ou data vazia.
     QString texto() const;
     qint64 inteiro() const;
+    /// Um real que não cabe num Decimal (de uns 9,2 quintilhões para cima, infinito ou NaN) lança
+    /// std::overflow_error.
     Decimal decimal() const;
     double real() const;
     QDate data() const;

@@ -25,6 +25,7 @@ struct Campo
     bool visivel = true;
     QString tabelaOrigem;  // tabela de onde a coluna vem (vazio: expressão ou sem origem)
     QString campoOrigem;   // nome da coluna na tabela de origem
+    int bytes = 0;         // inteiro ou decimal da base: 2, 4 ou 8 bytes (0: sem limite conhecido)
 };
 
 /// Situação do dataset: navegando, editando o registro atual ou inserindo um registro novo.

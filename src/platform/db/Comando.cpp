@@ -55,6 +55,7 @@ Campo campoDe(fb::Status& st, IMessageMetadata* meta, unsigned i)
     case SQL_INT64:
         c.tipo = escala < 0 ? TipoCampo::Decimal : TipoCampo::Inteiro;
         c.escala = -escala;
+        c.bytes = static_cast<int>(meta->getLength(&st, i));
         break;
     case SQL_FLOAT:
     case SQL_DOUBLE:

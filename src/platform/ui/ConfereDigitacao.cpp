@@ -85,6 +85,55 @@ QString mensagemTamanho(const QString& campo, int maximo)
         .arg(maximo);
 }
 
+QString mensagemValorNegativo(const QString& campo)
+{
+    return QStringLiteral("\"%1\" não aceita valor negativo.\rDigite o valor sem o sinal de menos; o valor "
+                          "ficou como estava.")
+        .arg(campo);
+}
+
+QString mensagemAlgarismos(const QString& campo, int maximo)
+{
+    return QStringLiteral("\"%1\" guarda no máximo %2 algarismos antes da vírgula.\rDigite um valor menor; o "
+                          "valor ficou como estava.")
+        .arg(campo)
+        .arg(maximo);
+}
+
+QString mensagemCasas(const QString& campo, int maximo)
+{
+    return QStringLiteral("\"%1\" guarda no máximo %2 casas depois da vírgula.\rO valor ficou como estava.")
+        .arg(campo)
+        .arg(maximo);
+}
+
+QString recusaTextoValor(const QString& campo, const QString& texto, int algarismos)
+{
+    if (algarismos <= 0)
+        return {};
+    QString t = texto.trimmed();
+    if (t.contains(u'-'))
+        return mensagemValorNegativo(campo);
+    t.remove(u'.');
+    const qsizetype virgula = t.indexOf(u',');
+    const QString inteira = virgula < 0 ? t : t.left(virgula);
+    qsizetype zeros = 0;
+    while (zeros < inteira.size() - 1 && inteira[zeros] == u'0')
+        ++zeros;
+    if (inteira.size() - zeros > algarismos)
+        return mensagemAlgarismos(campo, algarismos);
+    if (virgula >= 0 && t.size() - virgula - 1 > kCasasValorTribunal)
+        return mensagemCasas(campo, kCasasValorTribunal);
+    return {};
+}
+
+QString mensagemFaixa(const QString& campo, const QString& texto, const QString& minimo,
+                      const QString& maximo)
+{
+    return QStringLiteral("O valor \"%2\" não cabe em \"%1\".\rDigite um número de %3 a %4.")
+        .arg(campo, texto.trimmed(), minimo, maximo);
+}
+
 QString limpaRotulo(QString texto)
 {
     texto.remove(u'&');
@@ -171,6 +220,20 @@ QString nomeDoCampo(const QWidget* controle, const QString& padrao)
     return padrao;
 }
 
+namespace {
+quint64 g_geracaoAvisos = 0;
+} // namespace
+
+void descartaAvisos()
+{
+    ++g_geracaoAvisos;
+}
+
+quint64 geracaoAvisos()
+{
+    return g_geracaoAvisos;
+}
+
 void avisaDepois(QWidget* controle, const QString& texto)
 {
     if (!controle || controle->property("avisoPendente").toBool())
@@ -179,11 +242,12 @@ void avisaDepois(QWidget* controle, const QString& texto)
     QPointer<QWidget> alvo(controle);
     QMetaObject::invokeMethod(
         controle,
-        [alvo, texto] {
+        [alvo, texto, geracao = g_geracaoAvisos] {
             if (!alvo)
                 return;
             alvo->setProperty("avisoPendente", false);
-            if (!alvo->isVisible()) // a janela fechou: não há o que corrigir
+            // A janela fechou ou o que foi digitado já foi descartado: não há o que corrigir.
+            if (!alvo->isVisible() || geracao != g_geracaoAvisos)
                 return;
             mensagem::mostra(kTitulo, texto, mensagem::Icone::Aviso);
             if (alvo && alvo->isVisible() && alvo->isEnabled())
@@ -216,6 +280,36 @@ public:
 
 private:
     QLineEdit* m_edit;
+};
+
+/// Guarda de um valor: só algarismos, pontos de milhar, uma vírgula e (sem limite do Tribunal) o sinal
+/// na frente. O valor que o campo do Tribunal não leva fica em edição, sem ir ao registro, até ser
+/// corrigido (recusaTextoValor diz por quê).
+class GuardaValor : public QValidator
+{
+public:
+    GuardaValor(QLineEdit* edit, int algarismos) : QValidator(edit), m_algarismos(algarismos) {}
+
+    State validate(QString& texto, int&) const override
+    {
+        QString t = texto.trimmed();
+        if (t.startsWith(u'-'))
+            t.remove(0, 1);
+        const qsizetype virgula = t.indexOf(u',');
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            const bool valido = (c >= u'0' && c <= u'9') || (c == u',' && i == virgula) ||
+                                (c == u'.' && (virgula < 0 || i < virgula));
+            if (!valido)
+                return Invalid;
+        }
+        if (m_algarismos > 0 && !recusaTextoValor(QString(), texto, m_algarismos).isEmpty())
+            return Intermediate;
+        return Acceptable;
+    }
+
+private:
+    int m_algarismos;
 };
 
 /// A mesma guarda para um memo: o texto volta ao último aceito.
@@ -277,6 +371,15 @@ void protegeTexto(QLineEdit* edit)
 {
     if (edit && !edit->validator())
         edit->setValidator(new GuardaTexto(edit));
+}
+
+void protegeValor(QLineEdit* edit, int algarismos)
+{
+    if (!edit)
+        return;
+    edit->setProperty(kAlgarismosValor, algarismos);
+    delete edit->validator();
+    edit->setValidator(new GuardaValor(edit, algarismos));
 }
 
 void protegeTexto(QPlainTextEdit* memo)

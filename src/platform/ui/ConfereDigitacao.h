@@ -31,6 +31,15 @@ QString mensagemValor(const QString& campo, const QString& texto);
 QString mensagemCaractere(const QString& campo, const QString& caracteres);
 /// Texto maior que o campo guarda.
 QString mensagemTamanho(const QString& campo, int maximo);
+/// Sinal de menos num valor que vai sem sinal ao Tribunal.
+QString mensagemValorNegativo(const QString& campo);
+/// Mais algarismos antes da vírgula do que o campo leva.
+QString mensagemAlgarismos(const QString& campo, int maximo);
+/// Mais casas depois da vírgula do que o campo leva.
+QString mensagemCasas(const QString& campo, int maximo);
+/// Número fora da faixa da coluna (os limites já no texto que o usuário lê).
+QString mensagemFaixa(const QString& campo, const QString& texto, const QString& minimo,
+                      const QString& maximo);
 
 /// O nome do campo de um controle, como o usuário o vê: a propriedade "rotulo"; o texto do rótulo que
 /// tem o controle como parceiro, o da sua linha num formulário ou o que está à sua esquerda (ou logo
@@ -42,6 +51,28 @@ QString limpaRotulo(QString texto);
 /// Mostra a caixa de aviso (título "Atenção") depois do evento em curso e devolve o foco ao controle;
 /// avisos repetidos do mesmo controle antes dela viram um só.
 void avisaDepois(QWidget* controle, const QString& texto);
+
+/// Os avisos de digitação que ainda vão aparecer (avisaDepois, o valor recusado numa célula) caem:
+/// quem cancela ou sai descarta o que foi digitado e não precisa ouvir que estava errado.
+void descartaAvisos();
+/// Muda a cada descartaAvisos(): um aviso guardado para depois confere que ela não mudou.
+quint64 geracaoAvisos();
+
+/// A propriedade de um edit ou coluna de valor com os algarismos antes da vírgula que o campo do
+/// Tribunal leva (13 num V(16)); com ela o valor também não tem sinal.
+inline constexpr char kAlgarismosValor[] = "algarismosValor";
+
+/// Casas decimais de um campo de valor do Tribunal.
+inline constexpr int kCasasValorTribunal = 2;
+/// A recusa de um valor digitado (o texto, "1.500,25") que vai a um campo de valor do Tribunal com
+/// `algarismos` antes da vírgula; vazia quando vai (ou sem limite).
+QString recusaTextoValor(const QString& campo, const QString& texto, int algarismos);
+
+/// Guarda de um valor digitado: só algarismos, pontos de milhar e uma vírgula (sem limite, também o sinal
+/// na frente). Com `algarismos` maior que zero, o valor que o campo do Tribunal não leva (negativo, com
+/// algarismos demais antes da vírgula ou mais de duas casas) fica como texto a corrigir
+/// (hasAcceptableInput() falso); quem o leva ao registro o recusa com recusaTextoValor().
+void protegeValor(QLineEdit* edit, int algarismos);
 
 /// A propriedade de um memo com o tamanho do campo em caracteres (0 ou ausente: sem limite).
 inline constexpr char kTamanhoMaximo[] = "tamanhoMaximo";

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <stdexcept>
+
 ControlesDataset::ControlesDataset(QObject* parent) : QObject(parent) {}
 
 void ControlesDataset::defineDataset(Dataset* dataset)
@@ -127,7 +129,9 @@ void ControlesDataset::grava(const Ligacao& l)
     case Tipo::Valor: {
         auto* edit = static_cast<EditaValor*>(l.controle.data());
         const auto v = edit->valor();
-        if (!v)
+        if (!edit->hasAcceptableInput())
+            valor = l.mostrado; // fora do limite do campo: o registro volta ao que era, e a edição avisa
+        else if (!v)
             valor = Valor();
         else if (campo.tipo == TipoCampo::Real)
             valor = v->paraDouble();
@@ -141,12 +145,13 @@ void ControlesDataset::grava(const Ligacao& l)
     m_dataset->defineValor(l.campo, valor);
 }
 
-void ControlesDataset::mostra(const Ligacao& l)
+void ControlesDataset::mostra(Ligacao& l)
 {
     if (!l.controle)
         return;
     const bool registro = temRegistro();
     const Valor valor = registro ? m_dataset->campo(l.campo) : Valor();
+    l.mostrado = valor;
     switch (l.tipo) {
     case Tipo::Texto: {
         auto* edit = static_cast<QLineEdit*>(l.controle.data());
@@ -185,17 +190,22 @@ void ControlesDataset::mostra(const Ligacao& l)
     case Tipo::Data:
         static_cast<EditaDataNula*>(l.controle.data())->defineData(valor.data());
         break;
-    case Tipo::Valor:
-        static_cast<EditaValor*>(l.controle.data())
-            ->defineValor(valor.nulo() ? std::nullopt : std::optional<Decimal>(valor.decimal()));
+    case Tipo::Valor: {
+        auto* edit = static_cast<EditaValor*>(l.controle.data());
+        try {
+            edit->defineValor(valor.nulo() ? std::nullopt : std::optional<Decimal>(valor.decimal()));
+        } catch (const std::overflow_error&) {
+            edit->setText(valor.texto()); // grande demais para um Decimal: o número como está, nunca zero
+        }
         break;
+    }
     }
 }
 
 void ControlesDataset::atualiza()
 {
     m_atualizando = true;
-    for (const Ligacao& l : m_ligacoes)
+    for (Ligacao& l : m_ligacoes)
         mostra(l);
     m_atualizando = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Valor.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,9 +64,10 @@ private:
         QPointer<QWidget> controle;
         QString campo;
         QStringList itens;
+        Valor mostrado; // o valor do registro quando foi mostrado
     };
     void grava(const Ligacao& ligacao);
-    void mostra(const Ligacao& ligacao);
+    void mostra(Ligacao& ligacao);
     bool temRegistro() const;
 
     Dataset* m_dataset = nullptr;

@@ -7,6 +7,9 @@
 
 #include <QBrush>
 
+#include <algorithm>
+#include <limits>
+
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent) : QAbstractTableModel(parent), m_dataset(dataset)
 {
     recarrega();
@@ -173,7 +176,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return QString();
     const bool moeda = m_moedas.contains(c.nome, Qt::CaseInsensitive);
     if (moeda && (c.tipo == TipoCampo::Decimal || c.tipo == TipoCampo::Real || c.tipo == TipoCampo::Inteiro)) {
-        const QString texto = regional::formataValor(v.decimal(), 2);
+        Decimal d;
+        try {
+            d = v.decimal();
+        } catch (const std::overflow_error&) {
+            return v.texto(); // grande demais para o formato da moeda: o número como está, nunca zero
+        }
+        const QString texto = regional::formataValor(d, 2);
         return role == Qt::EditRole ? texto : QStringLiteral("R$ ") + texto;
     }
     switch (c.tipo) {
@@ -221,7 +230,36 @@ public:
     QString texto;
 };
 
-Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto)
+/// A faixa de uma coluna inteira ou decimal da base (a de 64 bits quando o tamanho não é conhecido).
+std::pair<Decimal, Decimal> faixa(const Campo& c)
+{
+    qint64 maior = std::numeric_limits<qint64>::max();
+    if (c.bytes == 2)
+        maior = std::numeric_limits<qint16>::max();
+    else if (c.bytes == 4)
+        maior = std::numeric_limits<qint32>::max();
+    return {Decimal(-maior - 1, c.escala), Decimal(maior, c.escala)};
+}
+
+/// Um número fora da faixa da coluna é recusado aqui, em português, e não pela base na gravação.
+ValorRecusado foraDaFaixa(const Campo& c, const QString& titulo, const QString& texto)
+{
+    const auto [minimo, maximo] = faixa(c);
+    const auto mostra = [&c](const Decimal& d) {
+        return c.escala > 0 ? regional::formataValor(d, c.escala) : QString::number(d.inteiro());
+    };
+    return ValorRecusado(digitacao::mensagemFaixa(titulo, texto, mostra(minimo), mostra(maximo)));
+}
+
+bool soAlgarismos(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const qsizetype inicio = t.startsWith(u'-') ? 1 : 0;
+    return t.size() > inicio &&
+           std::all_of(t.begin() + inicio, t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto, int algarismos)
 {
     if (texto.isEmpty())
         return {};
@@ -229,8 +267,12 @@ Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto)
     case TipoCampo::Inteiro: {
         bool ok = false;
         const qint64 n = texto.trimmed().toLongLong(&ok);
+        if (!ok && soAlgarismos(texto)) // além dos 64 bits
+            throw foraDaFaixa(c, titulo, texto);
         if (!ok)
             throw ValorRecusado(digitacao::mensagemInteiro(titulo, texto));
+        if (const auto [minimo, maximo] = faixa(c); n < minimo.inteiro() || n > maximo.inteiro())
+            throw foraDaFaixa(c, titulo, texto);
         return n;
     }
     case TipoCampo::Decimal:
@@ -238,13 +280,19 @@ Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto)
         QString t = texto.trimmed();
         if (t.startsWith(QStringLiteral("R$")))
             t = t.mid(2).trimmed();
+        if (const QString recusa = digitacao::recusaTextoValor(titulo, t, algarismos); !recusa.isEmpty())
+            throw ValorRecusado(recusa);
         t.remove(u'.');
         t.replace(u',', u'.');
         const auto d = Decimal::deTexto(t);
+        if (!d && c.tipo == TipoCampo::Decimal && soAlgarismos(t))
+            throw foraDaFaixa(c, titulo, texto);
         if (!d)
             throw ValorRecusado(digitacao::mensagemValor(titulo, texto));
         if (c.tipo == TipoCampo::Real)
             return d->paraDouble();
+        if (const auto [minimo, maximo] = faixa(c); *d < minimo || *d > maximo)
+            throw foraDaFaixa(c, titulo, texto);
         return *d;
     }
     case TipoCampo::Data:
@@ -279,7 +327,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         else if (role == Qt::EditRole && !marcacao(index.column()))
             novo = valorDigitado(
                 *c, digitacao::limpaRotulo(headerData(index.column(), Qt::Horizontal).toString()),
-                value.toString());
+                value.toString(), algarismos(index.column()));
         else
             return false;
         if (!vaiPara(index.row()))
@@ -291,9 +339,14 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         const QString texto = value.toString();
         const int linha = index.row();
         const int coluna = index.column();
+        ++m_recusasPendentes;
         QMetaObject::invokeMethod(
             this,
-            [this, aviso = e.texto, linha, coluna, texto] {
+            [this, aviso = e.texto, linha, coluna, texto, geracao = digitacao::geracaoAvisos()] {
+                --m_recusasPendentes;
+                // Cancelar ou sair descartou o que foi digitado: nem aviso nem volta à célula.
+                if (geracao != digitacao::geracaoAvisos())
+                    return;
                 mensagem::mostra(digitacao::kTitulo, aviso, mensagem::Icone::Aviso);
                 emit valorRecusado(linha, coluna, texto);
             },

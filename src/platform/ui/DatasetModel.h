@@ -53,6 +53,14 @@ public:
     void defineItens(const QString& campo, const QStringList& itens) { m_itens.insert(campo.toUpper(), itens); }
     /// Valor mostrado como moeda ("R$ 1.234,56").
     void defineMoeda(const QString& campo) { m_moedas << campo; }
+    /// Valor que vai a um campo de valor do Tribunal: sem sinal, com no máximo `algarismos` antes da
+    /// vírgula (13 num V(16)) e duas casas; o texto da célula que passa disso é recusado com aviso quando
+    /// a célula é gravada, e o registro fica como estava.
+    void defineAlgarismos(const QString& campo, int algarismos)
+    {
+        m_algarismos.insert(campo.toUpper(), algarismos);
+    }
+    int algarismos(int coluna) const { return m_algarismos.value(nomeDaColuna(coluna).toUpper()); }
     bool editavel(int coluna) const;
     bool marcacao(int coluna) const;
     QString mascara(int coluna) const;
@@ -76,6 +84,8 @@ public:
     bool excluiLinha(int linha);
     /// Avisa a grade de que as linhas mudaram (depois de alterar o dataset por código).
     void atualizaLinhas();
+    /// Um texto digitado foi recusado e o seu aviso ainda não apareceu: quem ia gravar não grava.
+    bool recusaPendente() const { return m_recusasPendentes > 0; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -110,6 +120,8 @@ private:
     QStringList m_moedas;
     QHash<QString, QString> m_mascaras;
     QHash<QString, QStringList> m_itens;
+    QHash<QString, int> m_algarismos;
+    int m_recusasPendentes = 0;
     std::optional<QColor> m_corImpar, m_corPar;
     RegraCor m_regraCor;
     RegraCor m_regraSelecao;

@@ -74,6 +74,14 @@ bool EditaDataNula::confere()
     return false;
 }
 
+bool EditaDataNula::confirmaDigitacao()
+{
+    if (!confere())
+        return false;
+    confirma();
+    return true;
+}
+
 void EditaDataNula::confirma()
 {
     if (displayText() == m_confirmado)

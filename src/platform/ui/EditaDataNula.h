@@ -9,9 +9,9 @@ class QCalendarWidget;
 
 /// Edição de data que pode ficar vazia: "dd/mm/aaaa" com máscara (brancos "_") e um botão de calendário.
 /// Vazia quando nenhum algarismo foi digitado. A data vale quando a edição termina (saída do controle,
-/// Enter, escolha no calendário), nunca a cada tecla: uma data incompleta ou inexistente é recusada
-/// com um aviso que nomeia o campo, e o foco volta a ela. A saída para um botão não avisa: a ação do
-/// botão que grava confere a data (confere()), e a que descarta não precisa dela.
+/// Enter, escolha no calendário, um botão que grava), nunca a cada tecla: uma data incompleta ou
+/// inexistente é recusada com um aviso que nomeia o campo, e o foco volta a ela. A saída para um botão
+/// não avisa: o botão que grava confere a data (edicao::aoGravar), e o que descarta não precisa dela.
 class EditaDataNula : public QLineEdit
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ public:
     /// Vazia ou válida: verdadeiro. Incompleta ou inexistente: mostra o aviso com o nome do campo, põe o
     /// foco no controle e devolve falso (quem ia gravar não grava).
     bool confere();
+    /// confere() e, com a data aceita, leva-a ao registro (dataConfirmada) como o fim da edição: o que um
+    /// botão que grava faz antes de gravar.
+    bool confirmaDigitacao();
 
 signals:
     /// A data mudou pelo calendário.

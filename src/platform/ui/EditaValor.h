@@ -7,7 +7,10 @@
 #include <optional>
 
 /// Edição de valor: digitado com vírgula decimal (pontos de milhar aceitos), mostrado "1.234,56" fora
-/// do foco; vazio quando não há valor.
+/// do foco; vazio quando não há valor. Um valor que vai a um campo de valor do Tribunal leva o limite de
+/// algarismos antes da vírgula (defineAlgarismos): o negativo, o de algarismos a mais ou o de mais de duas
+/// casas não vai ao registro e é recusado, com aviso que nomeia o campo, quando a edição termina (saída
+/// do controle, Enter, botão que grava); o registro fica com o valor que tinha.
 class EditaValor : public QLineEdit
 {
     Q_OBJECT
@@ -18,7 +21,16 @@ public:
     std::optional<Decimal> valor() const;
     /// Mostra o valor com duas casas (vazio: esvazia).
     void defineValor(const std::optional<Decimal>& valor);
+    /// Algarismos antes da vírgula que o campo leva (0: sem limite, com sinal).
+    void defineAlgarismos(int algarismos);
+    /// Verdadeiro quando o texto vai ao campo (vazio ou dentro do limite); senão mostra o aviso, põe o
+    /// foco no controle e devolve falso.
+    bool confere();
 
 protected:
     void focusOutEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    QString recusa() const;
 };

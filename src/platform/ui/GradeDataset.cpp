@@ -125,6 +125,8 @@ QWidget* DelegateDataset::createEditor(QWidget* parent, const QStyleOptionViewIt
                  .campos()[static_cast<std::size_t>(modelo->campoDaColuna(index.column()))]
                  .tipo == TipoCampo::Data)
         edit->setInputMask(EditaDataNula::kMascara);
+    if (const int algarismos = modelo->algarismos(index.column()); algarismos > 0)
+        digitacao::protegeValor(edit, algarismos);
     digitacao::protegeTexto(edit);
     return edit;
 }
@@ -191,12 +193,15 @@ bool DelegateDataset::eventFilter(QObject* objeto, QEvent* evento)
             emit m_grade->teclaPressionada(tecla->key(), tecla->modifiers());
             return true;
         }
-        // Uma data incompleta não é descartada em silêncio (Tab) nem presa no editor (Enter): vai ao
-        // modelo, que a recusa com o aviso e reabre a célula.
+        // Uma data incompleta ou um valor que o campo do Tribunal não leva não é descartado em silêncio
+        // (Tab) nem preso no editor (Enter): vai ao modelo, que o recusa com o aviso e reabre a célula.
         auto* edit = qobject_cast<QLineEdit*>(objeto);
         const bool saida = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter ||
                            tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
-        if (saida && edit && edit->inputMask() == EditaDataNula::kMascara && !edit->hasAcceptableInput()) {
+        const bool aCorrigir = edit && !edit->hasAcceptableInput() &&
+                               (edit->inputMask() == EditaDataNula::kMascara ||
+                                edit->property(digitacao::kAlgarismosValor).toInt() > 0);
+        if (saida && aCorrigir) {
             emit commitData(edit);
             emit closeEditor(edit, QAbstractItemDelegate::NoHint);
             return true;

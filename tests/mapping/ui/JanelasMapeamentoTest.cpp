@@ -235,3 +235,45 @@ TEST_F(JanelasMapeamentoTest, EntidadesEUnidadesColunasEditaveis)
     EXPECT_EQ(combo->itemText(2), QStringLiteral("2 Prefeitura Municipal/Secretarias"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("X Outra")) << "valor gravado fora da lista continua aparecendo";
 }
+
+// Um código que a coluna inteira não guarda é recusado na célula, em português e com o título da coluna,
+// em vez de chegar à base e voltar como "numeric value is out of range".
+TEST_F(JanelasMapeamentoTest, CodigoForaDaFaixaDaColunaRecusadoNaCelula)
+{
+    TFSagreEntidade entidades;
+    TFSagresUnidade unidades;
+    const struct
+    {
+        QDialog* janela;
+        GradeDataset* grade;
+        const char* teclas;
+        const char* coluna;
+    } casos[] = {
+        {&entidades, entidades.findChild<GradeDataset*>(), "99999999999999", "Código SAGRES"},
+        {&unidades, unidades.findChild<GradeDataset*>(), "99999999999", "Env. SAGRES"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        gravador.caixas.clear();
+        c.janela->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.janela));
+        auto* modelo = c.grade->modelo();
+        const int coluna = modelo->colunaDoCampo(QStringLiteral("CODAUDESP"));
+        const QString antes = modelo->index(0, coluna).data().toString();
+        c.grade->setFocus();
+        QLineEdit* editor = editaCelula(c.grade, modelo->index(0, coluna));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.teclas));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50); // o Enter grava a célula na fila, e o aviso vem depois
+        EXPECT_EQ(modelo->index(0, coluna).data().toString(), antes);
+        ASSERT_EQ(gravador.caixas.size(), 1u);
+        EXPECT_EQ(gravador.caixas[0].texto,
+                  QStringLiteral(
+                      "O valor \"%1\" não cabe em \"%2\".\rDigite um número de -2147483648 a 2147483647.")
+                      .arg(QString::fromLatin1(c.teclas), QString::fromUtf8(c.coluna)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // a célula reaberta: desiste
+        c.janela->hide();
+    }
+}

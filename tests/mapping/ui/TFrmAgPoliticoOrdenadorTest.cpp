@@ -5,6 +5,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/ui/EditaDataNula.h"
 
+#include "Atalho.h"
 #include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
@@ -496,4 +497,43 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, ApagadaAindaNaTela)
     delete j;
     EXPECT_EQ(lidos.size(), 40);
     EXPECT_EQ(tabela().size(), 40) << "nada gravado";
+}
+
+// Depois de "&Ok" recusar a data inexistente, "&Cancelar" e "&Voltar" pelo atalho descartam sem conferir
+// de novo: nenhuma caixa, a janela volta à consulta (ou fecha) e as teclas seguintes vão a ela.
+TEST_F(TFrmAgPoliticoOrdenadorTest, CancelarOuVoltarDepoisDaDataRecusada)
+{
+    for (const Qt::Key atalho : {Qt::Key_C, Qt::Key_V}) {
+        SCOPED_TRACE(atalho == Qt::Key_C ? "Cancelar" : "Voltar");
+        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
+        dm->Conexao.executa(QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME, DTPRESTACAO) "
+                                           "VALUES ('111', '02002', 'ANA', '15.03.2013')"));
+        msgs.caixas.clear();
+        TFrmAgPoliticoOrdenador j;
+        ativa(j);
+        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
+        j.DBGrid1DblClick();
+        j.BitAlterar->click();
+        j.EvDBDateEdit1->setFocus();
+        QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Home);
+        QTest::keyClicks(j.EvDBDateEdit1, QStringLiteral("31022013"));
+        acionaAtalho(j.EvDBDateEdit1, Qt::Key_O);
+        ASSERT_EQ(msgs.caixas.size(), 1u) << "o \"&Ok\" recusa a data";
+        ASSERT_EQ(QApplication::focusWidget(), j.EvDBDateEdit1);
+
+        acionaAtalho(j.EvDBDateEdit1, atalho);
+        QApplication::processEvents();
+        EXPECT_EQ(msgs.caixas.size(), 1u) << "nenhuma caixa depois de descartar";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(tabela(), QStringList{QStringLiteral("111|02002|ANA|15.03.2013")});
+        if (atalho == Qt::Key_C) {
+            EXPECT_FALSE(j.emEdicao());
+            EXPECT_TRUE(j.isVisible());
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->window(), &j) << "as teclas seguintes vão à janela";
+            EXPECT_EQ(j.EvDBDateEdit1->displayText(), QStringLiteral("15/03/2013"));
+        } else {
+            EXPECT_FALSE(j.isVisible());
+        }
+    }
 }

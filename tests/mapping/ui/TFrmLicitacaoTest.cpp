@@ -4,10 +4,12 @@
 #include "mapping/ui/TFrmParticipantes.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
 #include "mapping/ui/TFrmPropostas.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
 #include "platform/ui/GradeDataset.h"
 
+#include "Atalho.h"
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -315,4 +318,99 @@ TEST_F(TFrmLicitacaoTest, TitulosDasGradesSobrevivemAGravacao)
         dm->Conexao.consulta(QStringLiteral("SELECT VALOR FROM VEZOV_PROPOSTA WHERE NUMERO = ?"), {numero})
             .campo(QStringLiteral("VALOR")),
         Valor(31000.25));
+}
+
+// O valor licitado e o das propostas vão a campos V(16) dos arquivos do Tribunal: sem sinal e com até 13
+// algarismos antes da vírgula. Digitado tecla a tecla e gravado pelo atalho, o recusado deixa na base o
+// valor que havia (e o arquivo com ele), com o aviso que nomeia o campo.
+TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
+{
+    const struct
+    {
+        const char* teclas;
+        const char* gravado; // na base depois de "&Salvar" (vazio: o que havia)
+        bool aviso;
+    } casos[] = {
+        {"-1500,25", "", true},          {"-500,00", "", true},
+        {"12345678901234,56", "", true}, {"1234567890123,45", "1234567890123.45", false},
+        {"1.500,25", "1500.25", false},
+    };
+    const auto valorNaBase = [this](const QString& sql) {
+        return dm->Conexao.consulta(sql).valor(0, 0).decimal().arredondado(2).textoSql();
+    };
+    const QString licitada = QStringLiteral("SELECT VALOR FROM VEZOV_LICIT WHERE NUMERO = '00012/2013'");
+    const QString proposta =
+        QStringLiteral("SELECT VALOR FROM VEZOV_PROPOSTA WHERE NUMERO = '00012/2013' AND "
+                       "DOCUMENTO = '12.345.678/0001-90'");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        const QString teclas = QString::fromLatin1(c.teclas);
+        const QString antesLicitada = valorNaBase(licitada);
+        const QString antesProposta = valorNaBase(proposta);
+
+        msgs.caixas.clear();
+        {
+            TFrmLicitacao j;
+            j.show();
+            QApplication::setActiveWindow(&j);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+            j.cboEntidade->setCurrentIndex(0);
+            emit j.cboEntidade->activated(0);
+            for (int i = 0; i < j.DBGrid1->model()->rowCount(); ++i) {
+                if (j.DBGrid1->model()->index(i, 0).data().toString() == u"00012/2013")
+                    j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(i, 0));
+            }
+            j.DBGrid1DblClick();
+            j.BitBtn2->click();
+            j.EvDBNumEdit1->setFocus();
+            j.EvDBNumEdit1->selectAll();
+            QTest::keyClicks(j.EvDBNumEdit1, teclas);
+            acionaAtalho(j.EvDBNumEdit1, Qt::Key_S);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(valorNaBase(licitada), *c.gravado ? QString::fromLatin1(c.gravado) : antesLicitada);
+        ASSERT_EQ(msgs.caixas.size(), c.aviso ? 1u : 0u);
+        if (c.aviso) {
+            EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("\"Valor Licitado\" ")))
+                << msgs.caixas[0].texto.toStdString();
+        }
+
+        msgs.caixas.clear();
+        TFrmPropostas p;
+        p.EMPRESA = 1;
+        p.NUMERO = QStringLiteral("00012/2013");
+        p.MODALIDADE = QStringLiteral("1 - Concorrência");
+        mostra(p, [&] {
+            auto* grade = filho<GradeDataset>(p, "GridPro");
+            const Dataset& d = grade->modelo()->dataset();
+            int linha = 0;
+            while (linha < d.quantidade() &&
+                   d.valor(linha, d.indiceCampo(QStringLiteral("DOCUMENTO"))).texto() !=
+                       u"12.345.678/0001-90")
+                ++linha;
+            const QModelIndex celula = grade->model()->index(linha, 2);
+            QApplication::setActiveWindow(&p);
+            grade->setFocus();
+            grade->setCurrentIndex(celula);
+            grade->edit(celula);
+            auto* editor = grade->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->setFocus();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, teclas);
+            acionaAtalho(editor, Qt::Key_S);
+            QApplication::processEvents();
+            p.reject();
+        });
+        EXPECT_EQ(valorNaBase(proposta), *c.gravado ? QString::fromLatin1(c.gravado) : antesProposta);
+        const auto avisos = std::count_if(msgs.caixas.begin(), msgs.caixas.end(),
+                                          [](const auto& caixa) { return caixa.titulo == u"Atenção"; });
+        EXPECT_EQ(avisos, c.aviso ? 1 : 0);
+        for (const auto& caixa : msgs.caixas) {
+            if (caixa.titulo == u"Atenção") {
+                EXPECT_TRUE(caixa.texto.startsWith(QStringLiteral("\"VALOR\" ")))
+                    << caixa.texto.toStdString();
+            }
+        }
+    }
 }

@@ -246,3 +246,18 @@ TEST(GradeDigitacao, CelulaRecusaEmPortuguesEComposta)
         }
     }
 }
+
+// O valor real grande demais para o formato da moeda aparece como número, nunca "R$ 0,00".
+TEST(MoedaDeRealGrande, NuncaZero)
+{
+    Dataset d({{QStringLiteral("VALOR"), TipoCampo::Real}});
+    d.acrescenta();
+    d.defineValor(QStringLiteral("VALOR"), Valor(1e13));
+    d.posta();
+    DatasetModel m(d);
+    m.defineMoeda(QStringLiteral("VALOR"));
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("R$ 10.000.000.000.000,00"));
+    d.defineValor(QStringLiteral("VALOR"), Valor(1e19));
+    d.posta();
+    EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("1e+19"));
+}

@@ -6,6 +6,8 @@
 
 #include "TesteExportacao.h"
 
+#include <algorithm>
+
 // Os arquivos 39 a 41 na base de demonstração (movimento de janeiro e de maio, as duas origens): os
 // arquivos esperados foram escritos à mão (dados/licitacoes_e_cadastros_origem.txt diz de onde vem cada linha).
 
@@ -128,6 +130,23 @@ TEST_F(LicitacaoTest, ExecucaoDeUmaEntidade)
     origem(QStringLiteral("0"));
     executaNoMes(5);
     confere(QStringLiteral("_05_contabilidade"));
+}
+
+// O maior valor que o cadastro aceita (13 algarismos antes da vírgula, dois centavos) cabe inteiro no
+// campo de valor V(16) da licitação e da proposta: a entrada recusa o que passaria disso.
+TEST_F(LicitacaoTest, MaiorValorDoCadastroCabeNoCampo)
+{
+    origem(QStringLiteral("1"));
+    sql(QStringLiteral("UPDATE VEZOV_LICIT SET VALOR = 9999999999999.99 WHERE NUMERO = '00012/2013'"));
+    sql(QStringLiteral("UPDATE VEZOV_PROPOSTA SET VALOR = 1234567890123.45 WHERE NUMERO = '00012/2013' AND "
+                       "DOCUMENTO = '12.345.678/0001-90'"));
+    executaNoMes(5);
+    const auto contem = [](const QList<QByteArray>& linhas, const QByteArray& campo) {
+        return std::any_of(linhas.begin(), linhas.end(),
+                           [&](const QByteArray& l) { return l.contains(campo); });
+    };
+    EXPECT_TRUE(contem(linhas(QStringLiteral("Licitacao.txt")), "9999999999999,99"));
+    EXPECT_TRUE(contem(linhas(QStringLiteral("Propostas.txt")), "1234567890123,45"));
 }
 
 // Cancelar durante Licitacao.txt: o arquivo termina, a execução para antes de Participantes.txt.
