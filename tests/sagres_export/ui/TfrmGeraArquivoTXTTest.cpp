@@ -4,10 +4,11 @@
 #include "core/Caminhos.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
-#include "sagres_export/LogErros.h"
-#include "sagres_export/ui/TfrmOpenDiretorio.h"
+#include "platform/ui/TecladoAplicacao.h"
 #include "sagres_export/ExportacaoSagres.h"
+#include "sagres_export/LogErros.h"
 #include "sagres_export/ui/QuadroStatus.h"
+#include "sagres_export/ui/TfrmOpenDiretorio.h"
 
 #include "TesteComModuloDados.h"
 
@@ -346,6 +347,27 @@ TEST_F(JanelaExportacaoTest, SemBotoesDeSistemaNemIconeNaBarraDeMenus)
         const QWidget* w = principal.MainMenu1->cornerWidget(canto);
         EXPECT_TRUE(!w || !w->isVisible()) << canto;
     }
+}
+
+// Na janela aberta pela janela principal, Enter no "Gerar Arquivos" com o foco o pressiona (como o
+// Espaço): as verificações começam e a primeira pede o mês.
+TEST_F(JanelaExportacaoTest, EnterNoBotaoComFocoGera)
+{
+    TecladoAplicacao::instala();
+    TFrmPrincipalPB2013 principal;
+    principal.defineAbertura(principal.spSAGRES,
+                             [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    principal.spSAGRES->click();
+    auto* janela = qobject_cast<TfrmGeraArquivoTXT*>(principal.janelaFilha());
+    ASSERT_NE(janela, nullptr);
+    janela->btnGeraArq->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), janela->btnGeraArq);
+    QTest::keyClick(janela->btnGeraArq, Qt::Key_Return);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Escolha o Mês de Referência !")});
+    EXPECT_EQ(QApplication::focusWidget(), janela->cboMesSAGRES);
 }
 
 TEST_F(JanelaExportacaoTest, SeletorDePastaAbreNaPastaDigitada)
