@@ -6,6 +6,7 @@
 #include "platform/db/Conexao.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -53,6 +54,17 @@ bool informaBloqueio(const QString& Mensagem)
     }
 }
 
+// O título do campo que falta no texto do dataset ("Field 'X' must have a value"), numa linha própria;
+// vazio num texto de outra origem.
+QString linhaDoCampo(const QString& Mensagem)
+{
+    static const QRegularExpression campo(QStringLiteral("Field '(.*)' must have a value"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch achado = campo.match(Mensagem);
+    const QString titulo = achado.hasMatch() ? achado.captured(1).simplified() : QString();
+    return titulo.isEmpty() ? QString() : u'\n' + titulo;
+}
+
 } // namespace
 
 QString ExtraiRestricao(const QString& Mensagem, qsizetype P)
@@ -88,7 +100,7 @@ bool TrataErro(const QString& Mensagem)
             respondido = true;
         }
         if (U.contains(u"MUST HAVE A VALUE")) {
-            caixa(msgerro::kObrigatorio);
+            caixa(msgerro::kObrigatorio + linhaDoCampo(Mensagem));
             respondido = true;
         }
         if (U.contains(u"COLUMN UNKNOWN")) {

@@ -59,6 +59,9 @@ void CadastroOrdenador::abreBuffer(const QString& cpf, const QString& unidade)
     // A chave é obrigatória; o nome da unidade só se mostra.
     for (const Campo& c : std::vector<Campo>(b.campos()))
         b.definicao(c.nome).obrigatorio = gravacao().chave.contains(c.nome, Qt::CaseInsensitive);
+    // Os nomes da chave como a janela os mostra, para a mensagem do campo obrigatório.
+    b.definicao(QStringLiteral("CODIGO")).rotulo = QStringLiteral("CPF do Ordenador");
+    b.definicao(QStringLiteral("UNIDADE")).rotulo = QStringLiteral("Unidade Orçamentária");
 }
 
 void CadastroOrdenador::abreLista()

@@ -31,7 +31,7 @@ int grava(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& g)
 bool salvaSubJanela(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& g)
 {
     try {
-        dados.posta();
+        dados.postaOuDescarta();
     } catch (const std::exception& e) {
         TrataErro(QString::fromStdString(e.what()));
         return false;

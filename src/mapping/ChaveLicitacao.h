@@ -61,7 +61,8 @@ db::GravacaoTabela gravacao(const QString& tabela, const QStringList& chave);
 /// recusas; um erro da base segue adiante, com tudo pendente.
 int grava(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& gravacao);
 
-/// O padrão de gravação das sub-janelas: posta e grava tudo ou nada. Erro ao postar, recusa ou outro erro: a transação é desfeita, o erro passa pelo
+/// O padrão de gravação das sub-janelas: posta (a linha nova deixada vazia é descartada) e grava tudo ou
+/// nada. Erro ao postar, recusa ou outro erro: a transação é desfeita, o erro passa pelo
 /// tradutor e as alterações ficam pendentes. Verdadeiro quando tudo foi gravado.
 bool salvaSubJanela(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabela& gravacao);
 

@@ -69,7 +69,12 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
                QStringLiteral(
                    "VIOLATION OF PRIMARY OR UNIQUE KEY CONSTRAINT \"PK_DESDIS\" ON TABLE \"DESDIS\"")}}},
         {"índice único", unico, {{kErro, msgerro::kChavePrimaria + unico.toUpper()}}},
-        {"valor obrigatório", obrigatorio, {{kErro, msgerro::kObrigatorio}}},
+        {"valor obrigatório: o título do campo numa segunda linha",
+         obrigatorio,
+         {{kErro, msgerro::kObrigatorio + QStringLiteral("\nNOME")}}},
+        {"valor obrigatório com título de grade",
+         QStringLiteral("Field ' PROPONENTES          F2 Pesquisa' must have a value"),
+         {{kErro, msgerro::kObrigatorio + QStringLiteral("\nPROPONENTES F2 Pesquisa")}}},
         {"coluna inexistente",
          coluna,
          {{kErro,
@@ -95,21 +100,35 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
     }
 }
 
+// O campo que falta é dito pelo título que o usuário vê (o da coluna), ou pelo nome quando não há título.
 TEST(TrataErro, CampoObrigatorioDoDatasetCaiNoTesteDeValor)
 {
-    Dataset d({Campo{QStringLiteral("NOME"), TipoCampo::Texto, 10, 0, true}});
-    d.adicionaLinha({Valor()});
-    QString texto;
-    try {
-        d.verificaObrigatorios();
-    } catch (const ErroDataset& e) {
-        texto = QString::fromStdString(e.what());
+    const struct
+    {
+        const char* rotulo;
+        const char* esperado;
+        const char* linha;
+    } casos[] = {
+        {"", "Field 'NOME' must have a value", "NOME"},
+        {" Situação", "Field ' Situação' must have a value", "Situação"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        Dataset d({Campo{QStringLiteral("NOME"), TipoCampo::Texto, 10, 0, true}});
+        d.definicao(QStringLiteral("NOME")).rotulo = QString::fromUtf8(c.rotulo);
+        d.adicionaLinha({Valor()});
+        QString texto;
+        try {
+            d.verificaObrigatorios();
+        } catch (const ErroDataset& e) {
+            texto = QString::fromStdString(e.what());
+        }
+        EXPECT_EQ(texto, QString::fromUtf8(c.esperado));
+        GravadorMensagens msgs;
+        TrataErro(texto);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + u'\n' + QString::fromUtf8(c.linha));
     }
-    EXPECT_EQ(texto, QStringLiteral("Field 'NOME' must have a value"));
-    GravadorMensagens msgs;
-    TrataErro(texto);
-    ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio);
 }
 
 TEST(TrataErro, ExtraiRestricao)

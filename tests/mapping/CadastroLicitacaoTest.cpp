@@ -301,13 +301,14 @@ TEST_F(CadastroLicitacaoTest, ParticipantesComDuplicadoDepoisSemEle)
     EXPECT_EQ(p.cdsPAT.quantidade(), 2);
     EXPECT_EQ(p.cdsPAT.pendentes(), 0);
 
-    // Uma linha sem documento é recusada ao postar; sem alteração, "&Salvar" diz que deu certo.
+    // Uma linha digitada (sem a chave da licitação nem documento) é recusada ao postar, com o primeiro
+    // campo que falta; sem alteração, "&Salvar" diz que deu certo.
     p.cdsPAT.acrescenta();
     p.cdsPAT.defineValor(QStringLiteral("NOME"), QStringLiteral("DIGITADO"));
     msgs.caixas.clear();
     EXPECT_FALSE(p.salva());
     ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio);
+    EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + QStringLiteral("\nEMPRESA"));
     p.cdsPAT.cancela();
     msgs.caixas.clear();
     EXPECT_TRUE(p.salva());

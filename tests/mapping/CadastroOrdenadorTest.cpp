@@ -186,11 +186,16 @@ TEST_F(CadastroOrdenadorTest, InclusaoDuplicadaMostraOErroEFicaPendente)
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("111|02002|ORIGINAL|")});
 }
 
-// Um CPF ou uma unidade vazios param na postagem com a mensagem de campo obrigatório; nada é gravado e a
-// linha fica no buffer para ser corrigida.
+// Um CPF ou uma unidade vazios param na postagem com a mensagem de campo obrigatório, que diz o campo
+// como a janela o mostra; nada é gravado e a linha fica no buffer para ser corrigida.
 TEST_F(CadastroOrdenadorTest, CampoObrigatorioVazio)
 {
-    for (const char* faltando : {"CODIGO", "UNIDADE"}) {
+    const struct
+    {
+        const char* faltando;
+        const char* titulo;
+    } casos[] = {{"CODIGO", "CPF do Ordenador"}, {"UNIDADE", "Unidade Orçamentária"}};
+    for (const auto& [faltando, titulo] : casos) {
         SCOPED_TRACE(faltando);
         msgs.caixas.clear();
         CadastroOrdenador c(*dm);
@@ -202,7 +207,7 @@ TEST_F(CadastroOrdenadorTest, CampoObrigatorioVazio)
         b.defineValor(QString::fromUtf8(faltando), QString());
         EXPECT_FALSE(c.salva());
         ASSERT_EQ(msgs.caixas.size(), 1u);
-        EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio);
+        EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + u'\n' + QString::fromUtf8(titulo));
         EXPECT_TRUE(b.editando());
         EXPECT_TRUE(tabela().isEmpty());
         c.cancela();

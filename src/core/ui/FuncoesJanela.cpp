@@ -46,7 +46,8 @@ namespace {
 
 const QColor kCinza(232, 232, 232);
 
-// Lista ligada a um campo em modo de consulta: mostra o valor, mas não deixa trocá-lo.
+// Lista ligada a um campo em modo de consulta: mostra o valor, mas não deixa trocá-lo. As teclas que não
+// mudam o valor (Tab, Esc, Enter) seguem para a janela.
 class BloqueiaLista : public QObject
 {
 public:
@@ -67,10 +68,17 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             return true;
-        case QEvent::KeyPress: {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            return tecla != Qt::Key_Tab && tecla != Qt::Key_Backtab;
-        }
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(evento)->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                return true;
+            }
         default:
             return false;
         }
@@ -81,6 +89,9 @@ void pinta(QWidget* w, bool edicao)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, edicao ? QApplication::palette(w).color(QPalette::Base) : kCinza);
+    // Uma lista sem edição de texto é desenhada com a cor de botão.
+    if (qobject_cast<QComboBox*>(w))
+        p.setColor(QPalette::Button, edicao ? QApplication::palette(w).color(QPalette::Button) : kCinza);
     w->setPalette(p);
 }
 
@@ -123,6 +134,12 @@ void defineLista(QComboBox* lista, bool edicao)
 {
     if (ligado(lista)) {
         lista->setEnabled(true);
+        // Como os outros controles bloqueados, a lista de consulta não recebe o foco.
+        const char* const kFoco = "_focoForaDaConsulta";
+        if (!lista->property(kFoco).isValid())
+            lista->setProperty(kFoco, static_cast<int>(lista->focusPolicy()));
+        lista->setFocusPolicy(edicao ? static_cast<Qt::FocusPolicy>(lista->property(kFoco).toInt())
+                                     : Qt::NoFocus);
         lista->setProperty("somenteLeitura", !edicao);
         lista->installEventFilter(BloqueiaLista::instancia());
         if (lista->lineEdit())

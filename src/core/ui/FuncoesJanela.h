@@ -13,8 +13,9 @@ void OrdenaGrid(QTableView* Grade, int Coluna);
 /// Modo de consulta (`DesabilitaEdicao`) e de edição (`HabilitaEdicao`) de uma janela, pelo tipo de cada
 /// controle dela:
 /// - controle ligado a um campo (propriedade dinâmica "campo" não vazia): QLineEdit, QPlainTextEdit e
-///   QTextEdit desabilitados e cinza / habilitados; QComboBox somente leitura e cinza, mas habilitado /
-///   editável; QAbstractSpinBox (data, número) desabilitado, somente leitura e cinza / editável;
+///   QTextEdit desabilitados e cinza / habilitados; QComboBox somente leitura, cinza e fora do foco, mas
+///   habilitado (Tab, Esc e Enter seguem para a janela) / editável; QAbstractSpinBox (data, número)
+///   desabilitado, somente leitura e cinza / editável;
 /// - QLineEdit, QPlainTextEdit, QTextEdit soltos: desabilitados e cinza / habilitados, sempre esvaziados;
 /// - QComboBox solto: desabilitado e cinza / habilitado, menos o de "tag" 99, que fica como está;
 /// - QCheckBox e QToolButton: desabilitados / habilitados;

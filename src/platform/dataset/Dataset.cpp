@@ -220,6 +220,26 @@ void Dataset::cancela()
     m_estado = EstadoDataset::Navegacao;
 }
 
+bool Dataset::insercaoVazia() const
+{
+    if (m_estado != EstadoDataset::Insercao)
+        return false;
+    const Linha& linha = m_linhas[static_cast<std::size_t>(m_atual)];
+    for (std::size_t i = 0; i < linha.valores.size(); ++i) {
+        if (!calculado(static_cast<int>(i)) && !linha.valores[i].nulo())
+            return false;
+    }
+    return true;
+}
+
+void Dataset::postaOuDescarta()
+{
+    if (insercaoVazia())
+        cancela();
+    else
+        posta();
+}
+
 void Dataset::postaSeEditando()
 {
     if (editando())
@@ -539,8 +559,10 @@ void Dataset::verificaObrigatorios() const
             continue;
         const Valor& v = valor(m_atual, static_cast<int>(i));
         const auto* texto = std::get_if<QString>(&v.dado());
-        if (v.nulo() || (texto && texto->isEmpty()))
-            throw ErroDataset(("Field '" + m_campos[i].nome + "' must have a value").toStdString());
+        if (v.nulo() || (texto && texto->isEmpty())) {
+            const QString& titulo = m_campos[i].rotulo.isEmpty() ? m_campos[i].nome : m_campos[i].rotulo;
+            throw ErroDataset(("Field '" + titulo + "' must have a value").toStdString());
+        }
     }
 }
 

@@ -113,6 +113,10 @@ public:
     void posta();
     /// Desfaz a edição ou a inserção em curso.
     void cancela();
+    /// Inserção em curso em que nenhum campo foi preenchido (a linha nova que o usuário deixou como veio).
+    bool insercaoVazia() const;
+    /// Grava o registro em edição, mas descarta a inserção vazia em vez de gravá-la.
+    void postaOuDescarta();
     /// Recusa registros novos ou exclusões (janelas que só alteram).
     void recusaInsercao(bool recusa) { m_recusaInsercao = recusa; }
     void recusaExclusao(bool recusa) { m_recusaExclusao = recusa; }
@@ -159,7 +163,8 @@ public:
     bool ordemDescendente() const { return m_ordemDescendente; }
 
     /// Confere os campos obrigatórios do registro atual: um nulo ou texto vazio lança
-    /// ErroDataset("Field 'X' must have a value"), no texto da plataforma, que o tradutor de erros reconhece.
+    /// ErroDataset("Field 'X' must have a value"), no texto da plataforma, que o tradutor de erros reconhece;
+    /// X é o título do campo (`rotulo`) ou, sem ele, o nome.
     void verificaObrigatorios() const;
 
     /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.

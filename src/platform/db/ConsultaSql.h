@@ -17,6 +17,7 @@ public:
     const QString& sql() const { return m_sql; }
     std::vector<Valor>& parametros() { return m_parametros; }
 
+    /// Lê as linhas do comando; os títulos (`rotulo`) dados aos campos continuam.
     void abre();
     void fecha();
     bool ativo() const { return m_ativo; }

@@ -2,6 +2,7 @@
 
 #include "platform/app/Mensagem.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/ui/TecladoAplicacao.h"
 
 #include <QHash>
 #include <QLibraryInfo>
@@ -92,6 +93,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(localeDoSistemaEmPor
     // do tribunal não dependem dele (a formatação regional é fixa no código).
     QLocale::setDefault(portuguesBrasil());
     instalaTraducaoQt(this);
+    TecladoAplicacao::instala();
 }
 
 bool instalaTraducaoQt(QCoreApplication* app)

@@ -3,7 +3,8 @@
 #include <QApplication>
 
 /// Aplicação com o tratador padrão de erros: uma exceção que escapa de um tratador de evento vira uma
-/// caixa de erro com o seu texto (título: o nome da aplicação) e o programa segue.
+/// caixa de erro com o seu texto (título: o nome da aplicação) e o programa segue. As regras de teclado
+/// de TecladoAplicacao valem em todas as janelas.
 class Aplicacao : public QApplication
 {
     Q_OBJECT

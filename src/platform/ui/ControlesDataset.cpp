@@ -12,6 +12,33 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Tamanho de um campo de texto em caracteres; 0 para os outros tipos ou sem o campo.
+int tamanhoDoTexto(const Dataset* dataset, const QString& nome)
+{
+    const int c = dataset ? dataset->indiceCampo(nome) : -1;
+    if (c < 0)
+        return 0;
+    const Campo& campo = dataset->campos()[static_cast<std::size_t>(c)];
+    return campo.tipo == TipoCampo::Texto ? campo.tamanho : 0;
+}
+
+} // namespace
+
+int itemDoValorGravado(const QStringList& itens, const QString& valor, int tamanho)
+{
+    if (valor.isEmpty())
+        return -1;
+    if (const qsizetype i = itens.indexOf(valor); i >= 0)
+        return static_cast<int>(i);
+    for (qsizetype i = 0; tamanho > 0 && i < itens.size(); ++i) {
+        if (itens[i].size() > tamanho && itens[i].left(tamanho) == valor)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 ControlesDataset::ControlesDataset(QObject* parent) : QObject(parent) {}
 
 void ControlesDataset::defineDataset(Dataset* dataset)
@@ -179,7 +206,7 @@ void ControlesDataset::mostra(Ligacao& l)
         lista->clear();
         lista->addItems(l.itens);
         const QString texto = valor.texto();
-        int i = texto.isEmpty() ? -1 : lista->findText(texto);
+        int i = itemDoValorGravado(l.itens, texto, tamanhoDoTexto(m_dataset, l.campo));
         if (i < 0 && !texto.isEmpty()) { // valor gravado fora da lista: continua visível
             lista->addItem(texto);
             i = lista->count() - 1;

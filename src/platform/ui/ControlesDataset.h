@@ -17,6 +17,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
+/// Índice do item de uma lista fixa que mostra o valor gravado: o item igual a ele ou, num campo de texto
+/// de `tamanho` caracteres, o item que a gravação cortou nesse tamanho; -1 quando nenhum.
+int itemDoValorGravado(const QStringList& itens, const QString& valor, int tamanho);
+
 /// Liga controles de edição aos campos do registro atual de um dataset (os controles de dados da
 /// plataforma). O que o usuário digita vai ao dataset na hora (pondo o registro em edição), menos a data,
 /// que vai quando a edição termina; os textos ficam na forma composta e recusam o caractere que a base

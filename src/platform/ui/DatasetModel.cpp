@@ -366,6 +366,17 @@ bool DatasetModel::vaiPara(int linha)
         return false;
     if (m_dataset.registro() == linha + 1)
         return true;
+    // A linha nova deixada sem nada preenchido sai da grade em vez de ser gravada vazia.
+    if (m_dataset.insercaoVazia()) {
+        const int vazia = m_dataset.registro() - 1;
+        beginRemoveRows({}, vazia, vazia);
+        m_dataset.cancela();
+        endRemoveRows();
+        if (linha > vazia)
+            --linha;
+        if (m_dataset.registro() == linha + 1)
+            return true;
+    }
     try {
         m_dataset.vaiPara(linha + 1);
     } catch (const std::exception& e) {
@@ -379,6 +390,8 @@ bool DatasetModel::acrescentaLinha()
 {
     if (m_dataset.insercaoRecusada())
         return false;
+    if (m_dataset.insercaoVazia())
+        return true; // a linha nova ainda vazia serve
     try {
         beginResetModel();
         const bool ok = m_dataset.acrescenta();

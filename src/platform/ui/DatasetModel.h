@@ -76,10 +76,11 @@ public:
     /// Cor da célula selecionada (sem cor: a da grade).
     void defineRegraCorSelecao(RegraCor regra) { m_regraSelecao = std::move(regra); }
 
-    /// Põe o cursor do dataset na linha, postando o registro em edição; um erro do dataset sai pelo
-    /// sinal erroEdicao e o cursor fica onde estava.
+    /// Põe o cursor do dataset na linha, postando o registro em edição (a linha nova em que nada foi
+    /// preenchido sai); um erro do dataset sai pelo sinal erroEdicao e o cursor fica onde estava.
     bool vaiPara(int linha);
-    /// Registro novo no fim, ou exclusão da linha; falso quando o dataset os recusa.
+    /// Registro novo no fim (a linha nova ainda vazia, se houver, serve), ou exclusão da linha; falso
+    /// quando o dataset os recusa.
     bool acrescentaLinha();
     bool excluiLinha(int linha);
     /// Avisa a grade de que as linhas mudaram (depois de alterar o dataset por código).

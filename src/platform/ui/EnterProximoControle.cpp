@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -65,6 +66,11 @@ bool EnterProximoControle::eventFilter(QObject* objeto, QEvent* evento)
         return false;
     if (m_janela && (w->window() != m_janela || w == m_janela))
         return false;
-    moveFoco(QApplication::focusWidget() ? QApplication::focusWidget() : w, avanca);
+    QWidget* atual = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    // Enter num botão o pressiona (TecladoAplicacao), em toda janela.
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QPushButton*>(atual))
+        return false;
+    moveFoco(atual, avanca);
     return true;
 }

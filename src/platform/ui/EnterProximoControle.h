@@ -5,7 +5,8 @@
 class QWidget;
 
 /// Enter (ou o Enter do teclado numérico) leva o foco ao controle seguinte da ordem de tabulação; a
-/// tecla não chega ao controle. Com as setas, a seta para baixo também avança e a seta para cima volta.
+/// tecla não chega ao controle, menos num botão, que o Enter pressiona (TecladoAplicacao). Com as setas,
+/// a seta para baixo também avança e a seta para cima volta.
 class EnterProximoControle : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "platform/app/Mensagem.h"
 #include "platform/ui/ConfereDigitacao.h"
+#include "platform/ui/ControlesDataset.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/LarguraColunas.h"
@@ -57,15 +58,29 @@ void GradeDataset::sincronizaCursor()
 bool GradeDataset::edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento)
 {
     if (trigger == QAbstractItemView::EditKeyPressed || trigger == QAbstractItemView::DoubleClicked)
-        return false;
+        return abreLista(index);
     return QTableView::edit(index, trigger, evento);
+}
+
+bool GradeDataset::abreLista(const QModelIndex& celula)
+{
+    if (!m_modelo || !celula.isValid() || m_modelo->itens(celula.column()).isEmpty() ||
+        !(m_modelo->flags(celula) & Qt::ItemIsEditable))
+        return false;
+    if (!QTableView::edit(celula, QAbstractItemView::AllEditTriggers, nullptr))
+        return false;
+    if (auto* lista = qobject_cast<QComboBox*>(indexWidget(celula)))
+        lista->showPopup();
+    return true;
 }
 
 void GradeDataset::keyPressEvent(QKeyEvent* evento)
 {
     emit teclaPressionada(evento->key(), evento->modifiers());
-    if (evento->key() == Qt::Key_F2)
+    if (evento->key() == Qt::Key_F2) {
+        abreLista(currentIndex());
         return;
+    }
     if (m_modelo) {
         const int linha = currentIndex().row();
         const bool ultima = linha == m_modelo->rowCount() - 1;
@@ -135,7 +150,10 @@ void DelegateDataset::setEditorData(QWidget* editor, const QModelIndex& index) c
 {
     const QString texto = index.data(Qt::EditRole).toString();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const auto* modelo = qobject_cast<const DatasetModel*>(index.model());
         int i = combo->findText(texto);
+        if (i < 0 && modelo)
+            i = itemDoValorGravado(modelo->itens(index.column()), texto, modelo->tamanho(index.column()));
         if (i < 0 && !texto.isEmpty()) { // valor gravado fora da lista: continua visível
             combo->insertItem(0, texto);
             i = 0;

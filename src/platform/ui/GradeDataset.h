@@ -9,7 +9,8 @@ inline const QString kTituloExclusao = QStringLiteral("Confirmação");
 inline const QString kPerguntaExclusao = QStringLiteral("Excluir registro?");
 
 /// Grade editável sobre um DatasetModel. F2 (a tecla de edição do Qt) e o duplo clique vão à janela
-/// (teclaPressionada, doubleClicked), nunca ao editor da célula; a linha atual acompanha o cursor do
+/// (teclaPressionada, doubleClicked); numa célula editável de lista fixa também abrem a lista, nas outras
+/// não abrem o editor da célula. A linha atual acompanha o cursor do
 /// dataset e cada troca de célula sai em celulaMudou. Insert e a seta para baixo na última linha criam
 /// um registro, Ctrl+Delete exclui o atual depois de um Sim à pergunta, quando o dataset aceita. As
 /// larguras das colunas seguem LarguraColunas.
@@ -37,6 +38,8 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento) override;
 
 private:
+    /// Abre o editor de uma célula de lista fixa com a lista aberta; falso nas outras células.
+    bool abreLista(const QModelIndex& celula);
     /// Reabre a célula cujo texto o modelo recusou, com esse texto.
     void voltaAoRecusado(int linha, int coluna, const QString& texto);
 

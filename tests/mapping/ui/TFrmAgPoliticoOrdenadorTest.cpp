@@ -188,7 +188,9 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, InclusaoPeloTeclado)
     EXPECT_TRUE(j.DBText1->text().isEmpty());
     // Gravar sem unidade: campo obrigatório, nada muda na base, a linha fica até "&Cancelar".
     j.BitOk->click();
-    EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Atenção!!! \r\rCampo de Preencimento Obrigatório!!!\r\rFavor Informar um Valor"));
+    EXPECT_EQ(msgs.caixas.back().texto,
+              QStringLiteral("Atenção!!! \r\rCampo de Preencimento Obrigatório!!!\r\rFavor "
+                             "Informar um Valor\nUnidade Orçamentária"));
     EXPECT_EQ(tabela(), QStringList{QStringLiteral("12345678901|02003|JOSÉ DA SILVA|05.06.2013")});
     EXPECT_FALSE(j.emEdicao());
     j.BitCancelar->click();

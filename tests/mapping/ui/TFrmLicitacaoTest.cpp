@@ -1,5 +1,6 @@
 #include "mapping/ui/TFrmLicitacao.h"
 
+#include "core/TrataErros.h"
 #include "core/ui/MostraModalFundo.h"
 #include "mapping/ui/TFrmParticipantes.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
@@ -8,10 +9,12 @@
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
 #include "platform/ui/GradeDataset.h"
+#include "platform/ui/TecladoAplicacao.h"
 
 #include "Atalho.h"
 #include "TesteComModuloDados.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -413,4 +416,204 @@ TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
             }
         }
     }
+}
+
+// "&Incluir" pelo atalho e o número digitado de uma vez, sem Home: os algarismos entram na máscara, e
+// "&Salvar" pelo atalho, sem sair do campo, passa da conferência do número.
+TEST_F(TFrmLicitacaoTest, NumeroDigitadoLogoDepoisDeIncluir)
+{
+    TecladoAplicacao::instala();
+    TFrmLicitacao janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(&janela, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela.DBEdit1->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000772013"));
+    EXPECT_EQ(janela.DBEdit1->displayText(), QStringLiteral("00077/2013"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !msgs.caixas.empty(); }));
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !")) << "a modalidade";
+    EXPECT_TRUE(janela.DBComboBox1->hasFocus());
+}
+
+// Com uma licitação mostrada e fora de edição, as listas de modalidade e tipo ficam cinzas e fora do
+// foco, mostram o valor gravado (cortado em 30) sem item a mais, não mudam pelo teclado, e o Esc chega à
+// janela ("&Voltar"). Em edição voltam ao normal.
+TEST_F(TFrmLicitacaoTest, ListasBloqueadasNaConsulta)
+{
+    TecladoAplicacao::instala();
+    TFrmLicitacao janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.cboEntidade->setCurrentIndex(0);
+    emit janela.cboEntidade->activated(0); // TODAS
+    auto* modelo = janela.DBGrid1->model();
+    int linha = -1;
+    for (int i = 0; i < modelo->rowCount(); ++i) {
+        if (modelo->index(i, 0).data().toString() == u"00001/2013")
+            linha = i;
+    }
+    ASSERT_GE(linha, 0);
+    janela.PG->setCurrentIndex(1);
+    janela.DBGrid1->setCurrentIndex(modelo->index(linha, 0));
+    janela.DBGrid1DblClick();
+    ASSERT_EQ(janela.PG->currentIndex(), 0);
+    ASSERT_EQ(janela.DBEdit1->displayText(), QStringLiteral("00001/2013"));
+
+    const QColor cinza(232, 232, 232);
+    for (QComboBox* lista : {janela.DBComboBox1, janela.DBComboBox2}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        EXPECT_EQ(lista->palette().color(QPalette::Button), cinza);
+        EXPECT_EQ(lista->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(janela.DBComboBox1->count(), 10) << "sem o valor gravado como item a mais";
+    EXPECT_EQ(janela.DBComboBox1->currentIndex(), 0);
+    EXPECT_EQ(janela.DBComboBox2->currentIndex(), 1);
+
+    // O Tab passa pelos controles sem parar nas listas.
+    janela.BitBtn1->setFocus();
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), janela.DBComboBox1);
+        EXPECT_NE(QApplication::focusWidget(), janela.DBComboBox2);
+    }
+
+    // Em edição ("&Alterar"): brancas e no foco; de volta à consulta ("&Cancelar") com o foco ainda numa
+    // delas, as setas não mudam o valor e o Esc fecha a janela.
+    janela.BitBtn2->click();
+    EXPECT_NE(janela.DBComboBox1->palette().color(QPalette::Button), cinza);
+    EXPECT_NE(janela.DBComboBox1->focusPolicy(), Qt::NoFocus);
+    janela.DBComboBox1->setFocus();
+    janela.bntCancela->click();
+    ASSERT_TRUE(janela.DBComboBox1->hasFocus());
+    QTest::keyClick(janela.DBComboBox1, Qt::Key_Down);
+    EXPECT_EQ(janela.DBComboBox1->currentIndex(), 0);
+    QTest::keyClick(janela.DBComboBox1, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.result(), QDialog::Rejected);
+}
+
+// Seta para baixo na última linha dos participantes cria uma linha nova; deixada vazia, ela some ao
+// subir e não impede "&Salvar". Uma segunda seta para baixo nela não cria outra.
+TEST_F(TFrmLicitacaoTest, LinhaNovaVaziaDosParticipantesSome)
+{
+    TFrmParticipantes j;
+    j.EMPRESA = 1;
+    j.NUMERO = QStringLiteral("00011/2013");
+    j.MODALIDADE = QStringLiteral("3 - Convite");
+    auto confere = [&] {
+        QApplication::setActiveWindow(&j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        GradeDataset* grade = j.GridPro;
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        grade->setFocus();
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        QTest::keyClick(grade, Qt::Key_Down);
+        EXPECT_EQ(grade->model()->rowCount(), 2);
+        EXPECT_EQ(grade->currentIndex().row(), 1);
+        QTest::keyClick(grade, Qt::Key_Down);
+        EXPECT_EQ(grade->model()->rowCount(), 2);
+        QTest::keyClick(grade, Qt::Key_Up);
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_EQ(grade->currentIndex().row(), 0);
+
+        QTest::keyClick(grade, Qt::Key_Down);
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        QTest::keyClick(grade, Qt::Key_S, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !msgs.caixas.empty(); }));
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Operação Concluída Com Sucesso!"));
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+    };
+    mostra(j, [&] {
+        confere();
+        j.reject();
+    });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES WHERE NUMERO = ? AND "
+                                   "MODALIDADE = ?"),
+                    {QStringLiteral("00011/2013"), QStringLiteral("3 - Convite")}),
+              1);
+}
+
+// A célula "Situação" das propostas: F2 e o duplo clique abrem a lista, que tem só as três situações,
+// com a gravada ("1") escolhida; a escolhida pelo teclado é gravada. Um campo obrigatório apagado é
+// recusado com o título da sua coluna, também depois de uma gravação (que relê as linhas).
+TEST_F(TFrmLicitacaoTest, ListaDaSituacaoPorF2EDuploClique)
+{
+    TFrmPropostas j;
+    j.EMPRESA = 1;
+    j.NUMERO = QStringLiteral("00011/2013");
+    j.MODALIDADE = QStringLiteral("3 - Convite");
+    const QStringList situacoes{QStringLiteral("0 - Pesquisada"), QStringLiteral("1 - Vencedora"),
+                                QStringLiteral("2 - Perdedora")};
+    auto confere = [&] {
+        QApplication::setActiveWindow(&j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        GradeDataset* grade = j.GridPro;
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        const QModelIndex situacao = grade->model()->index(0, 3);
+        grade->setFocus();
+        grade->setCurrentIndex(situacao);
+        for (const bool duploClique : {false, true}) {
+            SCOPED_TRACE(duploClique ? "duplo clique" : "F2");
+            if (duploClique) {
+                const QPoint ponto = grade->visualRect(situacao).center();
+                QTest::mousePress(grade->viewport(), Qt::LeftButton, {}, ponto);
+                QTest::mouseRelease(grade->viewport(), Qt::LeftButton, {}, ponto);
+                QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            } else {
+                QTest::keyClick(grade, Qt::Key_F2);
+            }
+            auto* lista = qobject_cast<QComboBox*>(grade->indexWidget(situacao));
+            ASSERT_NE(lista, nullptr);
+            EXPECT_TRUE(lista->view()->isVisible()) << "a lista aberta";
+            QStringList itens;
+            for (int i = 0; i < lista->count(); ++i)
+                itens << lista->itemText(i);
+            EXPECT_EQ(itens, situacoes);
+            EXPECT_EQ(lista->currentIndex(), 1);
+            if (!duploClique) {
+                lista->hidePopup();
+                QTest::keyClick(lista, Qt::Key_Escape);
+                EXPECT_EQ(grade->indexWidget(situacao), nullptr);
+                continue;
+            }
+            QTest::keyClick(lista->view(), Qt::Key_Down);
+            QTest::keyClick(lista->view(), Qt::Key_Return);
+            EXPECT_EQ(lista->currentText(), situacoes[2]);
+            QTest::keyClick(lista, Qt::Key_Return);
+            QApplication::processEvents(); // o Enter grava a célula pela fila de eventos
+            EXPECT_EQ(grade->model()->index(0, 3).data().toString(), QStringLiteral("2"));
+        }
+        j.btnOK->click();
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("Operação Concluída Com Sucesso!"));
+
+        // O documento apagado: a mensagem do obrigatório ganha a linha com o título da coluna.
+        const QModelIndex documento = grade->model()->index(0, 1);
+        grade->setCurrentIndex(documento);
+        grade->edit(documento);
+        auto* editor = qobject_cast<QLineEdit*>(grade->indexWidget(documento));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        msgs.caixas.clear();
+        j.btnOK->click();
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + QStringLiteral("\nCPF/CNPJ"));
+    };
+    mostra(j, [&] {
+        confere();
+        j.reject();
+    });
+    EXPECT_EQ(dm->Conexao
+                  .consulta(QStringLiteral(
+                                "SELECT SITUACAO FROM VEZOV_PROPOSTA WHERE NUMERO = ? AND DOCUMENTO = ?"),
+                            {QStringLiteral("00011/2013"), QStringLiteral("45.678.901/0001-23")})
+                  .campo(QStringLiteral("SITUACAO")),
+              Valor(QStringLiteral("2")));
 }

@@ -99,3 +99,27 @@ TEST(Dataset, OrdenaCalculaEdita)
     EXPECT_EQ(ds.quantidade(), 3);
     EXPECT_EQ(ds.registro(), 3);
 }
+
+// A linha nova em que nada foi preenchido é descartada por postaOuDescarta; a que tem algum valor é
+// gravada.
+TEST(Dataset, PostaOuDescartaALinhaNovaVazia)
+{
+    Dataset ds = exemplo();
+    ds.acrescenta();
+    EXPECT_TRUE(ds.insercaoVazia());
+    ds.postaOuDescarta();
+    EXPECT_EQ(ds.quantidade(), 3);
+    EXPECT_EQ(ds.pendentes(), 0);
+    EXPECT_FALSE(ds.editando());
+
+    ds.acrescenta();
+    ds.defineValor(QStringLiteral("NOME"), QStringLiteral("Gás"));
+    EXPECT_FALSE(ds.insercaoVazia());
+    ds.postaOuDescarta();
+    EXPECT_EQ(ds.quantidade(), 4);
+    EXPECT_EQ(ds.pendentes(), 1);
+
+    ds.primeiro();
+    ds.edita();
+    EXPECT_FALSE(ds.insercaoVazia()) << "só a inserção";
+}

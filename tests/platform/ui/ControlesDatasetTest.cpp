@@ -96,10 +96,10 @@ TEST_F(ControlesDatasetTest, DigitadoVaiAoRegistroEmInsercao)
     ds.posta();
     EXPECT_EQ(ds.pendentes(), 1);
 
-    // Os valores gravados voltam aos controles; o item cortado não está na lista e aparece assim mesmo.
+    // Os valores gravados voltam aos controles; o valor cortado mostra o seu item, sem item a mais.
     controles.atualiza();
-    EXPECT_EQ(modalidade->currentText(), QStringLiteral("0 - Pregão (Eletrônico e Press"));
-    EXPECT_EQ(modalidade->count(), kItens.size() + 1);
+    EXPECT_EQ(modalidade->currentText(), QStringLiteral("0 - Pregão (Eletrônico e Pressencial)"));
+    EXPECT_EQ(modalidade->count(), kItens.size());
     EXPECT_EQ(valor->text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(data->text(), QStringLiteral("15/03/2013"));
 }

@@ -5,6 +5,7 @@
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "platform/ui/PreviaRelatorio.h"
+#include "platform/ui/TecladoAplicacao.h"
 #include "sagres_export/ExportacaoSagres.h"
 #include "sagres_export/GeradorArquivo.h"
 #include "sagres_export/LogErros.h"
@@ -416,6 +417,27 @@ TEST_F(JanelaExportacaoTest, SemBotoesDeSistemaNemIconeNaBarraDeMenus)
         const QWidget* w = principal.MainMenu1->cornerWidget(canto);
         EXPECT_TRUE(!w || !w->isVisible()) << canto;
     }
+}
+
+// Na janela aberta pela janela principal, Enter no "Gerar Arquivos" com o foco o pressiona (como o
+// Espaço): as verificações começam e a primeira pede o mês.
+TEST_F(JanelaExportacaoTest, EnterNoBotaoComFocoGera)
+{
+    TecladoAplicacao::instala();
+    TFrmPrincipalPB2013 principal;
+    principal.defineAbertura(principal.spSAGRES,
+                             [] { FrmPrincipalPB2013->abreJanelaFilha(new TfrmGeraArquivoTXT); });
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    principal.spSAGRES->click();
+    auto* janela = qobject_cast<TfrmGeraArquivoTXT*>(principal.janelaFilha());
+    ASSERT_NE(janela, nullptr);
+    janela->btnGeraArq->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), janela->btnGeraArq);
+    QTest::keyClick(janela->btnGeraArq, Qt::Key_Return);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Escolha o Mês de Referência !")});
+    EXPECT_EQ(QApplication::focusWidget(), janela->cboMesSAGRES);
 }
 
 TEST_F(JanelaExportacaoTest, SeletorDePastaAbreNaPastaDigitada)
