@@ -89,9 +89,16 @@ void pinta(QWidget* w, bool edicao)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, edicao ? QApplication::palette(w).color(QPalette::Base) : kCinza);
-    // Uma lista sem edição de texto é desenhada com a cor de botão.
-    if (qobject_cast<QComboBox*>(w))
-        p.setColor(QPalette::Button, edicao ? QApplication::palette(w).color(QPalette::Button) : kCinza);
+    // Uma lista sem edição de texto é desenhada com a cor de botão; bloqueada, o texto fica apagado como o
+    // dos outros controles bloqueados (que estão desabilitados), embora ela continue habilitada.
+    if (qobject_cast<QComboBox*>(w)) {
+        const QPalette padrao = QApplication::palette(w);
+        p.setColor(QPalette::Button, edicao ? padrao.color(QPalette::Button) : kCinza);
+        for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+            for (const QPalette::ColorRole papel : {QPalette::ButtonText, QPalette::Text})
+                p.setColor(grupo, papel, padrao.color(edicao ? grupo : QPalette::Disabled, papel));
+        }
+    }
     w->setPalette(p);
 }
 

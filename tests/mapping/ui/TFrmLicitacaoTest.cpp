@@ -466,6 +466,8 @@ TEST_F(TFrmLicitacaoTest, ListasBloqueadasNaConsulta)
     for (QComboBox* lista : {janela.DBComboBox1, janela.DBComboBox2}) {
         SCOPED_TRACE(lista->objectName().toStdString());
         EXPECT_EQ(lista->palette().color(QPalette::Button), cinza);
+        EXPECT_EQ(lista->palette().color(QPalette::ButtonText),
+                  QApplication::palette(lista).color(QPalette::Disabled, QPalette::ButtonText));
         EXPECT_EQ(lista->focusPolicy(), Qt::NoFocus);
     }
     EXPECT_EQ(janela.DBComboBox1->count(), 10) << "sem o valor gravado como item a mais";
