@@ -29,7 +29,8 @@ public:
     /// Registros gravados até aqui.
     int linhas() const { return m_linhas; }
     /// Grava o que está no buffer, põe o arquivo no disco e dá a ele o seu nome (substituindo o anterior);
-    /// lança quando não consegue (o anterior fica).
+    /// lança quando não consegue (o anterior fica). O nome vai para o disco com a pasta, que o driver
+    /// sincroniza uma vez depois do último arquivo.
     void fecha();
     /// Apaga o que foi gravado sem dar o nome ao arquivo: o anterior, se havia, fica inteiro. Não lança.
     void descarta() noexcept;

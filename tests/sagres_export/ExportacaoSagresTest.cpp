@@ -13,6 +13,7 @@
 #include "TesteExportacao.h"
 
 #include "platform/app/SinaisEncerramento.h"
+#include "platform/files/GravacaoSegura.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -628,6 +631,163 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral(".20102022013Pagamentos.txt.Ab12Cd"),
                            QFileInfo(arquivo(nome)).fileName()}));
+}
+
+// Duas execuções do mesmo mês e unidade na mesma pasta: a segunda começa enquanto a primeira (um processo
+// filho, este mesmo teste com a pasta de saída no ambiente) grava o arquivo. A limpeza do começo da
+// segunda não apaga o temporário da primeira; as duas terminam com o resultado verdadeiro e cada arquivo
+// do tribunal fica inteiro. Repetido com a parada do filho em pontos diferentes do arquivo, e uma vez com
+// as duas execuções correndo juntas.
+TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
+{
+    constexpr int kLinhasFilho = 5000;
+    const struct
+    {
+        int parada;  // a linha em que o filho espera a segunda execução
+        bool juntas; // o filho segue logo, sem esperar o fim da segunda
+    } vezes[] = {{1, false}, {2500, false}, {kLinhasFilho, false}, {2500, true}};
+    const QString nome = QStringLiteral("Pagamentos.txt");
+    const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_PARALELA");
+    if (!pastaFilho.isEmpty()) {
+        class GeradorQueEspera : public GeradorComSql
+        {
+        public:
+            explicit GeradorQueEspera(int parada)
+                : GeradorComSql("Pagamentos.txt",
+                                QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
+                                               "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B")),
+                  m_parada(parada)
+            {}
+
+        protected:
+            void linha(LinhaGerador&) override
+            {
+                if (++m_linhas != m_parada)
+                    return;
+                std::printf("VORER-GRAVANDO\n");
+                std::fflush(stdout);
+                char largada[8];
+                ASSERT_NE(std::fgets(largada, sizeof largada, stdin), nullptr);
+            }
+
+        private:
+            int m_parada;
+            int m_linhas = 0;
+        };
+        entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
+        for (const auto& v : vezes) {
+            std::vector<std::unique_ptr<GeradorSagres>> g;
+            g.push_back(std::make_unique<GeradorQueEspera>(v.parada));
+            executa(std::move(g));
+            std::printf("VORER-FIM %s\n", msgs.caixas.back().texto.toUtf8().constData());
+            std::fflush(stdout);
+        }
+        return;
+    }
+
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_PARALELA"), saida());
+    filho.setProcessEnvironment(ambiente);
+    filho.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=ExportacaoTest.SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava")});
+    QByteArray falou;
+    const auto espera = [&](const char* sinal) {
+        while (!falou.contains(sinal) && filho.waitForReadyRead(60000))
+            falou += filho.readAllStandardOutput();
+        const bool veio = falou.contains(sinal);
+        falou.remove(0, falou.indexOf(sinal) + static_cast<qsizetype>(std::strlen(sinal)));
+        return veio;
+    };
+    // Um arquivo inteiro: os registros de 26 caracteres de uma das execuções, cada um com o seu CR LF.
+    const auto inteiro = [](const QByteArray& bytes, qsizetype linhas) {
+        if (bytes.size() != linhas * 28)
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); i += 28) {
+            if (!bytes.mid(i, 28).startsWith("000000") || !bytes.mid(i, 28).endsWith("000000\r\n"))
+                return false;
+        }
+        return true;
+    };
+    for (const auto& v : vezes) {
+        SCOPED_TRACE(v.parada);
+        ASSERT_TRUE(espera("VORER-GRAVANDO"))
+            << falou.toStdString() << filho.readAllStandardError().toStdString();
+        if (v.juntas) {
+            filho.write("\n");
+            ASSERT_TRUE(filho.waitForBytesWritten(5000));
+        }
+        std::vector<std::unique_ptr<GeradorSagres>> g;
+        g.push_back(std::make_unique<GeradorUnidades>("Pagamentos.txt"));
+        executa(std::move(g));
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        ASSERT_EQ(status.linhas().size(), 1u);
+        const qsizetype linhasDaSegunda = status.linhas()[0].subitens.value(0).toInt();
+        ASSERT_GT(linhasDaSegunda, 0);
+        if (!v.juntas) {
+            filho.write("\n");
+            ASSERT_TRUE(filho.waitForBytesWritten(5000));
+        }
+        ASSERT_TRUE(espera("VORER-FIM ")) << filho.readAllStandardError().toStdString();
+        while (!falou.contains('\n') && filho.waitForReadyRead(10000))
+            falou += filho.readAllStandardOutput();
+        EXPECT_EQ(QString::fromUtf8(falou.left(falou.indexOf('\n'))),
+                  QStringLiteral("Arquivos Gerados Com Sucesso!"))
+            << "o filho terminou com outro resultado";
+
+        const QByteArray final = conteudoLocal(arquivo(nome));
+        EXPECT_TRUE(inteiro(final, kLinhasFilho) || (v.juntas && inteiro(final, linhasDaSegunda)))
+            << final.size() << " bytes";
+        EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(arquivo(nome)).fileName()})
+            << "nenhum temporário sobra";
+    }
+    ASSERT_TRUE(filho.waitForFinished(60000));
+    EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardOutput().toStdString();
+}
+
+// Um nome de arquivo longo demais (uma unidade com centenas de algarismos) diz a causa do sistema.
+TEST_F(ExportacaoTest, NomeLongoDemaisDizACausa)
+{
+    entrada.unidade = QString(250, u'1');
+    ExportacaoSagres exp(*dm, status, log, visao);
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(": o nome do arquivo é longo demais")))
+        << msgs.caixas[0].texto.toStdString();
+}
+
+// Cada arquivo do tribunal vai para o disco pelo descritor que o gravou, e a pasta de saída uma vez, depois
+// do último nome e antes do resultado.
+TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
+{
+    // O que cada descritor sincronizado é, pelo nome que o sistema dá a ele; só conta a pasta de saída.
+    const QString pastaSaida = QDir(saida()).canonicalPath();
+    QStringList sincronizados;
+    GravacaoSegura::observaSincronizacao([&](int fd) {
+        const QString alvo = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (alvo == pastaSaida)
+            sincronizados << QStringLiteral("pasta de saída, %1 mensagens").arg(msgs.caixas.size());
+        else if (QFileInfo(alvo).absolutePath() == pastaSaida)
+            sincronizados << ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY
+                                  ? QStringLiteral("arquivo só de leitura")
+                                  : QStringLiteral("arquivo"));
+    });
+    ExportacaoSagres exp(*dm, status, log, visao);
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    g.push_back(std::make_unique<GeradorVazio>());
+    exp.defineGeradores(std::move(g));
+    exp.executa(entrada);
+    GravacaoSegura::observaSincronizacao({});
+
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo"),
+                                          QStringLiteral("pasta de saída, 0 mensagens")}));
 }
 
 // O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".
