@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,6 +19,7 @@ namespace {
 // O temporário de "<pasta>/<nome>" é "<pasta>/.<nome>.XXXXXX" (seis letras ou algarismos ao acaso).
 constexpr qsizetype kSufixo = 6;
 constexpr int kTentativas = 100;
+constexpr int kDescritoresAbertos = 16;
 
 std::function<void(int)>& observador()
 {
@@ -72,6 +75,17 @@ QString destinoDoTemporario(const QString& nome)
     return nome.mid(1, nome.size() - kSufixo - 2);
 }
 
+// fsync de um arquivo reaberto pelo nome, com o errno da falha (0 quando deu certo).
+int sincronizaPeloNome(const QString& caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int erro = sincroniza(fd);
+    ::close(fd);
+    return erro;
+}
+
 // Apaga o temporário quando ninguém o tem travado: quem grava trava o seu até o rename.
 bool removeSeLivre(const QByteArray& caminho)
 {
@@ -106,6 +120,10 @@ QString GravacaoSegura::temporario(const QString& destino)
     const mode_t permissoes = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &anterior) == 0
                                   ? anterior.st_mode & 07777
                                   : 0644;
+    // Quem grava muitos arquivos de uma vez (uma imagem por página) não esgota os descritores do programa.
+    if (std::count_if(m_temporarios.cbegin(), m_temporarios.cend(),
+                      [](const Temporario& t) { return t.descritor >= 0; }) >= kDescritoresAbertos)
+        soltaDescritores();
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         const QByteArray caminho = base + sufixoAoAcaso();
         const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -154,7 +172,7 @@ bool GravacaoSegura::conclui(Pasta pasta)
     // que o disco não tem inteiro. O fsync vai pelo descritor que gravou: um aberto depois não recebe
     // o erro de uma gravação que o sistema já tentou.
     for (const Temporario& t : m_temporarios) {
-        m_erro = sincroniza(t.descritor);
+        m_erro = t.descritor >= 0 ? sincroniza(t.descritor) : sincronizaPeloNome(t.caminho);
         if (m_erro != 0) {
             descarta();
             return false;
@@ -194,19 +212,26 @@ bool GravacaoSegura::conclui(Pasta pasta)
     return ok;
 }
 
-void GravacaoSegura::fecha(Temporario& t, bool apaga)
+bool GravacaoSegura::soltaDescritores()
 {
-    if (apaga && !t.caminho.isEmpty())
-        ::unlink(QFile::encodeName(t.caminho).constData());
-    if (t.descritor >= 0)
-        ::close(t.descritor);
-    t.descritor = -1;
+    bool soltou = false;
+    for (Temporario& t : m_temporarios) {
+        if (t.descritor >= 0) {
+            ::close(t.descritor);
+            t.descritor = -1;
+            soltou = true;
+        }
+    }
+    return soltou;
 }
 
 void GravacaoSegura::descarta()
 {
-    for (Temporario& t : m_temporarios)
-        fecha(t, true);
+    for (const Temporario& t : m_temporarios) {
+        if (!t.caminho.isEmpty())
+            ::unlink(QFile::encodeName(t.caminho).constData());
+    }
+    soltaDescritores();
     m_temporarios.clear();
 }
 

@@ -30,13 +30,16 @@ public:
     ~GravacaoSegura();
 
     /// Cria o temporário para o destino e devolve o seu caminho; vazio quando a pasta não aceita o arquivo.
+    /// Com muitos temporários pendentes (centenas de páginas, um arquivo cada), os anteriores soltam os
+    /// seus descritores (e a trava): vão para o disco reabertos pelo nome, como um arquivo que outro gravou.
     QString temporario(const QString& destino);
     /// O descritor (aberto para gravação e travado) do último temporário criado, -1 quando não há: quem
     /// grava por ele é quem o põe no disco em conclui().
     int descritor() const;
     /// Põe cada temporário no disco (fsync pelo próprio descritor) e dá a ele o nome do seu destino
     /// (substituindo o que houver); com Pasta::Agora, também a pasta, depois dos nomes. Falso quando um
-    /// deles não pôde ser gravado ou renomeado (os temporários restantes são apagados).
+    /// deles não pôde ser gravado ou renomeado (os temporários restantes são apagados), ou quando a pasta
+    /// não foi para o disco (os arquivos já têm os nomes).
     bool conclui(Pasta pasta = Pasta::Agora);
     /// Apaga os temporários.
     void descarta();
@@ -66,7 +69,8 @@ private:
         QString destino;
         int descritor = -1;
     };
-    void fecha(Temporario& t, bool apaga);
+    /// Fecha os descritores dos temporários; devolve se havia algum aberto.
+    bool soltaDescritores();
 
     std::vector<Temporario> m_temporarios;
     int m_erro = 0;

@@ -109,3 +109,25 @@ TEST(GravacaoSegura, SincronizaPeloDescritorQueGravouEAPastaDepois)
     EXPECT_EQ(sincronizados.back(), QStringLiteral("pasta"));
     GravacaoSegura::observaSincronizacao({});
 }
+
+// Centenas de arquivos numa gravação (uma imagem por página, gravada pelo nome) não prendem um descritor
+// cada: os temporários anteriores soltam os seus e vão para o disco reabertos pelo nome.
+TEST(GravacaoSegura, MuitosArquivosNaoEsgotamOsDescritores)
+{
+    constexpr int kArquivos = 300;
+    QTemporaryDir dir;
+    const auto abertos = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const auto antes = abertos();
+    GravacaoSegura gravacao;
+    for (int i = 0; i < kArquivos; ++i) {
+        QFile pagina(gravacao.temporario(dir.filePath(QStringLiteral("pagina-%1.png").arg(i))));
+        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly)) << i;
+        pagina.write(QByteArray::number(i));
+    }
+    EXPECT_LE(abertos() - antes, 16u);
+    ASSERT_TRUE(gravacao.conclui());
+    for (int i = 0; i < kArquivos; ++i)
+        ASSERT_EQ(le(dir.filePath(QStringLiteral("pagina-%1.png").arg(i))), QByteArray::number(i));
+    EXPECT_TRUE(ocultos(dir.path()).isEmpty());
+    EXPECT_EQ(abertos(), antes);
+}
