@@ -768,7 +768,7 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
     // O que cada descritor sincronizado é, pelo nome que o sistema dá a ele; só conta a pasta de saída.
     const QString pastaSaida = QDir(saida()).canonicalPath();
     QStringList sincronizados;
-    GravacaoSegura::observaSincronizacao([&](int fd) {
+    const GravacaoSegura::Observacao observacao([&](int fd) {
         const QString alvo = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
         if (alvo == pastaSaida)
             sincronizados << QStringLiteral("pasta de saída, %1 mensagens").arg(msgs.caixas.size());
@@ -783,7 +783,6 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
     g.push_back(std::make_unique<GeradorVazio>());
     exp.defineGeradores(std::move(g));
     exp.executa(entrada);
-    GravacaoSegura::observaSincronizacao({});
 
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo"),

@@ -289,7 +289,12 @@ int GravacaoSegura::removeSobras(const QString& destino)
     return removeSobras(info.absolutePath(), [&nome](const QString& n) { return n == nome; });
 }
 
-void GravacaoSegura::observaSincronizacao(std::function<void(int descritor)> o)
+GravacaoSegura::Observacao::Observacao(std::function<void(int descritor)> o)
 {
     observador() = std::move(o);
+}
+
+GravacaoSegura::Observacao::~Observacao()
+{
+    observador() = nullptr;
 }

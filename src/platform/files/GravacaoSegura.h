@@ -58,9 +58,16 @@ public:
     /// Os temporários que sobraram para um destino.
     static int removeSobras(const QString& destino);
 
-    /// Para os testes: chamado com o descritor de cada fsync (de um temporário ou de uma pasta), logo
-    /// antes dele. Vazio desliga.
-    static void observaSincronizacao(std::function<void(int descritor)> observador);
+    /// Para os testes: enquanto existe, o observador é chamado com o descritor de cada fsync (de um
+    /// temporário ou de uma pasta), logo antes dele.
+    class Observacao
+    {
+    public:
+        explicit Observacao(std::function<void(int descritor)> observador);
+        ~Observacao();
+        Observacao(const Observacao&) = delete;
+        Observacao& operator=(const Observacao&) = delete;
+    };
 
 private:
     struct Temporario

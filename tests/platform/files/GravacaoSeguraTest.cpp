@@ -81,7 +81,7 @@ TEST(GravacaoSegura, SincronizaPeloDescritorQueGravouEAPastaDepois)
 {
     QTemporaryDir dir;
     QStringList sincronizados;
-    GravacaoSegura::observaSincronizacao([&](int fd) {
+    const GravacaoSegura::Observacao observacao([&](int fd) {
         struct stat info = {};
         ASSERT_EQ(::fstat(fd, &info), 0);
         if (S_ISDIR(info.st_mode)) {
@@ -107,7 +107,6 @@ TEST(GravacaoSegura, SincronizaPeloDescritorQueGravouEAPastaDepois)
     EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo")}));
     EXPECT_EQ(GravacaoSegura::sincronizaPasta(dir.path()), 0);
     EXPECT_EQ(sincronizados.back(), QStringLiteral("pasta"));
-    GravacaoSegura::observaSincronizacao({});
 }
 
 // Centenas de arquivos numa gravação (uma imagem por página, gravada pelo nome) não prendem um descritor
