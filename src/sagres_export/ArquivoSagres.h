@@ -11,10 +11,10 @@
 class RegistroSagres;
 
 /// Arquivo texto do SAGRES: cada registro é gravado inteiro, em Windows-1252, seguido de CR LF, sem BOM.
-/// Os registros vão para um temporário da mesma pasta, que só toma o nome do arquivo em fecha(), já no
-/// disco: uma queda no meio deixa com o nome do tribunal o arquivo anterior inteiro (ou nenhum), nunca
-/// um cortado. Os erros de arquivo lançam std::runtime_error com a causa em português (e encerram a
-/// exportação).
+/// Os registros vão para um temporário da mesma pasta, travado enquanto é gravado (a limpeza do começo de
+/// outra execução do mesmo mês não o apaga), que só toma o nome do arquivo em fecha(), já no disco: uma queda
+/// no meio deixa com o nome do tribunal o arquivo anterior inteiro (ou nenhum), nunca um cortado. Os erros de
+/// arquivo lançam std::runtime_error com a causa em português (e encerram a exportação).
 class ArquivoSagres
 {
 public:

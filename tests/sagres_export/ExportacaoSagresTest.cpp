@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +89,33 @@ private:
     QString m_sql;
 };
 
+/// Gerador de 5000 linhas para um processo filho: na linha `parada` avisa o pai ("VORER-GRAVANDO") e espera
+/// o que `espera` manda (a largada do pai, ou o kill).
+class GeradorQueAvisa : public GeradorComSql
+{
+public:
+    GeradorQueAvisa(int parada, std::function<void()> espera)
+        : GeradorComSql("Pagamentos.txt", QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
+                                                         "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B")),
+          m_parada(parada), m_espera(std::move(espera))
+    {}
+
+protected:
+    void linha(LinhaGerador&) override
+    {
+        if (++m_linhas != m_parada)
+            return;
+        std::printf("VORER-GRAVANDO\n");
+        std::fflush(stdout);
+        m_espera();
+    }
+
+private:
+    int m_parada;
+    std::function<void()> m_espera;
+    int m_linhas = 0;
+};
+
 /// Gerador com filtro de entidade, como os da exportação: o primeiro deixa a sua condição de entidade na
 /// passagem entre geradores; o outro usa a que o anterior deixou.
 class GeradorFichas : public GeradorArquivo
@@ -141,6 +169,18 @@ protected:
         while (it.hasNext())
             achados << it.next();
         return achados;
+    }
+    /// Este mesmo teste num processo filho, com a pasta de saída na variável de ambiente dada.
+    void iniciaFilho(QProcess& filho, const QString& variavel) const
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(variavel, saida());
+        filho.setProcessEnvironment(ambiente);
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        filho.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QString::fromUtf8(teste->test_suite_name()), QString::fromUtf8(teste->name()))});
     }
     QStringList textos() const
     {
@@ -556,31 +596,12 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     const QString nome = QStringLiteral("Pagamentos.txt");
     const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_MORTA");
     if (!pastaFilho.isEmpty()) {
-        class GeradorQueEspera : public GeradorComSql
-        {
-        public:
-            GeradorQueEspera()
-                : GeradorComSql("Pagamentos.txt", QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
-                                                                 "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B"))
-            {}
-
-        protected:
-            void linha(LinhaGerador&) override
-            {
-                if (++m_linhas < 3000)
-                    return;
-                std::printf("VORER-GRAVANDO\n");
-                std::fflush(stdout);
-                for (;;)
-                    ::pause();
-            }
-
-        private:
-            int m_linhas = 0;
-        };
         entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
         std::vector<std::unique_ptr<GeradorSagres>> g;
-        g.push_back(std::make_unique<GeradorQueEspera>());
+        g.push_back(std::make_unique<GeradorQueAvisa>(3000, [] {
+            for (;;)
+                ::pause();
+        }));
         ExportacaoSagres exp(*dm, status, log, visao);
         exp.defineGeradores(std::move(g));
         exp.executa(entrada);
@@ -597,12 +618,7 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     }
 
     QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"), saida());
-    filho.setProcessEnvironment(ambiente);
-    filho.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=ExportacaoTest.ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado")});
+    iniciaFilho(filho, QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"));
     QByteArray falou;
     while (!falou.contains("VORER-GRAVANDO") && filho.waitForReadyRead(60000))
         falou += filho.readAllStandardOutput();
@@ -649,35 +665,13 @@ TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
     const QString nome = QStringLiteral("Pagamentos.txt");
     const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_PARALELA");
     if (!pastaFilho.isEmpty()) {
-        class GeradorQueEspera : public GeradorComSql
-        {
-        public:
-            explicit GeradorQueEspera(int parada)
-                : GeradorComSql("Pagamentos.txt",
-                                QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
-                                               "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B")),
-                  m_parada(parada)
-            {}
-
-        protected:
-            void linha(LinhaGerador&) override
-            {
-                if (++m_linhas != m_parada)
-                    return;
-                std::printf("VORER-GRAVANDO\n");
-                std::fflush(stdout);
-                char largada[8];
-                ASSERT_NE(std::fgets(largada, sizeof largada, stdin), nullptr);
-            }
-
-        private:
-            int m_parada;
-            int m_linhas = 0;
-        };
         entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
         for (const auto& v : vezes) {
             std::vector<std::unique_ptr<GeradorSagres>> g;
-            g.push_back(std::make_unique<GeradorQueEspera>(v.parada));
+            g.push_back(std::make_unique<GeradorQueAvisa>(v.parada, [] {
+                char largada[8];
+                ASSERT_NE(std::fgets(largada, sizeof largada, stdin), nullptr);
+            }));
             executa(std::move(g));
             std::printf("VORER-FIM %s\n", msgs.caixas.back().texto.toUtf8().constData());
             std::fflush(stdout);
@@ -686,12 +680,7 @@ TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
     }
 
     QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_PARALELA"), saida());
-    filho.setProcessEnvironment(ambiente);
-    filho.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=ExportacaoTest.SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava")});
+    iniciaFilho(filho, QStringLiteral("VORER_TESTE_EXECUCAO_PARALELA"));
     QByteArray falou;
     const auto espera = [&](const char* sinal) {
         while (!falou.contains(sinal) && filho.waitForReadyRead(60000))
