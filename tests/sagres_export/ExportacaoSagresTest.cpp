@@ -736,20 +736,6 @@ TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
     EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardOutput().toStdString();
 }
 
-// Um nome de arquivo longo demais (uma unidade com centenas de algarismos) diz a causa do sistema.
-TEST_F(ExportacaoTest, NomeLongoDemaisDizACausa)
-{
-    entrada.unidade = QString(250, u'1');
-    ExportacaoSagres exp(*dm, status, log, visao);
-    std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorUnidades>());
-    exp.defineGeradores(std::move(g));
-    exp.executa(entrada);
-    ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(": o nome do arquivo é longo demais")))
-        << msgs.caixas[0].texto.toStdString();
-}
-
 // Cada arquivo do tribunal vai para o disco pelo descritor que o gravou, e a pasta de saída uma vez, depois
 // do último nome e antes do resultado.
 TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
@@ -766,32 +752,45 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
                                   ? QStringLiteral("arquivo só de leitura")
                                   : QStringLiteral("arquivo"));
     });
-    ExportacaoSagres exp(*dm, status, log, visao);
-    std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorUnidades>());
-    g.push_back(std::make_unique<GeradorVazio>());
-    exp.defineGeradores(std::move(g));
-    exp.executa(entrada);
+    executa<GeradorUnidades, GeradorVazio>();
 
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
     EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo"),
                                           QStringLiteral("pasta de saída, 0 mensagens")}));
 }
 
-// O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".
+// O arquivo que não se cria (uma pasta com o nome dele, um nome longo demais vindo de uma unidade com
+// centenas de algarismos) também deixa a linha em "0", não "Sendo Preenchido", e a mensagem diz a causa
+// que o sistema deu.
 TEST_F(ExportacaoTest, ArquivoQueNaoSeCriaDeixaALinhaEmZero)
 {
     ASSERT_TRUE(QDir().mkpath(arquivo(QStringLiteral("Unidades.txt"))));
-    ExportacaoSagres exp(*dm, status, log, visao);
-    std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorUnidades>());
-    exp.defineGeradores(std::move(g));
-    exp.executa(entrada);
-    ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
-    ASSERT_EQ(status.linhas().size(), 1u);
-    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
-    EXPECT_TRUE(QFileInfo(arquivo(QStringLiteral("Unidades.txt"))).isDir()) << "a pasta não é tocada";
+    const struct
+    {
+        QString unidade;
+        const char* causa;
+    } casos[] = {
+        {entrada.unidade, "há uma pasta com esse nome"},
+        {QString(250, u'1'), "o nome do arquivo é longo demais"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.causa);
+        msgs.caixas.clear();
+        entrada.unidade = c.unidade;
+        ExportacaoSagres exp(*dm, status, log, visao);
+        std::vector<std::unique_ptr<GeradorSagres>> g;
+        g.push_back(std::make_unique<GeradorUnidades>());
+        exp.defineGeradores(std::move(g));
+        exp.executa(entrada);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+        EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.causa)))
+            << msgs.caixas[0].texto.toStdString();
+        ASSERT_EQ(status.linhas().size(), 1u);
+        EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    }
+    EXPECT_TRUE(QFileInfo(saida() + QStringLiteral("/20101022013Unidades.txt")).isDir())
+        << "a pasta não é tocada";
 }
 
 TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)
