@@ -18,9 +18,10 @@ ArquivoSagres::ArquivoSagres(const QString& caminho) : m_caminho(caminho)
     const QString temporario = m_gravacao.temporario(destino);
     if (temporario.isEmpty())
         falha(QStringLiteral("criar"), m_gravacao.erro());
-    m_arquivo.setFileName(temporario);
+    // Os registros vão pelo descritor do temporário (travado enquanto o arquivo é gravado), o mesmo que
+    // o põe no disco em fecha().
     errno = 0;
-    if (!m_arquivo.open(QIODevice::WriteOnly))
+    if (!m_arquivo.open(m_gravacao.descritor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         falha(QStringLiteral("criar"), errno);
 }
 
@@ -60,7 +61,8 @@ void ArquivoSagres::fecha()
     if (!m_arquivo.flush())
         falha(QStringLiteral("gravar"), errno);
     m_arquivo.close();
-    if (!m_gravacao.conclui())
+    // A pasta vai para o disco uma vez, depois do último arquivo da execução.
+    if (!m_gravacao.conclui(GravacaoSegura::Pasta::Depois))
         falha(QStringLiteral("gravar"), m_gravacao.erro());
 }
 

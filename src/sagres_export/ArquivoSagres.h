@@ -11,10 +11,10 @@
 class RegistroSagres;
 
 /// Arquivo texto do SAGRES: cada registro é gravado inteiro, em Windows-1252, seguido de CR LF, sem BOM.
-/// Os registros vão para um temporário da mesma pasta, que só toma o nome do arquivo em fecha(), já no
-/// disco: uma queda no meio deixa com o nome do tribunal o arquivo anterior inteiro (ou nenhum), nunca
-/// um cortado. Os erros de arquivo lançam std::runtime_error com a causa em português (e encerram a
-/// exportação).
+/// Os registros vão para um temporário da mesma pasta, travado enquanto é gravado (a limpeza do começo de
+/// outra execução do mesmo mês não o apaga), que só toma o nome do arquivo em fecha(), já no disco: uma queda
+/// no meio deixa com o nome do tribunal o arquivo anterior inteiro (ou nenhum), nunca um cortado. Os erros de
+/// arquivo lançam std::runtime_error com a causa em português (e encerram a exportação).
 class ArquivoSagres
 {
 public:
@@ -29,7 +29,8 @@ public:
     /// Registros gravados até aqui.
     int linhas() const { return m_linhas; }
     /// Grava o que está no buffer, põe o arquivo no disco e dá a ele o seu nome (substituindo o anterior);
-    /// lança quando não consegue (o anterior fica).
+    /// lança quando não consegue (o anterior fica). O nome vai para o disco com a pasta, que o driver
+    /// sincroniza uma vez depois do último arquivo.
     void fecha();
     /// Apaga o que foi gravado sem dar o nome ao arquivo: o anterior, se havia, fica inteiro. Não lança.
     void descarta() noexcept;

@@ -6,6 +6,7 @@
 #include "platform/app/Mensagem.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/files/CaminhoLocal.h"
+#include "platform/files/ErroSistema.h"
 #include "platform/files/GravacaoSegura.h"
 #include "sagres_export/GeradoresDaExportacao.h"
 #include "sagres_export/IVisaoExportacao.h"
@@ -42,7 +43,8 @@ const QString kPastaInexistente = QStringLiteral(
     "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos em:\".");
 
 // Os temporários que uma execução interrompida (queda, kill -9) deixou ao lado dos arquivos deste mês e
-// unidade saem antes do primeiro gerador; os de outros meses e unidades ficam.
+// unidade saem antes do primeiro gerador; os de outros meses e unidades ficam, e também os que outra
+// execução do mesmo mês ainda está gravando (travados por ela).
 void removeSobras(const NomesArquivos& nomes)
 {
     const QFileInfo modelo(caminho::local(nomes.CaminhoTXT));
@@ -50,6 +52,17 @@ void removeSobras(const NomesArquivos& nomes)
     GravacaoSegura::removeSobras(modelo.absolutePath(), [&prefixo](const QString& nome) {
         return nome.startsWith(prefixo) && nome.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
     });
+}
+
+// Os nomes que os arquivos da execução tomaram vão para o disco numa vez só, antes do resultado: depois
+// de "Arquivos Gerados Com Sucesso!" uma queda não deixa o mês com arquivos de duas execuções.
+void sincronizaSaida(const NomesArquivos& nomes)
+{
+    const QString pasta = QFileInfo(caminho::local(nomes.CaminhoTXT)).absolutePath();
+    if (const int codigo = GravacaoSegura::sincronizaPasta(pasta))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar os arquivos na pasta %1: %2")
+                                     .arg(caminho::paraMensagem(pasta), errosistema::causa(codigo))
+                                     .toStdString());
 }
 
 // Um código vazio não tem algarismo nenhum: também é recusado (o arquivo sairia sem a unidade no nome).
@@ -320,6 +333,7 @@ void ExportacaoSagres::rodaGeradores()
         for (const auto& g : m_geradores)
             g->executa(m_contexto);
     }
+    sincronizaSaida(m_contexto.m_nomes);
 
     if (m_log.HOUVE_ERRO) {
         mensagem::mostra(QStringLiteral("Resultado..."),

@@ -13,6 +13,7 @@
 #include "TesteExportacao.h"
 
 #include "platform/app/SinaisEncerramento.h"
+#include "platform/files/GravacaoSegura.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +89,33 @@ private:
     QString m_sql;
 };
 
+/// Gerador de 5000 linhas para um processo filho: na linha `parada` avisa o pai ("VORER-GRAVANDO") e espera
+/// o que `espera` manda (a largada do pai, ou o kill).
+class GeradorQueAvisa : public GeradorComSql
+{
+public:
+    GeradorQueAvisa(int parada, std::function<void()> espera)
+        : GeradorComSql("Pagamentos.txt", QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
+                                                         "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B")),
+          m_parada(parada), m_espera(std::move(espera))
+    {}
+
+protected:
+    void linha(LinhaGerador&) override
+    {
+        if (++m_linhas != m_parada)
+            return;
+        std::printf("VORER-GRAVANDO\n");
+        std::fflush(stdout);
+        m_espera();
+    }
+
+private:
+    int m_parada;
+    std::function<void()> m_espera;
+    int m_linhas = 0;
+};
+
 /// Gerador com filtro de entidade, como os da exportação: o primeiro deixa a sua condição de entidade na
 /// passagem entre geradores; o outro usa a que o anterior deixou.
 class GeradorFichas : public GeradorArquivo
@@ -138,6 +169,18 @@ protected:
         while (it.hasNext())
             achados << it.next();
         return achados;
+    }
+    /// Este mesmo teste num processo filho, com a pasta de saída na variável de ambiente dada.
+    void iniciaFilho(QProcess& filho, const QString& variavel) const
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(variavel, saida());
+        filho.setProcessEnvironment(ambiente);
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        filho.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                 .arg(QString::fromUtf8(teste->test_suite_name()), QString::fromUtf8(teste->name()))});
     }
     QStringList textos() const
     {
@@ -556,31 +599,12 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     const QString nome = QStringLiteral("Pagamentos.txt");
     const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_MORTA");
     if (!pastaFilho.isEmpty()) {
-        class GeradorQueEspera : public GeradorComSql
-        {
-        public:
-            GeradorQueEspera()
-                : GeradorComSql("Pagamentos.txt", QStringLiteral("SELECT FIRST 5000 1 CODIGO, 'X' NOME "
-                                                                 "FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B"))
-            {}
-
-        protected:
-            void linha(LinhaGerador&) override
-            {
-                if (++m_linhas < 3000)
-                    return;
-                std::printf("VORER-GRAVANDO\n");
-                std::fflush(stdout);
-                for (;;)
-                    ::pause();
-            }
-
-        private:
-            int m_linhas = 0;
-        };
         entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
         std::vector<std::unique_ptr<GeradorSagres>> g;
-        g.push_back(std::make_unique<GeradorQueEspera>());
+        g.push_back(std::make_unique<GeradorQueAvisa>(3000, [] {
+            for (;;)
+                ::pause();
+        }));
         ExportacaoSagres exp(*dm, status, log, visao);
         exp.defineGeradores(std::move(g));
         exp.executa(entrada);
@@ -597,12 +621,7 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
     }
 
     QProcess filho;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"), saida());
-    filho.setProcessEnvironment(ambiente);
-    filho.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=ExportacaoTest.ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado")});
+    iniciaFilho(filho, QStringLiteral("VORER_TESTE_EXECUCAO_MORTA"));
     QByteArray falou;
     while (!falou.contains("VORER-GRAVANDO") && filho.waitForReadyRead(60000))
         falou += filho.readAllStandardOutput();
@@ -633,20 +652,148 @@ TEST_F(ExportacaoTest, ExecucaoMortaNoMeioDoArquivoNaoDeixaArquivoCortado)
                            QFileInfo(arquivo(nome)).fileName()}));
 }
 
-// O arquivo que não se cria (uma pasta com o nome dele) também deixa a linha em "0", não "Sendo Preenchido".
+// Duas execuções do mesmo mês e unidade na mesma pasta: a segunda começa enquanto a primeira (um processo
+// filho, este mesmo teste com a pasta de saída no ambiente) grava o arquivo. A limpeza do começo da
+// segunda não apaga o temporário da primeira; as duas terminam com o resultado verdadeiro e cada arquivo
+// do tribunal fica inteiro. Repetido com a parada do filho em pontos diferentes do arquivo, e uma vez com
+// as duas execuções correndo juntas.
+TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
+{
+    constexpr int kLinhasFilho = 5000;
+    const struct
+    {
+        int parada;  // a linha em que o filho espera a segunda execução
+        bool juntas; // o filho segue logo, sem esperar o fim da segunda
+    } vezes[] = {{1, false}, {2500, false}, {kLinhasFilho, false}, {2500, true}};
+    const QString nome = QStringLiteral("Pagamentos.txt");
+    const QByteArray pastaFilho = qgetenv("VORER_TESTE_EXECUCAO_PARALELA");
+    if (!pastaFilho.isEmpty()) {
+        entrada.caminho = QString::fromLocal8Bit(pastaFilho) + u'/';
+        for (const auto& v : vezes) {
+            std::vector<std::unique_ptr<GeradorSagres>> g;
+            g.push_back(std::make_unique<GeradorQueAvisa>(v.parada, [] {
+                char largada[8];
+                ASSERT_NE(std::fgets(largada, sizeof largada, stdin), nullptr);
+            }));
+            executa(std::move(g));
+            std::printf("VORER-FIM %s\n", msgs.caixas.back().texto.toUtf8().constData());
+            std::fflush(stdout);
+        }
+        return;
+    }
+
+    QProcess filho;
+    iniciaFilho(filho, QStringLiteral("VORER_TESTE_EXECUCAO_PARALELA"));
+    QByteArray falou;
+    const auto espera = [&](const char* sinal) {
+        while (!falou.contains(sinal) && filho.waitForReadyRead(60000))
+            falou += filho.readAllStandardOutput();
+        const bool veio = falou.contains(sinal);
+        falou.remove(0, falou.indexOf(sinal) + static_cast<qsizetype>(std::strlen(sinal)));
+        return veio;
+    };
+    // Um arquivo inteiro: os registros de 26 caracteres de uma das execuções, cada um com o seu CR LF.
+    const auto inteiro = [](const QByteArray& bytes, qsizetype linhas) {
+        if (bytes.size() != linhas * 28)
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); i += 28) {
+            if (!bytes.mid(i, 28).startsWith("000000") || !bytes.mid(i, 28).endsWith("000000\r\n"))
+                return false;
+        }
+        return true;
+    };
+    for (const auto& v : vezes) {
+        SCOPED_TRACE(v.parada);
+        ASSERT_TRUE(espera("VORER-GRAVANDO"))
+            << falou.toStdString() << filho.readAllStandardError().toStdString();
+        if (v.juntas) {
+            filho.write("\n");
+            ASSERT_TRUE(filho.waitForBytesWritten(5000));
+        }
+        std::vector<std::unique_ptr<GeradorSagres>> g;
+        g.push_back(std::make_unique<GeradorUnidades>("Pagamentos.txt"));
+        executa(std::move(g));
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        ASSERT_EQ(status.linhas().size(), 1u);
+        const qsizetype linhasDaSegunda = status.linhas()[0].subitens.value(0).toInt();
+        ASSERT_GT(linhasDaSegunda, 0);
+        if (!v.juntas) {
+            filho.write("\n");
+            ASSERT_TRUE(filho.waitForBytesWritten(5000));
+        }
+        ASSERT_TRUE(espera("VORER-FIM ")) << filho.readAllStandardError().toStdString();
+        while (!falou.contains('\n') && filho.waitForReadyRead(10000))
+            falou += filho.readAllStandardOutput();
+        EXPECT_EQ(QString::fromUtf8(falou.left(falou.indexOf('\n'))),
+                  QStringLiteral("Arquivos Gerados Com Sucesso!"))
+            << "o filho terminou com outro resultado";
+
+        const QByteArray final = conteudoLocal(arquivo(nome));
+        EXPECT_TRUE(inteiro(final, kLinhasFilho) || (v.juntas && inteiro(final, linhasDaSegunda)))
+            << final.size() << " bytes";
+        EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(arquivo(nome)).fileName()})
+            << "nenhum temporário sobra";
+    }
+    ASSERT_TRUE(filho.waitForFinished(60000));
+    EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardOutput().toStdString();
+}
+
+// Cada arquivo do tribunal vai para o disco pelo descritor que o gravou, e a pasta de saída uma vez, depois
+// do último nome e antes do resultado.
+TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
+{
+    // O que cada descritor sincronizado é, pelo nome que o sistema dá a ele; só conta a pasta de saída.
+    const QString pastaSaida = QDir(saida()).canonicalPath();
+    QStringList sincronizados;
+    const GravacaoSegura::Observacao observacao([&](int fd) {
+        const QString alvo = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        if (alvo == pastaSaida)
+            sincronizados << QStringLiteral("pasta de saída, %1 mensagens").arg(msgs.caixas.size());
+        else if (QFileInfo(alvo).absolutePath() == pastaSaida)
+            sincronizados << ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY
+                                  ? QStringLiteral("arquivo só de leitura")
+                                  : QStringLiteral("arquivo"));
+    });
+    executa<GeradorUnidades, GeradorVazio>();
+
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+    EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo"),
+                                          QStringLiteral("pasta de saída, 0 mensagens")}));
+}
+
+// O arquivo que não se cria (uma pasta com o nome dele, um nome longo demais vindo de uma unidade com
+// centenas de algarismos) também deixa a linha em "0", não "Sendo Preenchido", e a mensagem diz a causa
+// que o sistema deu.
 TEST_F(ExportacaoTest, ArquivoQueNaoSeCriaDeixaALinhaEmZero)
 {
     ASSERT_TRUE(QDir().mkpath(arquivo(QStringLiteral("Unidades.txt"))));
-    ExportacaoSagres exp(*dm, status, log, visao);
-    std::vector<std::unique_ptr<GeradorSagres>> g;
-    g.push_back(std::make_unique<GeradorUnidades>());
-    exp.defineGeradores(std::move(g));
-    exp.executa(entrada);
-    ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
-    ASSERT_EQ(status.linhas().size(), 1u);
-    EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
-    EXPECT_TRUE(QFileInfo(arquivo(QStringLiteral("Unidades.txt"))).isDir()) << "a pasta não é tocada";
+    const struct
+    {
+        QString unidade;
+        const char* causa;
+    } casos[] = {
+        {entrada.unidade, "há uma pasta com esse nome"},
+        {QString(250, u'1'), "o nome do arquivo é longo demais"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.causa);
+        msgs.caixas.clear();
+        entrada.unidade = c.unidade;
+        ExportacaoSagres exp(*dm, status, log, visao);
+        std::vector<std::unique_ptr<GeradorSagres>> g;
+        g.push_back(std::make_unique<GeradorUnidades>());
+        exp.defineGeradores(std::move(g));
+        exp.executa(entrada);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+        EXPECT_TRUE(msgs.caixas[0].texto.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.causa)))
+            << msgs.caixas[0].texto.toStdString();
+        ASSERT_EQ(status.linhas().size(), 1u);
+        EXPECT_EQ(status.linhas()[0].estado, EstadoStatus::DadosIncorretos);
+    }
+    EXPECT_TRUE(QFileInfo(saida() + QStringLiteral("/20101022013Unidades.txt")).isDir())
+        << "a pasta não é tocada";
 }
 
 TEST_F(ExportacaoTest, ExecucaoPorEntidadeDepoisConsolidadaNaMesmaJanela)

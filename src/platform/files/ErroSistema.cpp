@@ -36,6 +36,8 @@ QString causa(int codigo)
         return QStringLiteral("o arquivo está em uso");
     case ENOMEM:
         return QStringLiteral("falta memória");
+    case ENOLCK:
+        return QStringLiteral("o sistema não conseguiu travar o arquivo");
     default:
         break;
     }

@@ -3,21 +3,63 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // O temporário de "<pasta>/<nome>" é "<pasta>/.<nome>.XXXXXX" (seis letras ou algarismos ao acaso).
 constexpr qsizetype kSufixo = 6;
+constexpr int kTentativas = 100;
+constexpr int kDescritoresAbertos = 16;
 
-QString modelo(const QFileInfo& destino)
+std::function<void(int)>& observador()
 {
-    return destino.absolutePath() + QStringLiteral("/.") + destino.fileName() + QStringLiteral(".XXXXXX");
+    static std::function<void(int)> o;
+    return o;
+}
+
+// fsync com o errno da falha (0 quando deu certo).
+int sincroniza(int fd)
+{
+    if (observador())
+        observador()(fd);
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+QByteArray sufixoAoAcaso()
+{
+    static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray s(kSufixo, '\0');
+    for (char& c : s)
+        c = kLetras[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetras - 1))];
+    return s;
+}
+
+// O descritor e o nome apontam para o mesmo arquivo.
+bool mesmoArquivo(int fd, const QByteArray& caminho)
+{
+    struct stat aberto = {};
+    struct stat noNome = {};
+    return ::fstat(fd, &aberto) == 0 && ::lstat(caminho.constData(), &noNome) == 0 &&
+           aberto.st_dev == noNome.st_dev && aberto.st_ino == noNome.st_ino;
+}
+
+int trava(int fd, int modo)
+{
+    int r = 0;
+    do
+        r = ::flock(fd, modo);
+    while (r != 0 && errno == EINTR);
+    return r;
 }
 
 // O nome do destino de um temporário nosso; vazio quando o nome não é de um temporário.
@@ -33,16 +75,31 @@ QString destinoDoTemporario(const QString& nome)
     return nome.mid(1, nome.size() - kSufixo - 2);
 }
 
-// Põe no disco o que o sistema ainda guarda do arquivo na memória; devolve o errno da falha ou 0.
-int sincroniza(const QString& caminho)
+// fsync de um arquivo reaberto pelo nome, com o errno da falha (0 quando deu certo).
+int sincronizaPeloNome(const QString& caminho)
 {
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int erro = ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && erro == 0)
-        erro = errno;
+    const int erro = sincroniza(fd);
+    ::close(fd);
     return erro;
+}
+
+// Apaga o temporário quando ninguém o tem travado: quem grava trava o seu até o rename.
+bool removeSeLivre(const QByteArray& caminho)
+{
+    // O_NONBLOCK: um FIFO com nome de temporário não prende a limpeza.
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    // Travado só depois que o dono soltou: o nome, se ainda é dele, já é de um temporário abandonado.
+    const bool apagado = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                         trava(fd, LOCK_EX | LOCK_NB) == 0 && mesmoArquivo(fd, caminho) &&
+                         ::unlink(caminho.constData()) == 0;
+    ::close(fd);
+    return apagado;
 }
 
 } // namespace
@@ -55,40 +112,67 @@ GravacaoSegura::~GravacaoSegura()
 QString GravacaoSegura::temporario(const QString& destino)
 {
     const QFileInfo info(destino);
-    QTemporaryFile arquivo(modelo(info));
-    arquivo.setAutoRemove(false);
-    errno = 0;
-    if (!arquivo.open()) {
-        m_erro = errno;
-        return {};
-    }
-    const QString caminho = arquivo.fileName();
-    arquivo.close();
+    const QByteArray base =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.');
     // O temporário nasce só para o dono; o arquivo final fica com as permissões de um arquivo comum
     // (ou com as do arquivo que substitui).
-    const auto permissoes = info.exists() ? info.permissions()
-                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                                QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(caminho, permissoes);
-    m_temporarios << caminho;
-    m_destinos << info.absoluteFilePath();
-    return caminho;
+    struct stat anterior = {};
+    const mode_t permissoes = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &anterior) == 0
+                                  ? anterior.st_mode & 07777
+                                  : 0644;
+    // Quem grava muitos arquivos de uma vez (uma imagem por página) não esgota os descritores do programa.
+    if (std::count_if(m_temporarios.cbegin(), m_temporarios.cend(),
+                      [](const Temporario& t) { return t.descritor >= 0; }) >= kDescritoresAbertos)
+        soltaDescritores();
+    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+        const QByteArray caminho = base + sufixoAoAcaso();
+        const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            m_erro = errno;
+            return {};
+        }
+        // Sem trava (um sistema de arquivos que não as tem) a limpeza também não trava: não apaga.
+        trava(fd, LOCK_EX);
+        // A limpeza de outra execução pode ter apagado o temporário entre a criação e a trava.
+        if (!mesmoArquivo(fd, caminho)) {
+            ::close(fd);
+            continue;
+        }
+        if (::fchmod(fd, permissoes) != 0) {
+            m_erro = errno;
+            ::unlink(caminho.constData());
+            ::close(fd);
+            return {};
+        }
+        m_temporarios.push_back({QFile::decodeName(caminho), info.absoluteFilePath(), fd});
+        return m_temporarios.back().caminho;
+    }
+    m_erro = EEXIST;
+    return {};
 }
 
-bool GravacaoSegura::conclui()
+int GravacaoSegura::descritor() const
+{
+    return m_temporarios.empty() ? -1 : m_temporarios.back().descritor;
+}
+
+bool GravacaoSegura::conclui(Pasta pasta)
 {
     // Um destino que é pasta não recebe o arquivo: nenhum é renomeado.
-    for (const QString& d : std::as_const(m_destinos)) {
-        if (QFileInfo(d).isDir()) {
+    for (const Temporario& t : m_temporarios) {
+        if (QFileInfo(t.destino).isDir()) {
             m_erro = EISDIR;
             descarta();
             return false;
         }
     }
     // Todos no disco antes do primeiro nome: depois de uma queda o nome nunca aponta para um arquivo
-    // que o disco não tem inteiro.
-    for (const QString& t : std::as_const(m_temporarios)) {
-        m_erro = sincroniza(t);
+    // que o disco não tem inteiro. O fsync vai pelo descritor que gravou: um aberto depois não recebe
+    // o erro de uma gravação que o sistema já tentou.
+    for (const Temporario& t : m_temporarios) {
+        m_erro = t.descritor >= 0 ? sincroniza(t.descritor) : sincronizaPeloNome(t.caminho);
         if (m_erro != 0) {
             descarta();
             return false;
@@ -96,52 +180,92 @@ bool GravacaoSegura::conclui()
     }
     bool ok = true;
     QStringList novos; // destinos que não existiam: saem se um dos seguintes falhar
-    for (qsizetype i = 0; i < m_temporarios.size() && ok; ++i) {
-        const bool existia = QFileInfo::exists(m_destinos[i]);
-        // rename() troca o destino de uma vez, mesmo quando ele já existe.
-        ok = std::rename(QFile::encodeName(m_temporarios[i]).constData(),
-                         QFile::encodeName(m_destinos[i]).constData()) == 0;
-        if (ok) {
-            m_temporarios[i].clear();
-            if (!existia)
-                novos << m_destinos[i];
-        } else {
+    QStringList pastas;
+    for (Temporario& t : m_temporarios) {
+        const bool existia = QFileInfo::exists(t.destino);
+        // rename() troca o destino de uma vez, mesmo quando ele já existe. A trava fica até aqui.
+        if (std::rename(QFile::encodeName(t.caminho).constData(), QFile::encodeName(t.destino).constData()) !=
+            0) {
             m_erro = errno;
+            ok = false;
+            break;
         }
+        t.caminho.clear();
+        if (!existia)
+            novos << t.destino;
+        const QString daPasta = QFileInfo(t.destino).absolutePath();
+        if (!pastas.contains(daPasta))
+            pastas << daPasta;
     }
     if (!ok) {
         for (const QString& d : std::as_const(novos))
             QFile::remove(d);
     }
     descarta();
+    if (ok && pasta == Pasta::Agora) {
+        for (const QString& p : std::as_const(pastas)) {
+            m_erro = sincronizaPasta(p);
+            if (m_erro != 0)
+                return false;
+        }
+    }
     return ok;
+}
+
+bool GravacaoSegura::soltaDescritores()
+{
+    bool soltou = false;
+    for (Temporario& t : m_temporarios) {
+        if (t.descritor >= 0) {
+            ::close(t.descritor);
+            t.descritor = -1;
+            soltou = true;
+        }
+    }
+    return soltou;
 }
 
 void GravacaoSegura::descarta()
 {
-    for (const QString& t : std::as_const(m_temporarios)) {
-        if (!t.isEmpty())
-            QFile::remove(t);
+    for (const Temporario& t : m_temporarios) {
+        if (!t.caminho.isEmpty())
+            ::unlink(QFile::encodeName(t.caminho).constData());
     }
+    soltaDescritores();
     m_temporarios.clear();
-    m_destinos.clear();
 }
 
 bool GravacaoSegura::grava(const QString& destino, const QByteArray& bytes)
 {
-    const QString caminho = temporario(destino);
-    if (caminho.isEmpty())
+    if (temporario(destino).isEmpty())
         return false;
-    QFile arquivo(caminho);
-    errno = 0;
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.flush()) {
-        m_erro = errno;
-        arquivo.close();
-        descarta();
-        return false;
+    const int fd = descritor();
+    for (qsizetype feito = 0; feito < bytes.size();) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + feito, static_cast<std::size_t>(bytes.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_erro = n < 0 ? errno : EIO;
+            descarta();
+            return false;
+        }
+        feito += n;
     }
-    arquivo.close();
     return conclui();
+}
+
+int GravacaoSegura::sincronizaPasta(const QString& pasta)
+{
+    const int fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int erro = sincroniza(fd);
+    // Um sistema de arquivos que não sincroniza pastas (EINVAL) não tem o que pôr no disco.
+    if (erro == EINVAL)
+        erro = 0;
+    ::close(fd);
+    return erro;
 }
 
 int GravacaoSegura::removeSobras(const QString& pasta,
@@ -152,7 +276,7 @@ int GravacaoSegura::removeSobras(const QString& pasta,
     const QStringList nomes = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nome : nomes) {
         const QString destino = destinoDoTemporario(nome);
-        if (!destino.isEmpty() && doDestino(destino) && QFile::remove(dir.filePath(nome)))
+        if (!destino.isEmpty() && doDestino(destino) && removeSeLivre(QFile::encodeName(dir.filePath(nome))))
             ++apagados;
     }
     return apagados;
@@ -163,4 +287,14 @@ int GravacaoSegura::removeSobras(const QString& destino)
     const QFileInfo info(destino);
     const QString nome = info.fileName();
     return removeSobras(info.absolutePath(), [&nome](const QString& n) { return n == nome; });
+}
+
+GravacaoSegura::Observacao::Observacao(std::function<void(int descritor)> o)
+{
+    observador() = std::move(o);
+}
+
+GravacaoSegura::Observacao::~Observacao()
+{
+    observador() = nullptr;
 }

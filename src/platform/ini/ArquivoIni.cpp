@@ -1,15 +1,18 @@
 #include "platform/ini/ArquivoIni.h"
 
 #include "platform/files/ErroSistema.h"
+#include "platform/files/GravacaoSegura.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +44,42 @@ QString valorLimpo(QString v)
         v = v.mid(1, v.size() - 2);
     return v;
 }
+
+// Trava exclusiva de quem relê, muda e troca o ini, em "<ini>.lock" ao lado dele: uma trava no próprio
+// ini se perderia no rename que o troca. Dois programas (ou duas janelas) que gravam ao mesmo tempo
+// fazem um depois do outro, e nenhum devolve ao arquivo o que leu antes da gravação do outro.
+class TravaIni
+{
+public:
+    explicit TravaIni(const QString& ini)
+        : m_fd(::open(QFile::encodeName(ini + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (m_fd < 0) {
+            m_erro = errno;
+            return;
+        }
+        int r = 0;
+        do
+            r = ::flock(m_fd, LOCK_EX);
+        while (r != 0 && errno == EINTR);
+        if (r != 0)
+            m_erro = errno;
+    }
+    ~TravaIni()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TravaIni(const TravaIni&) = delete;
+    TravaIni& operator=(const TravaIni&) = delete;
+
+    int erro() const { return m_erro; }
+
+private:
+    int m_fd;
+    int m_erro = 0;
+};
 
 } // namespace
 
@@ -150,7 +189,16 @@ QStringList ArquivoIni::chaves(const QString& secao) const
 
 void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
-    carrega(); // outra parte do programa pode ter gravado o arquivo
+    const auto falha = [this](int codigo) {
+        throw std::runtime_error(
+            ("Não foi possível gravar o arquivo " + m_caminho + ": " + errosistema::causa(codigo))
+                .toStdString());
+    };
+    // Da releitura ao rename sob a trava: outro programa pode ter gravado o arquivo.
+    const TravaIni trava(m_caminho);
+    if (trava.erro() != 0)
+        falha(trava.erro());
+    carrega();
     // Uma quebra de linha dentro do valor viraria uma linha (e uma chave) à parte.
     QString limpo = valor;
     limpo.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -176,13 +224,8 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
     QByteArray bytes = m_codificacao == Codificacao::Utf8ComMarca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString& l : m_linhas)
         bytes += (utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
-    QSaveFile f(m_caminho);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        const int codigo = errno;
-        throw std::runtime_error(
-            ("Não foi possível gravar o arquivo " + m_caminho + ": " + errosistema::causa(f.error(), codigo))
-                .toStdString());
-    }
+    GravacaoSegura gravacao;
+    if (!gravacao.grava(m_caminho, bytes))
+        falha(gravacao.erro());
     m_lido = true;
 }

@@ -7,7 +7,9 @@
 
 /// Arquivo ini com a semântica dos perfis do Windows: seções e chaves sem distinção de caixa, valores
 /// aparados com um par de aspas externas removido; a gravação preserva as demais linhas e troca o arquivo
-/// de uma vez. Uma quebra de linha dentro de um valor gravado vira espaço.
+/// de uma vez, já no disco. Cada gravação relê o arquivo, muda a chave e o troca sob uma trava exclusiva
+/// ("<arquivo>.lock", ao lado dele): dois programas que gravam chaves ao mesmo tempo não perdem as do
+/// outro. Uma quebra de linha dentro de um valor gravado vira espaço.
 ///
 /// Texto: os originais do Windows são Windows-1252, mas um tolv.ini editado aqui pode estar em UTF-8, com
 /// ou sem a marca de ordem de bytes. Com a marca, ou quando os bytes são UTF-8 válido com algum caractere
@@ -39,7 +41,8 @@ public:
     bool temChave(const QString& secao, const QString& chave) const;
     QStringList chaves(const QString& secao) const;
 
-    /// Grava um valor (cria seção e chave quando faltam). Lança std::runtime_error quando não consegue gravar.
+    /// Grava um valor (cria seção e chave quando faltam) sobre o arquivo relido sob a trava. Lança
+    /// std::runtime_error quando não consegue gravar.
     void grava(const QString& secao, const QString& chave, const QString& valor);
 
 private:

@@ -22,6 +22,8 @@ TEST(ErroSistema, CausaEmPortugues)
         {EMFILE, "há arquivos abertos demais"},
         {EIO, "erro de entrada e saída no disco"},
         {EISDIR, "há uma pasta com esse nome"},
+        {ENAMETOOLONG, "o nome do arquivo é longo demais"},
+        {ENOLCK, "o sistema não conseguiu travar o arquivo"},
         {0, "o sistema não informou a causa"},
         {EXDEV, "erro do sistema número 18"},
     };

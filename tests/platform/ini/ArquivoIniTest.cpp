@@ -1,9 +1,16 @@
 #include "platform/ini/ArquivoIni.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
 
 namespace {
 QByteArray le(const QString& p)
@@ -146,4 +153,65 @@ TEST(ArquivoIni, GravacaoMantemACodificacaoDoArquivo)
         EXPECT_EQ(relido.le(QStringLiteral("P"), QStringLiteral("B")), c.valor);
         EXPECT_EQ(relido.le(QStringLiteral("P"), QStringLiteral("A")), c.lido);
     }
+}
+
+// Dois programas gravam chaves no mesmo ini ao mesmo tempo, cada um este teste num processo filho (o
+// arquivo e o prefixo das suas chaves no ambiente), que espera a largada do pai: nenhuma chave se perde,
+// nem a que estava no arquivo antes.
+TEST(ArquivoIni, DoisProgramasGravandoAoMesmoTempoNaoPerdemChaves)
+{
+    constexpr int kChaves = 150;
+    const QString secao = QStringLiteral("PCEPB");
+    const QByteArray doFilho = qgetenv("VORER_TESTE_INI_ESCRITOR");
+    if (!doFilho.isEmpty()) {
+        const qsizetype barra = doFilho.indexOf('|');
+        const QString prefixo = QString::fromLocal8Bit(doFilho.left(barra));
+        ArquivoIni ini(QString::fromLocal8Bit(doFilho.mid(barra + 1)));
+        std::cout << "VORER-PRONTO" << std::endl;
+        std::string largada;
+        std::getline(std::cin, largada);
+        for (int i = 0; i < kChaves; ++i)
+            ini.grava(secao, prefixo + QString::number(i), QString::number(i));
+        return;
+    }
+
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+    escreve(p, "[PCEPB]\r\nLICITACAO=1\r\n");
+    const QStringList prefixos = {QStringLiteral("A"), QStringLiteral("B")};
+    std::vector<std::unique_ptr<QProcess>> filhos;
+    for (const QString& prefixo : prefixos) {
+        auto& filho = filhos.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("VORER_TESTE_INI_ESCRITOR"), prefixo + u'|' + p);
+        filho->setProcessEnvironment(ambiente);
+        filho->start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=ArquivoIni.DoisProgramasGravandoAoMesmoTempoNaoPerdemChaves")});
+    }
+    for (auto& filho : filhos) {
+        QByteArray falou;
+        while (!falou.contains("VORER-PRONTO") && filho->waitForReadyRead(30000))
+            falou += filho->readAllStandardOutput();
+        ASSERT_TRUE(falou.contains("VORER-PRONTO")) << falou.toStdString();
+    }
+    for (auto& filho : filhos) {
+        filho->write("\n");
+        ASSERT_TRUE(filho->waitForBytesWritten(5000));
+    }
+    for (auto& filho : filhos) {
+        ASSERT_TRUE(filho->waitForFinished(60000));
+        EXPECT_EQ(filho->exitCode(), 0) << filho->readAllStandardOutput().toStdString();
+    }
+
+    const ArquivoIni relido(p);
+    EXPECT_EQ(relido.chaves(secao).size(), 2 * kChaves + 1);
+    EXPECT_EQ(relido.le(secao, QStringLiteral("LICITACAO")), QStringLiteral("1"));
+    for (const QString& prefixo : prefixos) {
+        for (int i = 0; i < kChaves; ++i)
+            ASSERT_EQ(relido.le(secao, prefixo + QString::number(i)), QString::number(i))
+                << prefixo.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("TCEPBPARAM.INI"), QStringLiteral("TCEPBPARAM.INI.lock")}));
 }
