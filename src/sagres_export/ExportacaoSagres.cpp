@@ -4,6 +4,7 @@
 #include "core/Caminhos.h"
 #include "core/Funcoes.h"
 #include "platform/app/Mensagem.h"
+#include "platform/db/AplicaAlteracoes.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/files/CaminhoLocal.h"
 #include "platform/files/ErroSistema.h"
@@ -39,6 +40,9 @@ const QString kSqlDatasJaneiro[] = {QStringLiteral("UPDATE DESDIS SET DT_INSERIR
 const QString kEntidadeInvalida =
     QStringLiteral("Entidade Contábil Não Encontrada!\rInforme o Código de uma Entidade Contábil Cadastrada.");
 const QString kUnidadeInvalida = QStringLiteral("O Código da Unidade Gestora Deve Conter Apenas Números!");
+const QString kRegistrosEmUso =
+    QStringLiteral("Outro usuário está alterando registros que a exportação precisa gravar.\rTente gerar os "
+                   "arquivos de novo depois que ele gravar ou cancelar a alteração.");
 const QString kPastaInexistente = QStringLiteral(
     "A Pasta Onde Salvar os Arquivos Não Existe!\rEscolha uma Pasta Existente em \"Salvo Arquivos em:\".");
 
@@ -176,7 +180,9 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
         mensagem::mostra(QStringLiteral("Gerando Arquivo"), QStringLiteral("Operação Cancelada pelo Usuário!"),
                          Icone::Erro);
     } catch (const db::ErroBanco& e) {
-        erro = e.mensagem();
+        // Uma gravação da execução (as datas de janeiro, a numeração do diário) que encontrou o registro
+        // travado ou alterado por outro usuário: o texto do Firebird ("deadlock") não diz o que houve.
+        erro = db::conflitoDeAtualizacao(e) ? kRegistrosEmUso : e.mensagem();
     } catch (const std::exception& e) {
         erro = QString::fromStdString(e.what());
     }
@@ -334,6 +340,9 @@ void ExportacaoSagres::rodaGeradores()
             g->executa(m_contexto);
     }
     sincronizaSaida(m_contexto.m_nomes);
+    // O log dos achados também fica no disco antes do resultado; o fechamento da execução só o grava de
+    // novo se algo mudar.
+    m_log.salva();
 
     if (m_log.HOUVE_ERRO) {
         mensagem::mostra(QStringLiteral("Resultado..."),

@@ -10,6 +10,7 @@
 #include "sagres_export/LogErros.h"
 #include "sagres_export/RegistroSagres.h"
 
+#include "EsperaTravaCurta.h"
 #include "TesteExportacao.h"
 
 #include "platform/app/SinaisEncerramento.h"
@@ -385,6 +386,34 @@ TEST_F(ExportacaoTest, JaneiroDataOsCadastrosEFevereiroNao)
     EXPECT_EQ(janeiro.campo(QStringLiteral("N")).inteiro(), janeiro.campo(QStringLiteral("T")).inteiro());
 }
 
+// Janeiro grava as datas dos cadastros; uma conta que outro usuário está alterando (sem confirmar) para a
+// execução depois da espera pela trava, com a causa em português, em vez de prender a janela ou mostrar o
+// "deadlock" do Firebird. Solta a trava, a execução seguinte passa.
+TEST_F(ExportacaoTest, JaneiroComCadastroTravadoPorOutroUsuario)
+{
+    const EsperaTravaCurta espera;
+    db::Conexao outro;
+    abre(outro, amb.baseAno());
+    auto dele = std::make_unique<db::Transacao>(outro);
+    outro.executa(QStringLiteral("UPDATE DESCON SET BANCO = BANCO WHERE CONTA = (SELECT MIN(CONTA) FROM DESCON)"));
+    entrada.mes = 1;
+    ExportacaoSagres exp(*dm, status, log, visao);
+    exp.defineGeradores({});
+    exp.executa(entrada);
+    ASSERT_EQ(msgs.caixas.size(), 1u) << textos().join(u'|').toStdString();
+    EXPECT_EQ(msgs.caixas[0].texto,
+              QStringLiteral("Erro ao preparar a exportação dos arquivos:\r\rOutro usuário está alterando registros "
+                             "que a exportação precisa gravar.\rTente gerar os arquivos de novo depois que ele "
+                             "gravar ou cancelar a alteração."));
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
+    EXPECT_FALSE(visao.executando);
+
+    dele.reset();
+    msgs.caixas.clear();
+    exp.executa(entrada);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
+}
+
 TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)
 {
     ExportacaoSagres exp(*dm, status, log, visao);
@@ -745,11 +774,14 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
 {
     // O que cada descritor sincronizado é, pelo nome que o sistema dá a ele; só conta a pasta de saída.
     const QString pastaSaida = QDir(saida()).canonicalPath();
+    const QString pastaLog = QDir(QFileInfo(LogErros::arquivo()).absolutePath()).canonicalPath();
     QStringList sincronizados;
     const GravacaoSegura::Observacao observacao([&](int fd) {
         const QString alvo = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
         if (alvo == pastaSaida)
             sincronizados << QStringLiteral("pasta de saída, %1 mensagens").arg(msgs.caixas.size());
+        else if (alvo == pastaLog)
+            sincronizados << QStringLiteral("pasta do log, %1 mensagens").arg(msgs.caixas.size());
         else if (QFileInfo(alvo).absolutePath() == pastaSaida)
             sincronizados << ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY
                                   ? QStringLiteral("arquivo só de leitura")
@@ -758,8 +790,21 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
     executa<GeradorUnidades, GeradorVazio>();
 
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
-    EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("arquivo"), QStringLiteral("arquivo"),
-                                          QStringLiteral("pasta de saída, 0 mensagens")}));
+    EXPECT_EQ(sincronizados, (QStringList{QStringLiteral("pasta do log, 0 mensagens"), QStringLiteral("arquivo"),
+                                          QStringLiteral("arquivo"), QStringLiteral("pasta de saída, 0 mensagens")}));
+
+    // Com achados, o log que os lista também vai para o disco antes do resultado.
+    dm->Conexao.executa(QStringLiteral("UPDATE TABUNIDADE SET NOME = NULL WHERE CODAUDESP = (SELECT MIN(CODAUDESP) "
+                                       "FROM TABUNIDADE WHERE PODER <> 99)"));
+    msgs.caixas.clear();
+    sincronizados.clear();
+    executa<GeradorUnidades, GeradorVazio>();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+    EXPECT_EQ(sincronizados,
+              (QStringList{QStringLiteral("pasta do log, 0 mensagens"), QStringLiteral("arquivo"),
+                           QStringLiteral("arquivo"), QStringLiteral("pasta de saída, 0 mensagens"),
+                           QStringLiteral("pasta do log, 0 mensagens")}));
 }
 
 // O arquivo que não se cria (uma pasta com o nome dele, um nome longo demais vindo de uma unidade com
