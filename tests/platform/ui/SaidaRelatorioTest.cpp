@@ -568,6 +568,9 @@ TEST(SaidaRelatorio, PlanilhaReconheceSoValoresEDatasCompletos)
 
 TEST(SaidaRelatorio, CaixaDeSalvarPropoeONomeETrocaAExtensaoComOFiltro)
 {
+    // A última pasta lembrada por outro caso pode já não existir (a caixa abriria então noutra).
+    QTemporaryDir ultima;
+    saida::lembraPasta(ultima.filePath(QStringLiteral("anterior.pdf")));
     PreviaRelatorio previa(lancamentos());
     const QString pasta = QDir(saida::pastaProposta()).absolutePath();
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
