@@ -83,6 +83,32 @@ protected:
                 {ficha, empresa, codre, codTce});
     }
 
+    /// Dois usuários na aba orçamentária, com a ficha 2 em 11130500: A pela conexão do módulo (com a visão
+    /// do teste) e B por uma conexão sua.
+    struct DoisUsuarios
+    {
+        DoisUsuarios(const QString& base, VisaoFalsa& visaoA)
+            : a(dm->Conexao, AbaRelacionamento::Orcamentaria, visaoA),
+              b(outro, AbaRelacionamento::Orcamentaria, visaoB)
+        {
+            dm->Conexao.executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130500' WHERE FICHA = 2"));
+            abre(outro, base);
+        }
+
+        db::Conexao outro;
+        VisaoFalsa visaoB;
+        RelacionamentoTabelas a;
+        RelacionamentoTabelas b;
+    };
+
+    /// O código da ficha 2 digitado na grade de um dos usuários, com a linha postada.
+    static void digitaFicha2(RelacionamentoTabelas& rel, const QString& codigo)
+    {
+        ASSERT_TRUE(posiciona(rel.QRRECDIS, 2));
+        rel.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), codigo);
+        rel.QRRECDIS.posta();
+    }
+
     GravadorMensagens gravador;
     VisaoFalsa visao;
 };
@@ -545,24 +571,14 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
     const QString ficha2 = QStringLiteral("UPDATE \"RECDIS\"");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130500' WHERE FICHA = 2"));
-        db::Conexao outro;
-        abre(outro, amb.baseAno());
-        VisaoFalsa visaoB;
-        RelacionamentoTabelas a(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
-        RelacionamentoTabelas b(outro, AbaRelacionamento::Orcamentaria, visaoB);
-        auto editaB = [&] {
-            ASSERT_TRUE(posiciona(b.QRRECDIS, 2));
-            b.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130502"));
-            b.QRRECDIS.posta();
-        };
+        DoisUsuarios u(amb.baseAno(), visao);
+        RelacionamentoTabelas& a = u.a;
+        RelacionamentoTabelas& b = u.b;
         a.mostra();
-        ASSERT_TRUE(posiciona(a.QRRECDIS, 2));
-        a.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130501"));
-        a.QRRECDIS.posta();
+        ASSERT_NO_FATAL_FAILURE(digitaFicha2(a, QStringLiteral("11130501")));
         if (c.b == OQueBFaz::Grava) {
             b.mostra();
-            editaB();
+            ASSERT_NO_FATAL_FAILURE(digitaFicha2(b, QStringLiteral("11130502")));
         }
         gravador.caixas.clear();
 
@@ -579,7 +595,7 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
             EXPECT_TRUE(ponto.rodou());
         }
         if (c.b == OQueBFaz::Abre) {
-            editaB();
+            ASSERT_NO_FATAL_FAILURE(digitaFicha2(b, QStringLiteral("11130502")));
             bGravou = b.salva();
         }
 
@@ -596,7 +612,7 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
         RelacionamentoTabelas& recusado = c.aGrava ? b : a;
         EXPECT_EQ(recusado.QRRECDIS.pendentes(), 1) << "a edição recusada fica";
         EXPECT_FALSE(dm->Conexao.emTransacao());
-        EXPECT_FALSE(outro.emTransacao());
+        EXPECT_FALSE(u.outro.emTransacao());
     }
 }
 
@@ -607,18 +623,13 @@ TEST_F(RelacionamentoTabelasTest, ReleituraDaAberturaEDoFiltroAntesDoAvisoDeSuce
 {
     for (const bool filtro : {false, true}) {
         SCOPED_TRACE(filtro ? "filtro" : "abertura");
-        executa(QStringLiteral("UPDATE RECDIS SET COD_TCE = '11130500' WHERE FICHA = 2"));
-        db::Conexao outro;
-        abre(outro, amb.baseAno());
-        VisaoFalsa visaoB;
-        RelacionamentoTabelas a(dm->Conexao, AbaRelacionamento::Orcamentaria, visao);
-        RelacionamentoTabelas b(outro, AbaRelacionamento::Orcamentaria, visaoB);
+        DoisUsuarios u(amb.baseAno(), visao);
+        RelacionamentoTabelas& a = u.a;
+        RelacionamentoTabelas& b = u.b;
         a.mostra();
         if (filtro)
             b.mostra();
-        ASSERT_TRUE(posiciona(a.QRRECDIS, 2));
-        a.QRRECDIS.defineValor(QStringLiteral("COD_TCE"), QStringLiteral("11130501"));
-        a.QRRECDIS.posta();
+        ASSERT_NO_FATAL_FAILURE(digitaFicha2(a, QStringLiteral("11130501")));
 
         // O aviso de B (o de A sai dentro do ponto): o código da ficha 2 que a grade de B mostra.
         QStringList vistosNoAviso;
@@ -630,7 +641,7 @@ TEST_F(RelacionamentoTabelasTest, ReleituraDaAberturaEDoFiltroAntesDoAvisoDeSuce
             return gravadorDeCaixas(t, x, i, botoes);
         });
         {
-            PontoDaGravacao ponto(outro, QStringLiteral("SELECT RECDIS.COD_TCE"),
+            PontoDaGravacao ponto(u.outro, QStringLiteral("SELECT RECDIS.COD_TCE"),
                                   PontoDaGravacao::Quando::Depois, [&] {
                                       gravandoA = true;
                                       EXPECT_TRUE(a.salva());
@@ -644,5 +655,10 @@ TEST_F(RelacionamentoTabelasTest, ReleituraDaAberturaEDoFiltroAntesDoAvisoDeSuce
         }
         mensagem::instala(gravadorDeCaixas);
         EXPECT_EQ(vistosNoAviso, QStringList{QStringLiteral("11130501")});
+
+        // B digita por cima do que viu: a gravação compara com a releitura e passa.
+        ASSERT_NO_FATAL_FAILURE(digitaFicha2(b, QStringLiteral("11130502")));
+        EXPECT_TRUE(b.salva());
+        EXPECT_EQ(codigoNaBase("RECDIS", 2), Valor(QStringLiteral("11130502")));
     }
 }

@@ -412,6 +412,13 @@ TEST_F(ExportacaoTest, JaneiroComCadastroTravadoPorOutroUsuario)
     msgs.caixas.clear();
     exp.executa(entrada);
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado!")});
+    EXPECT_EQ(dm->Conexao
+                  .consulta(QStringLiteral(
+                      "SELECT COUNT(*) N FROM DESCON WHERE DT_INSERIR IS DISTINCT FROM '2013-01-01'"))
+                  .campo(QStringLiteral("N"))
+                  .inteiro(),
+              0)
+        << "solta a trava, janeiro data as contas";
 }
 
 TEST_F(ExportacaoTest, CancelarTerminaOArquivoEmCursoEParaOsSeguintes)

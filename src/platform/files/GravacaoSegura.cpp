@@ -1,5 +1,7 @@
 #include "platform/files/GravacaoSegura.h"
 
+#include "platform/files/TravaArquivo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,15 +55,6 @@ bool mesmoArquivo(int fd, const QByteArray& caminho)
            aberto.st_dev == noNome.st_dev && aberto.st_ino == noNome.st_ino;
 }
 
-int trava(int fd, int modo)
-{
-    int r = 0;
-    do
-        r = ::flock(fd, modo);
-    while (r != 0 && errno == EINTR);
-    return r;
-}
-
 // O nome do destino de um temporário nosso; vazio quando o nome não é de um temporário.
 QString destinoDoTemporario(const QString& nome)
 {
@@ -96,7 +89,7 @@ bool removeSeLivre(const QByteArray& caminho)
     struct stat info = {};
     // Travado só depois que o dono soltou: o nome, se ainda é dele, já é de um temporário abandonado.
     const bool apagado = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                         trava(fd, LOCK_EX | LOCK_NB) == 0 && mesmoArquivo(fd, caminho) &&
+                         travaDescritor(fd, LOCK_EX | LOCK_NB) == 0 && mesmoArquivo(fd, caminho) &&
                          ::unlink(caminho.constData()) == 0;
     ::close(fd);
     return apagado;
@@ -134,7 +127,7 @@ QString GravacaoSegura::temporario(const QString& destino)
             return {};
         }
         // Sem trava (um sistema de arquivos que não as tem) a limpeza também não trava: não apaga.
-        trava(fd, LOCK_EX);
+        travaDescritor(fd, LOCK_EX);
         // A limpeza de outra execução pode ter apagado o temporário entre a criação e a trava.
         if (!mesmoArquivo(fd, caminho)) {
             ::close(fd);

@@ -2,17 +2,13 @@
 
 #include "platform/files/ErroSistema.h"
 #include "platform/files/GravacaoSegura.h"
+#include "platform/files/TravaArquivo.h"
 #include "platform/text/Win1252.h"
 
 #include <QFile>
 
 #include <algorithm>
-
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,42 +40,6 @@ QString valorLimpo(QString v)
         v = v.mid(1, v.size() - 2);
     return v;
 }
-
-// Trava exclusiva de quem relê, muda e troca o ini, em "<ini>.lock" ao lado dele: uma trava no próprio
-// ini se perderia no rename que o troca. Dois programas (ou duas janelas) que gravam ao mesmo tempo
-// fazem um depois do outro, e nenhum devolve ao arquivo o que leu antes da gravação do outro.
-class TravaIni
-{
-public:
-    explicit TravaIni(const QString& ini)
-        : m_fd(::open(QFile::encodeName(ini + QStringLiteral(".lock")).constData(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0666))
-    {
-        if (m_fd < 0) {
-            m_erro = errno;
-            return;
-        }
-        int r = 0;
-        do
-            r = ::flock(m_fd, LOCK_EX);
-        while (r != 0 && errno == EINTR);
-        if (r != 0)
-            m_erro = errno;
-    }
-    ~TravaIni()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TravaIni(const TravaIni&) = delete;
-    TravaIni& operator=(const TravaIni&) = delete;
-
-    int erro() const { return m_erro; }
-
-private:
-    int m_fd;
-    int m_erro = 0;
-};
 
 } // namespace
 
@@ -194,8 +154,9 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
             ("Não foi possível gravar o arquivo " + m_caminho + ": " + errosistema::causa(codigo))
                 .toStdString());
     };
-    // Da releitura ao rename sob a trava: outro programa pode ter gravado o arquivo.
-    const TravaIni trava(m_caminho);
+    // Da releitura ao rename sob a trava, em "<ini>.lock": dois programas (ou duas janelas) que gravam ao
+    // mesmo tempo fazem um depois do outro, e nenhum devolve ao arquivo o que leu antes da gravação do outro.
+    const TravaExclusiva trava(m_caminho + QStringLiteral(".lock"));
     if (trava.erro() != 0)
         falha(trava.erro());
     carrega();

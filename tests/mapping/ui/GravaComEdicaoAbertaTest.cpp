@@ -15,6 +15,7 @@
 #include "platform/ui/EditaValor.h"
 #include "platform/ui/GradeDataset.h"
 
+#include "AbreLicitacao.h"
 #include "Atalho.h"
 #include "TesteComModuloDados.h"
 
@@ -151,13 +152,7 @@ TEST_F(GravaComEdicaoAbertaTest, AtalhoDoBotaoGravaOQueAindaEstaNaEdicao)
         {"licitação alterada, a data por cima", [] { return std::make_unique<TFrmLicitacao>(); },
          [](QDialog& d) -> QWidget* {
              auto& j = static_cast<TFrmLicitacao&>(d);
-             j.cboEntidade->setCurrentIndex(0);
-             emit j.cboEntidade->activated(0);
-             for (int i = 0; i < j.DBGrid1->model()->rowCount(); ++i) {
-                 if (j.DBGrid1->model()->index(i, 0).data().toString() == u"00012/2013")
-                     j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(i, 0));
-             }
-             j.DBGrid1DblClick();
+             EXPECT_TRUE(abreLicitacao(j, QStringLiteral("00012/2013")));
              j.BitBtn2->click();
              j.EvDBDateEdit1->setFocus();
              j.EvDBDateEdit1->setCursorPosition(0);

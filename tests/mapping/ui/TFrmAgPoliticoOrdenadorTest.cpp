@@ -77,6 +77,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
 
+    /// Deixa na tabela só a ANA (CPF 111, unidade 02002), com a data de envio dada (nula: sem data).
+    static void soAna(const Valor& dataDeEnvio)
+    {
+        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
+        dm->Conexao.executa(QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME, DTPRESTACAO) "
+                                           "VALUES ('111', '02002', 'ANA', ?)"),
+                            {dataDeEnvio});
+    }
+
+    /// A primeira linha da lista escolhida pelo duplo clique e posta em "&Alterar".
+    static void alteraPrimeira(TFrmAgPoliticoOrdenador& j)
+    {
+        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
+        j.DBGrid1DblClick();
+        j.BitAlterar->click();
+    }
+
     static QStringList coluna(QTableView* grade, int c)
     {
         QStringList r;
@@ -307,17 +324,11 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, DataDigitadaSoValeQuandoAEdicaoTermina)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
-        dm->Conexao.executa(
-            QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME, DTPRESTACAO) VALUES "
-                           "('111', '02002', 'ANA', ?)"),
-            {*c.gravada ? Valor(QDate::fromString(QString::fromLatin1(c.gravada), u"dd.MM.yyyy")) : Valor()});
+        soAna(*c.gravada ? Valor(QDate::fromString(QString::fromLatin1(c.gravada), u"dd.MM.yyyy")) : Valor());
         msgs.caixas.clear();
         TFrmAgPoliticoOrdenador j;
         ativa(j);
-        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
-        j.DBGrid1DblClick();
-        j.BitAlterar->click();
+        alteraPrimeira(j);
         j.EvDBDateEdit1->setFocus();
         if (c.apaga) {
             j.EvDBDateEdit1->selectAll();
@@ -507,15 +518,11 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, CancelarOuVoltarDepoisDaDataRecusada)
 {
     for (const Qt::Key atalho : {Qt::Key_C, Qt::Key_V}) {
         SCOPED_TRACE(atalho == Qt::Key_C ? "Cancelar" : "Voltar");
-        dm->Conexao.executa(QStringLiteral("DELETE FROM VORER_ORDENADOR"));
-        dm->Conexao.executa(QStringLiteral("INSERT INTO VORER_ORDENADOR (CODIGO, UNIDADE, NOME, DTPRESTACAO) "
-                                           "VALUES ('111', '02002', 'ANA', '15.03.2013')"));
+        soAna(Valor(QDate(2013, 3, 15)));
         msgs.caixas.clear();
         TFrmAgPoliticoOrdenador j;
         ativa(j);
-        j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(0, 0));
-        j.DBGrid1DblClick();
-        j.BitAlterar->click();
+        alteraPrimeira(j);
         j.EvDBDateEdit1->setFocus();
         QTest::keyClick(j.EvDBDateEdit1, Qt::Key_Home);
         QTest::keyClicks(j.EvDBDateEdit1, QStringLiteral("31022013"));

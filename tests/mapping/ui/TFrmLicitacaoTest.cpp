@@ -11,6 +11,7 @@
 #include "platform/ui/GradeDataset.h"
 #include "platform/ui/TecladoAplicacao.h"
 
+#include "AbreLicitacao.h"
 #include "Atalho.h"
 #include "TesteComModuloDados.h"
 
@@ -357,13 +358,7 @@ TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
             j.show();
             QApplication::setActiveWindow(&j);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
-            j.cboEntidade->setCurrentIndex(0);
-            emit j.cboEntidade->activated(0);
-            for (int i = 0; i < j.DBGrid1->model()->rowCount(); ++i) {
-                if (j.DBGrid1->model()->index(i, 0).data().toString() == u"00012/2013")
-                    j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(i, 0));
-            }
-            j.DBGrid1DblClick();
+            ASSERT_TRUE(abreLicitacao(j, QStringLiteral("00012/2013")));
             j.BitBtn2->click();
             j.EvDBNumEdit1->setFocus();
             j.EvDBNumEdit1->selectAll();
@@ -447,18 +442,7 @@ TEST_F(TFrmLicitacaoTest, ListasBloqueadasNaConsulta)
     janela.show();
     QApplication::setActiveWindow(&janela);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    janela.cboEntidade->setCurrentIndex(0);
-    emit janela.cboEntidade->activated(0); // TODAS
-    auto* modelo = janela.DBGrid1->model();
-    int linha = -1;
-    for (int i = 0; i < modelo->rowCount(); ++i) {
-        if (modelo->index(i, 0).data().toString() == u"00001/2013")
-            linha = i;
-    }
-    ASSERT_GE(linha, 0);
-    janela.PG->setCurrentIndex(1);
-    janela.DBGrid1->setCurrentIndex(modelo->index(linha, 0));
-    janela.DBGrid1DblClick();
+    ASSERT_TRUE(abreLicitacao(janela, QStringLiteral("00001/2013")));
     ASSERT_EQ(janela.PG->currentIndex(), 0);
     ASSERT_EQ(janela.DBEdit1->displayText(), QStringLiteral("00001/2013"));
 

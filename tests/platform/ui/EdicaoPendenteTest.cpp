@@ -189,12 +189,14 @@ TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
         ds.defineValor(QStringLiteral("VALOR"), Valor(77.0));
         controles.atualiza();
         msgs.caixas.clear();
+        const int antesDoEdit = gravacoes;
         valor->setFocus();
         valor->selectAll();
         QTest::keyClicks(valor, teclas);
         acionaAtalho(valor, Qt::Key_S);
         QApplication::processEvents();
         EXPECT_EQ(ds.campo(QStringLiteral("VALOR")).real(), c.gravado < 0 ? 77.0 : c.gravado) << "edit";
+        EXPECT_EQ(gravacoes, antesDoEdit + (c.aviso.isEmpty() ? 1 : 0)) << "edit";
         if (c.aviso.isEmpty()) {
             EXPECT_TRUE(msgs.caixas.empty());
         } else {

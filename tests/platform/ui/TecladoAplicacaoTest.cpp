@@ -147,8 +147,18 @@ TEST(TecladoAplicacaoTest, CliqueNoTextoDigitadoFicaOndeFoi)
 TEST(TecladoAplicacaoTest, EnterPressionaOBotaoComFoco)
 {
     TecladoAplicacao::instala();
-    for (const bool dialogo : {false, true}) {
-        SCOPED_TRACE(dialogo ? "diálogo" : "janela");
+    const struct
+    {
+        const char* nome;
+        bool dialogo;
+        bool enterAdiante; // o Enter leva ao controle seguinte
+    } casos[] = {
+        {"janela comum", false, false},
+        {"diálogo", true, false},
+        {"janela com o Enter adiante", false, true},
+    };
+    for (const auto& [nome, dialogo, enterAdiante] : casos) {
+        SCOPED_TRACE(nome);
         std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
         auto* edit = new QLineEdit(janela.get());
         auto* botao = new QPushButton(QStringLiteral("Gerar"), janela.get());
@@ -156,7 +166,7 @@ TEST(TecladoAplicacaoTest, EnterPressionaOBotaoComFoco)
         auto* layout = new QVBoxLayout(janela.get());
         layout->addWidget(edit);
         layout->addWidget(botao);
-        if (!dialogo)
+        if (enterAdiante)
             EnterProximoControle::instala(janela.get());
         int cliques = 0;
         QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
@@ -165,7 +175,7 @@ TEST(TecladoAplicacaoTest, EnterPressionaOBotaoComFoco)
         edit->setFocus();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
 
-        if (!dialogo) {
+        if (enterAdiante) {
             QTest::keyClick(edit, Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), botao) << "Enter no edit leva ao botão";
             EXPECT_EQ(cliques, 0);
