@@ -21,11 +21,10 @@ ParametrosEnte leEnte()
 
 void gravaEnte(const ParametrosEnte& p)
 {
-    ArquivoIni ini = TcepbParam();
-    ini.grava(kSecao, QStringLiteral("ENTE_TRANS"), p.enteTrans);
-    ini.grava(kSecao, QStringLiteral("CAM_REC_EXTRA"), p.receitaExtra);
-    ini.grava(kSecao, QStringLiteral("CAM_DEP_EXTRA"), p.despesaExtra);
-    ini.grava(kSecao, QStringLiteral("LICITACAO"), p.licitacao ? QStringLiteral("1") : QStringLiteral("0"));
+    TcepbParam().grava(kSecao, {{QStringLiteral("ENTE_TRANS"), p.enteTrans},
+                                {QStringLiteral("CAM_REC_EXTRA"), p.receitaExtra},
+                                {QStringLiteral("CAM_DEP_EXTRA"), p.despesaExtra},
+                                {QStringLiteral("LICITACAO"), p.licitacao ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 QString leEditor()

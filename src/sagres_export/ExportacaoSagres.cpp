@@ -174,6 +174,7 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
                 geradoresIniciados = true;
                 rodaGeradores();
                 geradoresConcluidos = true;
+                concluiArquivos();
             }
         }
     } catch (const Cancelamento&) {
@@ -186,11 +187,14 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
     } catch (const std::exception& e) {
         erro = QString::fromStdString(e.what());
     }
-    // O erro vem depois de uma frase que diz o que se fazia: o arquivo em geração ou a preparação.
+    // O erro vem depois de uma frase que diz o que se fazia: a preparação, o arquivo em geração ou, com
+    // todos gerados e inteiros, a conclusão (a pasta ou o log no disco).
     if (erro) {
-        const QString fazendo = geradoresIniciados && !m_status.linhas().empty()
-                                    ? QStringLiteral("Erro ao gerar o arquivo ") + m_status.linhas().back().legenda
-                                    : QStringLiteral("Erro ao preparar a exportação dos arquivos");
+        QString fazendo = QStringLiteral("Erro ao preparar a exportação dos arquivos");
+        if (geradoresConcluidos)
+            fazendo = QStringLiteral("Erro ao concluir a exportação dos arquivos");
+        else if (geradoresIniciados && !m_status.linhas().empty())
+            fazendo = QStringLiteral("Erro ao gerar o arquivo ") + m_status.linhas().back().legenda;
         erro = fazendo + QStringLiteral(":\r\r") + *erro;
     }
 
@@ -301,13 +305,11 @@ bool ExportacaoSagres::verificaEPrepara()
     m_visao.emExecucao(true);
     const Dataset formato = m_dm.Conexao.consulta(kSqlFormatoEmpenho);
 
-    ArquivoIni ini = TcepbParam();
-    const QString secao = QStringLiteral("PCEPB");
-    ini.grava(secao, QStringLiteral("NOME"), entrada.nome);
-    ini.grava(secao, QStringLiteral("CPF"), entrada.cpf);
-    ini.grava(secao, QStringLiteral("TIPO"), entrada.ato);
-    ini.grava(secao, QStringLiteral("CAMINHO"), entrada.caminho);
-    ini.grava(secao, QStringLiteral("UNIDADE"), entrada.unidade);
+    TcepbParam().grava(QStringLiteral("PCEPB"), {{QStringLiteral("NOME"), entrada.nome},
+                                                 {QStringLiteral("CPF"), entrada.cpf},
+                                                 {QStringLiteral("TIPO"), entrada.ato},
+                                                 {QStringLiteral("CAMINHO"), entrada.caminho},
+                                                 {QStringLiteral("UNIDADE"), entrada.unidade}});
 
     c.m_nomes = NomesArquivos::define(c.m_fim, entrada.unidade, entrada.caminho);
     c.m_nomes.TipoNEMPG = formato.campo(QStringLiteral("FORMATO_EMP")).texto();
@@ -339,6 +341,10 @@ void ExportacaoSagres::rodaGeradores()
         for (const auto& g : m_geradores)
             g->executa(m_contexto);
     }
+}
+
+void ExportacaoSagres::concluiArquivos()
+{
     sincronizaSaida(m_contexto.m_nomes);
     // O log dos achados também fica no disco antes do resultado; o fechamento da execução só o grava de
     // novo se algo mudar.

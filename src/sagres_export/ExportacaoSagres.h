@@ -55,6 +55,8 @@ public:
 private:
     bool verificaEPrepara();
     void rodaGeradores();
+    // A pasta de saída e o log no disco, depois a mensagem do resultado.
+    void concluiArquivos();
 
     Tdm& m_dm;
     ListaStatus& m_status;

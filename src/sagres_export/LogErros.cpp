@@ -52,7 +52,8 @@ void LogErros::recria()
 {
     // O temporário que uma gravação interrompida (queda, kill -9) deixou ao lado do log sai também.
     GravacaoSegura::removeSobras(arquivo());
-    QFile::remove(arquivo());
+    // Um log que é link simbólico continua link: sai o arquivo para onde ele aponta.
+    QFile::remove(caminho::alvoFinal(arquivo()));
     m_tabela.limpa();
     if (m_visao)
         m_visao->logAlterado();

@@ -14,6 +14,7 @@
 #include "TesteExportacao.h"
 
 #include "platform/app/SinaisEncerramento.h"
+#include "platform/files/CaminhoLocal.h"
 #include "platform/files/GravacaoSegura.h"
 
 #include <QCoreApplication>
@@ -812,6 +813,35 @@ TEST_F(ExportacaoTest, ArquivosEPastaNoDiscoAntesDoResultado)
               (QStringList{QStringLiteral("pasta do log, 0 mensagens"), QStringLiteral("arquivo"),
                            QStringLiteral("arquivo"), QStringLiteral("pasta de saída, 0 mensagens"),
                            QStringLiteral("pasta do log, 0 mensagens")}));
+}
+
+// A pasta de saída que não vai para o disco, com todos os arquivos gerados e inteiros: a mensagem diz que
+// a exportação não se concluiu e nomeia a pasta, não o último arquivo gerado.
+TEST_F(ExportacaoTest, PastaQueNaoVaiParaODiscoENomeadaNaMensagem)
+{
+    const QString pastaSaida = QDir(saida()).canonicalPath();
+    // O fsync da pasta recebe um descritor que não sincroniza (aberto só como caminho): falha com EBADF.
+    const GravacaoSegura::Observacao observacao([&](int fd) {
+        if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget() != pastaSaida)
+            return;
+        const int soCaminho = ::open(QFile::encodeName(pastaSaida).constData(), O_PATH | O_CLOEXEC);
+        ::dup2(soCaminho, fd);
+        ::close(soCaminho);
+    });
+    std::vector<std::unique_ptr<GeradorSagres>> g;
+    g.push_back(std::make_unique<GeradorUnidades>());
+    g.push_back(std::make_unique<GeradorVazio>());
+    exportacao().defineGeradores(std::move(g));
+    exportacao().executa(entrada);
+
+    ASSERT_EQ(msgs.caixas.size(), 1u);
+    const QString pasta = caminho::paraMensagem(pastaSaida);
+    EXPECT_TRUE(msgs.caixas[0].texto.startsWith(
+        QStringLiteral("Erro ao concluir a exportação dos arquivos:\r\rNão foi possível gravar os arquivos na pasta ") +
+        pasta + QStringLiteral(": ")))
+        << textos()[0].toStdString();
+    EXPECT_FALSE(msgs.caixas[0].texto.contains(QStringLiteral("Unidades"))) << textos()[0].toStdString();
+    EXPECT_EQ(msgs.caixas[0].icone, mensagem::Icone::Erro);
 }
 
 // O arquivo que não se cria (uma pasta com o nome dele, um nome longo demais vindo de uma unidade com

@@ -51,6 +51,23 @@ bool arquivoExiste(const QString& caminhoWindows)
     return fi.exists() && fi.isFile();
 }
 
+QString alvoFinal(const QString& caminhoLocal)
+{
+    // Como o sistema, desiste de uma cadeia longa demais (um ciclo): fica o próprio caminho.
+    constexpr int kLinks = 40;
+    QString atual = caminhoLocal;
+    for (int i = 0; i < kLinks; ++i) {
+        const QFileInfo info(atual);
+        if (!info.isSymLink())
+            return atual;
+        const QString alvo = info.symLinkTarget();
+        if (alvo.isEmpty())
+            return atual;
+        atual = alvo;
+    }
+    return caminhoLocal;
+}
+
 QString junta(const QString& pasta, const QString& nome)
 {
     if (pasta.isEmpty() || pasta.endsWith(u'\\') || pasta.endsWith(u'/'))

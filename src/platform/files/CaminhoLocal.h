@@ -14,6 +14,11 @@ QString paraMensagem(const QString& caminhoWindows);
 /// Verdadeiro quando o arquivo existe (depois da conversão).
 bool arquivoExiste(const QString& caminhoWindows);
 
+/// O arquivo que um caminho local nomeia de fato: quando o último componente é um link simbólico, o
+/// destino final da cadeia de links (mesmo que ainda não exista); senão o próprio caminho. Quem troca um
+/// arquivo pelo rename grava no destino do link: o link continua link.
+QString alvoFinal(const QString& caminhoLocal);
+
 /// Junta pasta e nome com o separador do Windows, sem duplicá-lo.
 QString junta(const QString& pasta, const QString& nome);
 

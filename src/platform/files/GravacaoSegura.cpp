@@ -1,5 +1,6 @@
 #include "platform/files/GravacaoSegura.h"
 
+#include "platform/files/CaminhoLocal.h"
 #include "platform/files/TravaArquivo.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +23,6 @@ namespace {
 // O temporário de "<pasta>/<nome>" é "<pasta>/.<nome>.XXXXXX" (seis letras ou algarismos ao acaso).
 constexpr qsizetype kSufixo = 6;
 constexpr int kTentativas = 100;
-constexpr int kDescritoresAbertos = 16;
 
 std::function<void(int)>& observador()
 {
@@ -46,15 +47,6 @@ QByteArray sufixoAoAcaso()
     return s;
 }
 
-// O descritor e o nome apontam para o mesmo arquivo.
-bool mesmoArquivo(int fd, const QByteArray& caminho)
-{
-    struct stat aberto = {};
-    struct stat noNome = {};
-    return ::fstat(fd, &aberto) == 0 && ::lstat(caminho.constData(), &noNome) == 0 &&
-           aberto.st_dev == noNome.st_dev && aberto.st_ino == noNome.st_ino;
-}
-
 // O nome do destino de um temporário nosso; vazio quando o nome não é de um temporário.
 QString destinoDoTemporario(const QString& nome)
 {
@@ -68,15 +60,15 @@ QString destinoDoTemporario(const QString& nome)
     return nome.mid(1, nome.size() - kSufixo - 2);
 }
 
-// fsync de um arquivo reaberto pelo nome, com o errno da falha (0 quando deu certo).
-int sincronizaPeloNome(const QString& caminho)
+// Sobe o limite (brando) de descritores do processo, no máximo até o limite rígido; falso quando já estava lá.
+bool aumentaLimiteDescritores()
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int erro = sincroniza(fd);
-    ::close(fd);
-    return erro;
+    struct rlimit limite = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur >= limite.rlim_max)
+        return false;
+    limite.rlim_cur = limite.rlim_max == RLIM_INFINITY ? limite.rlim_cur * 2
+                                                      : std::min(limite.rlim_max, limite.rlim_cur * 2);
+    return ::setrlimit(RLIMIT_NOFILE, &limite) == 0;
 }
 
 // Apaga o temporário quando ninguém o tem travado: quem grava trava o seu até o rename.
@@ -89,7 +81,7 @@ bool removeSeLivre(const QByteArray& caminho)
     struct stat info = {};
     // Travado só depois que o dono soltou: o nome, se ainda é dele, já é de um temporário abandonado.
     const bool apagado = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                         travaDescritor(fd, LOCK_EX | LOCK_NB) == 0 && mesmoArquivo(fd, caminho) &&
+                         travaDescritor(fd, LOCK_EX | LOCK_NB) == 0 && arquivoNoNome(fd, caminho) &&
                          ::unlink(caminho.constData()) == 0;
     ::close(fd);
     return apagado;
@@ -104,7 +96,9 @@ GravacaoSegura::~GravacaoSegura()
 
 QString GravacaoSegura::temporario(const QString& destino)
 {
-    const QFileInfo info(destino);
+    // Um destino que é link simbólico continua link: o temporário nasce na pasta do arquivo para onde ele
+    // aponta, e o rename troca aquele arquivo.
+    const QFileInfo info(caminho::alvoFinal(destino));
     const QByteArray base =
         QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.');
     // O temporário nasce só para o dono; o arquivo final fica com as permissões de um arquivo comum
@@ -113,15 +107,13 @@ QString GravacaoSegura::temporario(const QString& destino)
     const mode_t permissoes = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &anterior) == 0
                                   ? anterior.st_mode & 07777
                                   : 0644;
-    // Quem grava muitos arquivos de uma vez (uma imagem por página) não esgota os descritores do programa.
-    if (std::count_if(m_temporarios.cbegin(), m_temporarios.cend(),
-                      [](const Temporario& t) { return t.descritor >= 0; }) >= kDescritoresAbertos)
-        soltaDescritores();
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         const QByteArray caminho = base + sufixoAoAcaso();
         const int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
-            if (errno == EEXIST)
+            // Quem grava muitos arquivos de uma vez (uma imagem por página) mantém todos abertos, e travados,
+            // até os nomes: o limite de descritores do processo sobe até onde o sistema deixa.
+            if (errno == EEXIST || (errno == EMFILE && aumentaLimiteDescritores()))
                 continue;
             m_erro = errno;
             return {};
@@ -129,7 +121,7 @@ QString GravacaoSegura::temporario(const QString& destino)
         // Sem trava (um sistema de arquivos que não as tem) a limpeza também não trava: não apaga.
         travaDescritor(fd, LOCK_EX);
         // A limpeza de outra execução pode ter apagado o temporário entre a criação e a trava.
-        if (!mesmoArquivo(fd, caminho)) {
+        if (!arquivoNoNome(fd, caminho)) {
             ::close(fd);
             continue;
         }
@@ -165,7 +157,7 @@ bool GravacaoSegura::conclui(Pasta pasta)
     // que o disco não tem inteiro. O fsync vai pelo descritor que gravou: um aberto depois não recebe
     // o erro de uma gravação que o sistema já tentou.
     for (const Temporario& t : m_temporarios) {
-        m_erro = t.descritor >= 0 ? sincroniza(t.descritor) : sincronizaPeloNome(t.caminho);
+        m_erro = sincroniza(t.descritor);
         if (m_erro != 0) {
             descarta();
             return false;
@@ -205,26 +197,13 @@ bool GravacaoSegura::conclui(Pasta pasta)
     return ok;
 }
 
-bool GravacaoSegura::soltaDescritores()
-{
-    bool soltou = false;
-    for (Temporario& t : m_temporarios) {
-        if (t.descritor >= 0) {
-            ::close(t.descritor);
-            t.descritor = -1;
-            soltou = true;
-        }
-    }
-    return soltou;
-}
-
 void GravacaoSegura::descarta()
 {
     for (const Temporario& t : m_temporarios) {
         if (!t.caminho.isEmpty())
             ::unlink(QFile::encodeName(t.caminho).constData());
+        ::close(t.descritor);
     }
-    soltaDescritores();
     m_temporarios.clear();
 }
 
@@ -277,7 +256,7 @@ int GravacaoSegura::removeSobras(const QString& pasta,
 
 int GravacaoSegura::removeSobras(const QString& destino)
 {
-    const QFileInfo info(destino);
+    const QFileInfo info(caminho::alvoFinal(destino));
     const QString nome = info.fileName();
     return removeSobras(info.absolutePath(), [&nome](const QString& n) { return n == nome; });
 }

@@ -30,8 +30,9 @@ public:
     ~GravacaoSegura();
 
     /// Cria o temporário para o destino e devolve o seu caminho; vazio quando a pasta não aceita o arquivo.
-    /// Com muitos temporários pendentes (centenas de páginas, um arquivo cada), os anteriores soltam os
-    /// seus descritores (e a trava): vão para o disco reabertos pelo nome, como um arquivo que outro gravou.
+    /// Um destino que é link simbólico é gravado no arquivo para onde o link aponta, na pasta dele. Cada
+    /// temporário fica aberto e travado até o seu nome, quantos forem (centenas de páginas, um arquivo cada):
+    /// o limite de descritores do processo sobe quando é preciso.
     QString temporario(const QString& destino);
     /// O descritor (aberto para gravação e travado) do último temporário criado, -1 quando não há: quem
     /// grava por ele é quem o põe no disco em conclui().
@@ -55,7 +56,7 @@ public:
     /// Apaga os temporários que uma gravação interrompida deixou na pasta para os destinos cujo nome de
     /// arquivo `doDestino` aceita; o que outra gravação ainda tem travado fica. Devolve quantos apagou.
     static int removeSobras(const QString& pasta, const std::function<bool(const QString& nome)>& doDestino);
-    /// Os temporários que sobraram para um destino.
+    /// Os temporários que sobraram para um destino (o do link, quando ele é um link simbólico).
     static int removeSobras(const QString& destino);
 
     /// Para os testes: enquanto existe, o observador é chamado com o descritor de cada fsync (de um
@@ -76,9 +77,6 @@ private:
         QString destino;
         int descritor = -1;
     };
-    /// Fecha os descritores dos temporários; devolve se havia algum aberto.
-    bool soltaDescritores();
-
     std::vector<Temporario> m_temporarios;
     int m_erro = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/ini/ArquivoIni.h"
 
+#include "platform/files/CaminhoLocal.h"
 #include "platform/files/ErroSistema.h"
 #include "platform/files/GravacaoSegura.h"
 #include "platform/files/TravaArquivo.h"
@@ -8,7 +9,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,13 +52,14 @@ ArquivoIni::ArquivoIni(QString caminho) : m_caminho(std::move(caminho))
     carrega();
 }
 
-void ArquivoIni::carrega()
+int ArquivoIni::carrega()
 {
     m_linhas.clear();
     m_lido = false;
     QFile f(m_caminho);
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly))
-        return;
+        return errno != 0 ? errno : EIO;
     QByteArray bytes = f.readAll();
     m_lido = true;
     m_crlf = bytes.isEmpty() || bytes.contains("\r\n");
@@ -83,6 +88,7 @@ void ArquivoIni::carrega()
             l.chop(1);
         m_linhas.push_back(l);
     }
+    return 0;
 }
 
 qsizetype ArquivoIni::localiza(const QString& secao, const QString& chave, qsizetype* fimSecao) const
@@ -149,17 +155,58 @@ QStringList ArquivoIni::chaves(const QString& secao) const
 
 void ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
-    const auto falha = [this](int codigo) {
+    grava(secao, {{chave, valor}});
+}
+
+void ArquivoIni::grava(const QString& secao, const std::vector<std::pair<QString, QString>>& valores)
+{
+    // Um ini que é link simbólico continua link: grava-se (e trava-se) o arquivo para onde ele aponta.
+    const QString alvo = caminho::alvoFinal(m_caminho);
+    const auto falha = [&alvo](int codigo) {
         throw std::runtime_error(
-            ("Não foi possível gravar o arquivo " + m_caminho + ": " + errosistema::causa(codigo))
-                .toStdString());
+            ("Não foi possível gravar o arquivo " + alvo + ": " + errosistema::causa(codigo)).toStdString());
     };
     // Da releitura ao rename sob a trava, em "<ini>.lock": dois programas (ou duas janelas) que gravam ao
     // mesmo tempo fazem um depois do outro, e nenhum devolve ao arquivo o que leu antes da gravação do outro.
-    const TravaExclusiva trava(m_caminho + QStringLiteral(".lock"));
-    if (trava.erro() != 0)
+    const QString arquivoDeTrava = alvo + QStringLiteral(".lock");
+    struct stat info = {};
+    const unsigned permissoes =
+        ::stat(QFile::encodeName(alvo).constData(), &info) == 0 ? info.st_mode & 0666 : 0644;
+    const TravaExclusiva trava(arquivoDeTrava, permissoes);
+    if (trava.erro() == ETIMEDOUT)
+        throw std::runtime_error(
+            QStringLiteral("Outro programa está gravando o arquivo de configurações %1 agora.\rNada foi gravado: "
+                           "tente gravar de novo daqui a alguns instantes.")
+                .arg(alvo)
+                .toStdString());
+    // Sem a pasta, o que não se grava é o próprio arquivo.
+    if (trava.erro() == ENOENT || trava.erro() == ENOTDIR)
         falha(trava.erro());
-    carrega();
+    if (trava.erro() != 0)
+        throw std::runtime_error(("Não foi possível travar o arquivo " + arquivoDeTrava + ": " +
+                                  errosistema::causa(trava.erro()))
+                                     .toStdString());
+    // O temporário de uma gravação que não terminou (o programa fechado à força com a trava) sai agora.
+    GravacaoSegura::removeSobras(alvo);
+    // Um arquivo que existe e não se deixa ler não é regravado só com a chave nova.
+    if (const int codigo = carrega(); codigo != 0 && codigo != ENOENT)
+        falha(codigo);
+    for (const auto& [chave, valor] : valores)
+        poe(secao, chave, valor);
+
+    const bool utf8 = m_codificacao != Codificacao::Windows1252;
+    const QByteArray fimLinha = m_crlf ? "\r\n" : "\n";
+    QByteArray bytes = m_codificacao == Codificacao::Utf8ComMarca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& l : m_linhas)
+        bytes += (utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
+    GravacaoSegura gravacao;
+    if (!gravacao.grava(alvo, bytes))
+        falha(gravacao.erro());
+    m_lido = true;
+}
+
+void ArquivoIni::poe(const QString& secao, const QString& chave, const QString& valor)
+{
     // Uma quebra de linha dentro do valor viraria uma linha (e uma chave) à parte.
     QString limpo = valor;
     limpo.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -176,17 +223,7 @@ void ArquivoIni::grava(const QString& secao, const QString& chave, const QString
         m_linhas.push_back(u'[' + secao + u']');
         m_linhas.push_back(nova);
     }
-
     if (m_codificacao == Codificacao::Windows1252 &&
         !std::all_of(nova.cbegin(), nova.cend(), [](QChar c) { return win1252::representavel(c); }))
         m_codificacao = Codificacao::Utf8ComMarca;
-    const bool utf8 = m_codificacao != Codificacao::Windows1252;
-    const QByteArray fimLinha = m_crlf ? "\r\n" : "\n";
-    QByteArray bytes = m_codificacao == Codificacao::Utf8ComMarca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    for (const QString& l : m_linhas)
-        bytes += (utf8 ? l.toUtf8() : win1252::codifica(l)) + fimLinha;
-    GravacaoSegura gravacao;
-    if (!gravacao.grava(m_caminho, bytes))
-        falha(gravacao.erro());
-    m_lido = true;
 }

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,24 +113,87 @@ TEST(GravacaoSegura, SincronizaPeloDescritorQueGravouEAPastaDepois)
     EXPECT_EQ(sincronizados.back(), QStringLiteral("pasta"));
 }
 
-// Centenas de arquivos numa gravação (uma imagem por página, gravada pelo nome) não prendem um descritor
-// cada: os temporários anteriores soltam os seus e vão para o disco reabertos pelo nome.
-TEST(GravacaoSegura, MuitosArquivosNaoEsgotamOsDescritores)
+// Centenas de arquivos numa gravação (uma imagem por página) ficam todos abertos e travados até os nomes,
+// também além do limite de descritores com que o processo começou: a limpeza de outra execução não apaga
+// nenhum. Concluída a gravação, nenhum descritor fica aberto.
+TEST(GravacaoSegura, MuitosTemporariosFicamTravadosAteOsNomes)
 {
     constexpr int kArquivos = 300;
+    constexpr rlim_t kLimiteBaixo = 128;
     QTemporaryDir dir;
     const auto abertos = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
     const auto antes = abertos();
+    struct rlimit original = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    if (original.rlim_max != RLIM_INFINITY && original.rlim_max < 2 * kArquivos)
+        GTEST_SKIP() << "o limite rígido de descritores é baixo demais";
+    struct rlimit baixo = original;
+    baixo.rlim_cur = kLimiteBaixo;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &baixo), 0);
+
     GravacaoSegura gravacao;
     for (int i = 0; i < kArquivos; ++i) {
-        QFile pagina(gravacao.temporario(dir.filePath(QStringLiteral("pagina-%1.png").arg(i))));
-        ASSERT_TRUE(pagina.open(QIODevice::WriteOnly)) << i;
-        pagina.write(QByteArray::number(i));
+        ASSERT_FALSE(gravacao.temporario(dir.filePath(QStringLiteral("pagina-%1.png").arg(i))).isEmpty()) << i;
+        const QByteArray conteudo = QByteArray::number(i);
+        ASSERT_EQ(::write(gravacao.descritor(), conteudo.constData(), static_cast<std::size_t>(conteudo.size())),
+                  conteudo.size());
     }
-    EXPECT_LE(abertos() - antes, 16u);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
+    EXPECT_EQ(GravacaoSegura::removeSobras(dir.path(), [](const QString&) { return true; }), 0);
+    EXPECT_EQ(ocultos(dir.path()).size(), kArquivos);
+
     ASSERT_TRUE(gravacao.conclui());
     for (int i = 0; i < kArquivos; ++i)
         ASSERT_EQ(le(dir.filePath(QStringLiteral("pagina-%1.png").arg(i))), QByteArray::number(i));
     EXPECT_TRUE(ocultos(dir.path()).isEmpty());
     EXPECT_EQ(abertos(), antes);
+}
+
+// Um destino que é link simbólico continua link, também numa cadeia de links e quando o arquivo apontado
+// ainda não existe: o arquivo apontado recebe o conteúdo, e o temporário nasce (e some) na pasta dele.
+TEST(GravacaoSegura, DestinoQueELinkContinuaLink)
+{
+    const struct
+    {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> links; // nome em a/, destino do link
+        const char* alvo;                                        // em b/
+        bool alvoExiste;
+    } casos[] = {
+        {"link para outra pasta", {{"x.xml", "../b/x.xml"}}, "x.xml", true},
+        {"cadeia de links", {{"x.xml", "y.xml"}, {"y.xml", "../b/z.xml"}}, "z.xml", true},
+        {"arquivo apontado que ainda não existe", {{"x.xml", "../b/novo.xml"}}, "novo.xml", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("b")));
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        const QString alvo = b + u'/' + QString::fromLatin1(c.alvo);
+        if (c.alvoExiste) {
+            QFile f(alvo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("antigo");
+        }
+        for (const auto& [nome, destino] : c.links)
+            ASSERT_EQ(::symlink(destino, QFile::encodeName(a + u'/' + QString::fromLatin1(nome)).constData()), 0);
+        // O temporário abandonado de uma gravação anterior pelo link está na pasta do arquivo apontado.
+        const QString abandonado = b + QStringLiteral("/.") + QString::fromLatin1(c.alvo) + QStringLiteral(".Zz9Yy8");
+        {
+            QFile f(abandonado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const QString link = a + QStringLiteral("/x.xml");
+        EXPECT_EQ(GravacaoSegura::removeSobras(link), 1);
+
+        GravacaoSegura gravacao;
+        ASSERT_TRUE(gravacao.grava(link, "novo")) << errosistema::causa(gravacao.erro()).toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(le(link), QByteArray("novo"));
+        EXPECT_EQ(le(alvo), QByteArray("novo"));
+        EXPECT_TRUE(ocultos(a).isEmpty());
+        EXPECT_TRUE(ocultos(b).isEmpty()) << ocultos(b).join(u' ').toStdString();
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/ini/ArquivoIni.h"
 
+#include "platform/files/GravacaoSegura.h"
+#include "platform/files/TravaArquivo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,9 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <grp.h>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QByteArray le(const QString& p)
@@ -25,6 +36,78 @@ void escreve(const QString& p, const QByteArray& b)
     f.open(QIODevice::WriteOnly);
     f.write(b);
 }
+
+QStringList ocultos(const QString& pasta)
+{
+    return QDir(pasta).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+}
+
+// Um processo filho que roda `acao` e devolve ao pai, pelo cano, o que ela diz. Com `ficaVivo`, depois de
+// dizer espera ser morto (quem segura uma trava a segura até lá); o destrutor o mata.
+struct Filho
+{
+    pid_t pid = -1;
+    int leitura = -1;
+
+    explicit Filho(const std::function<QByteArray()>& acao, bool ficaVivo = false)
+    {
+        int cano[2];
+        if (::pipe(cano) != 0)
+            return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(cano[0]);
+            const QByteArray dito = acao();
+            (void)!::write(cano[1], dito.constData(), static_cast<std::size_t>(dito.size()));
+            ::close(cano[1]);
+            while (ficaVivo)
+                ::pause();
+            ::_exit(0);
+        }
+        ::close(cano[1]);
+        leitura = cano[0];
+    }
+    ~Filho()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (leitura >= 0)
+            ::close(leitura);
+    }
+    Filho(const Filho&) = delete;
+    Filho& operator=(const Filho&) = delete;
+
+    // O que o filho disse, até ele fechar o cano.
+    QString ouve()
+    {
+        QByteArray dito;
+        char bloco[512];
+        for (ssize_t n; (n = ::read(leitura, bloco, sizeof bloco)) > 0;)
+            dito.append(bloco, n);
+        return QString::fromUtf8(dito);
+    }
+    // Espera o fim do filho (o que não fica vivo), ou o mata (o que fica).
+    void termina()
+    {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+};
+
+// O que uma gravação diz: vazio quando gravou, senão o texto da exceção.
+QByteArray gravaEDiz(const QString& p, const QString& chave, const QString& valor)
+{
+    try {
+        ArquivoIni(p).grava(QStringLiteral("PCEPB"), chave, valor);
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 } // namespace
 
 TEST(ArquivoIni, LeComASemanticaDoWindows)
@@ -214,4 +297,157 @@ TEST(ArquivoIni, DoisProgramasGravandoAoMesmoTempoNaoPerdemChaves)
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("TCEPBPARAM.INI"), QStringLiteral("TCEPBPARAM.INI.lock")}));
+}
+
+// Outro usuário do grupo grava o ini de uma pasta do grupo (2775, ini 664) onde o primeiro já gravou: a
+// trava que ficou do primeiro (dele, 644; ou 600, só para ele) não o impede. Um ini que ele não pode ler
+// não é regravado só com a chave dele.
+TEST(ArquivoIni, OutroUsuarioDoGrupoGravaOndeOPrimeiroJaGravou)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "precisa de root para gravar como outro usuário";
+    constexpr uid_t kOutroUsuario = 65534;
+    constexpr gid_t kGrupo = 4242;
+    const struct
+    {
+        const char* nome;
+        mode_t ini;
+        int trava;         // -1: não existe
+        bool mesmaTrava;   // a trava que existia continua a mesma (quem a segura continua excluindo)
+        const char* diz;
+    } casos[] = {
+        {"trava do primeiro usuário, 644", 0664, 0644, true, ""},
+        {"trava só para o primeiro usuário, 600", 0664, 0600, false, ""},
+        {"sem trava: nasce com as permissões do ini", 0664, -1, false, ""},
+        {"ini que o outro não lê", 0600, 0644, true, "Não foi possível gravar o arquivo %1: permissão negada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir tmp;
+        ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+        const QString pasta = tmp.filePath(QStringLiteral("ARQ2013"));
+        ASSERT_TRUE(QDir().mkdir(pasta));
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), 0, kGrupo), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02775), 0);
+        const QString p = pasta + QStringLiteral("/TCEPBPARAM.INI");
+        const QByteArray antes = "[PCEPB]\r\nNOME=MARIA\r\n";
+        escreve(p, antes);
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), c.ini), 0);
+        const QByteArray trava = QFile::encodeName(p + QStringLiteral(".lock"));
+        struct stat travaAntes = {};
+        if (c.trava >= 0) {
+            escreve(QFile::decodeName(trava), {});
+            ASSERT_EQ(::chmod(trava.constData(), static_cast<mode_t>(c.trava)), 0);
+            ASSERT_EQ(::stat(trava.constData(), &travaAntes), 0);
+        }
+
+        Filho outro([&] {
+            const gid_t grupos[] = {kGrupo};
+            if (::setgroups(1, grupos) != 0 || ::setgid(kGrupo) != 0 || ::setuid(kOutroUsuario) != 0)
+                return QByteArray("não virou o outro usuário");
+            ::umask(022);
+            return gravaEDiz(p, QStringLiteral("CPF"), QStringLiteral("12345678900"));
+        });
+        const QString dito = outro.ouve();
+        outro.termina();
+
+        const QString esperado = QString::fromUtf8(c.diz).arg(p);
+        EXPECT_EQ(dito, esperado);
+        if (esperado.isEmpty()) {
+            EXPECT_EQ(le(p), QByteArray("[PCEPB]\r\nNOME=MARIA\r\nCPF=12345678900\r\n"));
+            struct stat info = {};
+            ASSERT_EQ(::stat(trava.constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0444, 0444u & c.ini) << "o grupo abre a trava como abre o ini";
+            if (c.mesmaTrava)
+                EXPECT_EQ(info.st_ino, travaAntes.st_ino);
+        } else {
+            EXPECT_EQ(le(p), antes);
+        }
+        EXPECT_TRUE(ocultos(pasta).isEmpty()) << ocultos(pasta).join(u' ').toStdString();
+    }
+}
+
+// O ini que é link simbólico (o TCEPBPARAM.INI da pasta do ano apontando para o de outra pasta) continua
+// link: a chave vai para o arquivo apontado, e a trava fica ao lado dele, onde quem grava pelo caminho
+// verdadeiro também a toma.
+TEST(ArquivoIni, GravaPeloLinkNoArquivoParaOndeEleAponta)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("comum")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ARQ2013")));
+    const QString verdadeiro = dir.filePath(QStringLiteral("comum/TCEPBPARAM.INI"));
+    const QString link = dir.filePath(QStringLiteral("ARQ2013/TCEPBPARAM.INI"));
+    escreve(verdadeiro, "[PCEPB]\r\nNOME=MARIA\r\n");
+    ASSERT_EQ(::symlink("../comum/TCEPBPARAM.INI", QFile::encodeName(link).constData()), 0);
+
+    ArquivoIni(link).grava(QStringLiteral("PCEPB"), {{QStringLiteral("CPF"), QStringLiteral("1")},
+                                                     {QStringLiteral("TIPO"), QStringLiteral("2 - Decreto")}});
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(le(verdadeiro), QByteArray("[PCEPB]\r\nNOME=MARIA\r\nCPF=1\r\nTIPO=2 - Decreto\r\n"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ARQ2013"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("TCEPBPARAM.INI")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("comum"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("TCEPBPARAM.INI"), QStringLiteral("TCEPBPARAM.INI.lock")}));
+}
+
+// Outro programa com a trava presa além do limite: a gravação desiste no limite com a mensagem, sem gravar
+// nada; solta a trava, grava.
+TEST(ArquivoIni, TravaPresaPorOutroProgramaAlemDoLimiteRecusaSemGravar)
+{
+    constexpr int kLimiteMs = 400;
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+    const QByteArray antes = "[PCEPB]\r\nNOME=MARIA\r\n";
+    escreve(p, antes);
+    const QByteArray trava = QFile::encodeName(p + QStringLiteral(".lock"));
+    Filho outro(
+        [&] {
+            const int fd = ::open(trava.constData(), O_RDWR | O_CREAT, 0644);
+            return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? QByteArray("travou") : QByteArray("não travou");
+        },
+        true);
+    ASSERT_EQ(outro.ouve(), QStringLiteral("travou"));
+
+    const int anterior = defineEsperaTravaArquivo(kLimiteMs);
+    const auto inicio = std::chrono::steady_clock::now();
+    const QString dito = QString::fromUtf8(gravaEDiz(p, QStringLiteral("CPF"), QStringLiteral("1")));
+    const auto esperou = std::chrono::steady_clock::now() - inicio;
+    defineEsperaTravaArquivo(anterior);
+
+    EXPECT_EQ(dito, QStringLiteral("Outro programa está gravando o arquivo de configurações %1 agora.\rNada foi "
+                                   "gravado: tente gravar de novo daqui a alguns instantes.")
+                        .arg(p));
+    EXPECT_GE(esperou, std::chrono::milliseconds(kLimiteMs));
+    EXPECT_LT(esperou, std::chrono::milliseconds(kLimiteMs + 2000));
+    EXPECT_EQ(le(p), antes);
+    EXPECT_TRUE(ocultos(dir.path()).isEmpty());
+
+    outro.termina();
+    EXPECT_EQ(gravaEDiz(p, QStringLiteral("CPF"), QStringLiteral("1")), QByteArray());
+    EXPECT_EQ(le(p), QByteArray("[PCEPB]\r\nNOME=MARIA\r\nCPF=1\r\n"));
+}
+
+// Um gravador morto (kill -9) com a trava deixou o seu temporário: a próxima gravação o tira, sob a trava.
+TEST(ArquivoIni, SobraDeUmGravadorMortoSaiNaProximaGravacao)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("TCEPBPARAM.INI"));
+    escreve(p, "[PCEPB]\r\nNOME=MARIA\r\n");
+    Filho morto([&] {
+        const TravaExclusiva trava(p + QStringLiteral(".lock"), 0644);
+        GravacaoSegura gravacao;
+        if (gravacao.temporario(p).isEmpty())
+            return QByteArray("sem temporário");
+        (void)!::write(gravacao.descritor(), "[PCEPB]\r\nNO", 11);
+        ::raise(SIGKILL);
+        return QByteArray("vivo");
+    });
+    EXPECT_EQ(morto.ouve(), QString());
+    morto.termina();
+    ASSERT_EQ(ocultos(dir.path()).size(), 1);
+
+    EXPECT_EQ(gravaEDiz(p, QStringLiteral("CPF"), QStringLiteral("1")), QByteArray());
+    EXPECT_TRUE(ocultos(dir.path()).isEmpty()) << ocultos(dir.path()).join(u' ').toStdString();
+    EXPECT_EQ(le(p), QByteArray("[PCEPB]\r\nNOME=MARIA\r\nCPF=1\r\n"));
 }
