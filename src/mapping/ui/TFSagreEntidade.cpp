@@ -31,6 +31,7 @@ TFSagreEntidade::TFSagreEntidade(QWidget* parent)
     m_modelo = new ModeloMapeamento(m_logica.cdsEntidade, this);
     m_modelo->defineColunas({QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP")});
     m_modelo->defineEditaveis({QStringLiteral("CODAUDESP")});
+    m_modelo->defineCodigo(QStringLiteral("CODAUDESP"));
     m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP")});
     m_modelo->defineCoresAlternadas(QColor(239, 239, 230), QColor(247, 247, 239));
     m_modelo->defineRegraCorSelecao(

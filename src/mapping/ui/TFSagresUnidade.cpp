@@ -32,6 +32,7 @@ TFSagresUnidade::TFSagresUnidade(QWidget* parent)
     // CODLO só se lê: os registros da contabilidade apontam para a unidade por ele.
     m_modelo->defineEditaveis(
         {QStringLiteral("NOME"), QStringLiteral("CODAUDESP"), QStringLiteral("CODTCE")});
+    m_modelo->defineCodigo(QStringLiteral("CODAUDESP"));
     m_modelo->defineItens(QStringLiteral("CODTCE"), SagresUnidade::naturezas());
     m_modelo->defineTitulosDestacados({QStringLiteral("CODAUDESP")}, true);
     m_modelo->defineTitulosDestacados({QStringLiteral("CODTCE")});

@@ -1,5 +1,6 @@
 #include "platform/regional/Regional.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -217,6 +218,32 @@ QString nomeMes(int mes)
 QString formataValor(const Decimal& valor, int casas, bool comMilhar)
 {
     return valor.texto(casas, QChar(kSeparadorDecimal), comMilhar ? QChar(kSeparadorMilhar) : QChar());
+}
+
+bool pontosDeMilhar(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (!t.contains(QChar(kSeparadorMilhar)))
+        return true;
+    if (t.startsWith(u'-') || t.startsWith(u'+'))
+        t.remove(0, 1);
+    const qsizetype virgula = t.indexOf(QChar(kSeparadorDecimal));
+    if (virgula >= 0 && t.indexOf(QChar(kSeparadorMilhar), virgula) >= 0)
+        return false;
+    const QStringList grupos = (virgula < 0 ? t : t.left(virgula)).split(QChar(kSeparadorMilhar));
+    if (grupos[0].isEmpty() || grupos[0].size() > 3 || grupos[0].startsWith(u'0'))
+        return false;
+    return std::all_of(grupos.begin() + 1, grupos.end(), [](const QString& g) { return g.size() == 3; });
+}
+
+std::optional<Decimal> leValor(const QString& texto)
+{
+    if (!pontosDeMilhar(texto))
+        return std::nullopt;
+    QString t = texto.trimmed();
+    t.remove(QChar(kSeparadorMilhar));
+    t.replace(QChar(kSeparadorDecimal), u'.');
+    return Decimal::deTexto(t);
 }
 
 QString pontoFixo(double valor, int casas)

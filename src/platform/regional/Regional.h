@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 /// Formatos regionais brasileiros, fixos no código (nunca os da máquina).
 namespace regional {
 
@@ -20,6 +22,15 @@ QString nomeMes(int mes);
 
 /// Valor com `casas` decimais, vírgula decimal e, quando pedido, ponto de milhar; metade para longe do zero.
 QString formataValor(const Decimal& valor, int casas, bool comMilhar = true);
+
+/// Verdadeiro quando cada ponto do texto separa milhares: só antes da vírgula, entre grupos de três
+/// algarismos contados da vírgula (ou do fim, sem vírgula), com um a três no primeiro grupo, que não
+/// começa por zero ("1.500", "12.500.000,25"); texto sem ponto também.
+bool pontosDeMilhar(const QString& texto);
+/// Lê um valor digitado na forma brasileira: sinal na frente, pontos de milhar (pontosDeMilhar) e
+/// vírgula decimal ("1.500,25", "1500", "1,5"). Vazio quando não é número ou tem ponto fora do milhar
+/// ("12.5", "1500.25", "1.50").
+std::optional<Decimal> leValor(const QString& texto);
 
 /// Ponto fixo com `casas` decimais, vírgula decimal, sem milhar: a expansão decimal do valor com
 /// 18 algarismos significativos é arredondada, metade para longe do zero; mais de 18 algarismos

@@ -59,6 +59,13 @@ QString mensagemValor(const QString& campo, const QString& texto)
         .arg(campo, texto.trimmed());
 }
 
+QString mensagemCodigo(const QString& campo, const QString& texto)
+{
+    return QStringLiteral("\"%1\" é um código e leva só algarismos, sem sinal: \"%2\" não foi aceito.\rO "
+                          "valor ficou como estava.")
+        .arg(campo, texto.trimmed());
+}
+
 QString mensagemCaractere(const QString& campo, const QString& caracteres)
 {
     QStringList lista;
@@ -107,13 +114,24 @@ QString mensagemCasas(const QString& campo, int maximo)
         .arg(maximo);
 }
 
+QString mensagemMilhar(const QString& campo, const QString& texto)
+{
+    return QStringLiteral(
+               "\"%1\" não aceita \"%2\": o ponto só separa os milhares, em grupos de três "
+               "algarismos.\rDigite o valor com vírgula antes dos centavos, como 1.500,25; o valor "
+               "ficou como estava.")
+        .arg(campo, texto.trimmed());
+}
+
 QString recusaTextoValor(const QString& campo, const QString& texto, int algarismos)
 {
+    QString t = texto.trimmed();
+    if (algarismos > 0 && t.contains(u'-'))
+        return mensagemValorNegativo(campo);
+    if (!regional::pontosDeMilhar(t))
+        return mensagemMilhar(campo, t);
     if (algarismos <= 0)
         return {};
-    QString t = texto.trimmed();
-    if (t.contains(u'-'))
-        return mensagemValorNegativo(campo);
     t.remove(u'.');
     const qsizetype virgula = t.indexOf(u',');
     const QString inteira = virgula < 0 ? t : t.left(virgula);
@@ -282,9 +300,9 @@ private:
     QLineEdit* m_edit;
 };
 
-/// Guarda de um valor: só algarismos, pontos de milhar, uma vírgula e (sem limite do Tribunal) o sinal
-/// na frente. O valor que o campo do Tribunal não leva fica em edição, sem ir ao registro, até ser
-/// corrigido (recusaTextoValor diz por quê).
+/// Guarda de um valor: só algarismos, pontos, uma vírgula e (sem limite do Tribunal) o sinal na frente.
+/// O ponto fora do milhar e o valor que o campo do Tribunal não leva ficam em edição, sem ir ao registro,
+/// até serem corrigidos (recusaTextoValor diz por quê).
 class GuardaValor : public QValidator
 {
 public:
@@ -303,7 +321,7 @@ public:
             if (!valido)
                 return Invalid;
         }
-        if (m_algarismos > 0 && !recusaTextoValor(QString(), texto, m_algarismos).isEmpty())
+        if (!recusaTextoValor(QString(), texto, m_algarismos).isEmpty())
             return Intermediate;
         return Acceptable;
     }

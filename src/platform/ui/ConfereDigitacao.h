@@ -27,6 +27,8 @@ SituacaoData situacaoData(const QString& texto);
 QString mensagemData(const QString& campo, const QString& texto);
 QString mensagemInteiro(const QString& campo, const QString& texto);
 QString mensagemValor(const QString& campo, const QString& texto);
+/// Sinal ou outro caractere que não é algarismo num código.
+QString mensagemCodigo(const QString& campo, const QString& texto);
 /// Caracteres que o Windows-1252 não representa.
 QString mensagemCaractere(const QString& campo, const QString& caracteres);
 /// Texto maior que o campo guarda.
@@ -35,6 +37,8 @@ QString mensagemTamanho(const QString& campo, int maximo);
 QString mensagemValorNegativo(const QString& campo);
 /// Mais algarismos antes da vírgula do que o campo leva.
 QString mensagemAlgarismos(const QString& campo, int maximo);
+/// Ponto que não separa milhares num valor ("12.5" digitado com o ponto no lugar da vírgula).
+QString mensagemMilhar(const QString& campo, const QString& texto);
 /// Mais casas depois da vírgula do que o campo leva.
 QString mensagemCasas(const QString& campo, int maximo);
 /// Número fora da faixa da coluna (os limites já no texto que o usuário lê).
@@ -64,13 +68,14 @@ inline constexpr char kAlgarismosValor[] = "algarismosValor";
 
 /// Casas decimais de um campo de valor do Tribunal.
 inline constexpr int kCasasValorTribunal = 2;
-/// A recusa de um valor digitado (o texto, "1.500,25") que vai a um campo de valor do Tribunal com
-/// `algarismos` antes da vírgula; vazia quando vai (ou sem limite).
+/// A recusa de um valor digitado (o texto, "1.500,25"): o ponto que não separa milhares e, num campo de
+/// valor do Tribunal com `algarismos` antes da vírgula (0: sem limite), o que o campo não leva; vazia
+/// quando vai.
 QString recusaTextoValor(const QString& campo, const QString& texto, int algarismos);
 
-/// Guarda de um valor digitado: só algarismos, pontos de milhar e uma vírgula (sem limite, também o sinal
-/// na frente). Com `algarismos` maior que zero, o valor que o campo do Tribunal não leva (negativo, com
-/// algarismos demais antes da vírgula ou mais de duas casas) fica como texto a corrigir
+/// Guarda de um valor digitado: só algarismos, pontos, uma vírgula (sem limite, também o sinal na frente).
+/// O ponto fora do milhar e, com `algarismos` maior que zero, o valor que o campo do Tribunal não leva
+/// (negativo, com algarismos demais antes da vírgula ou mais de duas casas) ficam como texto a corrigir
 /// (hasAcceptableInput() falso); quem o leva ao registro o recusa com recusaTextoValor().
 void protegeValor(QLineEdit* edit, int algarismos);
 

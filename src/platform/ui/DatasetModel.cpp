@@ -99,6 +99,12 @@ bool DatasetModel::marcacao(int coluna) const
     return c && m_marcacoes.contains(c->nome, Qt::CaseInsensitive);
 }
 
+bool DatasetModel::codigo(int coluna) const
+{
+    const Campo* c = campo(coluna);
+    return c && m_codigos.contains(c->nome, Qt::CaseInsensitive);
+}
+
 QString DatasetModel::mascara(int coluna) const
 {
     return m_mascaras.value(nomeDaColuna(coluna).toUpper());
@@ -230,49 +236,52 @@ public:
     QString texto;
 };
 
-/// A faixa de uma coluna inteira ou decimal da base (a de 64 bits quando o tamanho não é conhecido).
-std::pair<Decimal, Decimal> faixa(const Campo& c)
+/// A faixa de uma coluna inteira ou decimal da base (a de 64 bits quando o tamanho não é conhecido); a de
+/// um código começa no zero.
+std::pair<Decimal, Decimal> faixa(const Campo& c, bool codigo = false)
 {
     qint64 maior = std::numeric_limits<qint64>::max();
     if (c.bytes == 2)
         maior = std::numeric_limits<qint16>::max();
     else if (c.bytes == 4)
         maior = std::numeric_limits<qint32>::max();
-    return {Decimal(-maior - 1, c.escala), Decimal(maior, c.escala)};
+    return {Decimal(codigo ? 0 : -maior - 1, c.escala), Decimal(maior, c.escala)};
 }
 
 /// Um número fora da faixa da coluna é recusado aqui, em português, e não pela base na gravação.
-ValorRecusado foraDaFaixa(const Campo& c, const QString& titulo, const QString& texto)
+ValorRecusado foraDaFaixa(const Campo& c, const QString& titulo, const QString& texto, bool codigo = false)
 {
-    const auto [minimo, maximo] = faixa(c);
+    const auto [minimo, maximo] = faixa(c, codigo);
     const auto mostra = [&c](const Decimal& d) {
         return c.escala > 0 ? regional::formataValor(d, c.escala) : QString::number(d.inteiro());
     };
     return ValorRecusado(digitacao::mensagemFaixa(titulo, texto, mostra(minimo), mostra(maximo)));
 }
 
-bool soAlgarismos(const QString& texto)
+bool soAlgarismos(const QString& texto, bool comSinal = true)
 {
     const QString t = texto.trimmed();
-    const qsizetype inicio = t.startsWith(u'-') ? 1 : 0;
+    const qsizetype inicio = comSinal && t.startsWith(u'-') ? 1 : 0;
     return t.size() > inicio &&
            std::all_of(t.begin() + inicio, t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
-Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto, int algarismos)
+Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto, int algarismos, bool codigo)
 {
     if (texto.isEmpty())
         return {};
     switch (c.tipo) {
     case TipoCampo::Inteiro: {
+        if (codigo && !texto.trimmed().isEmpty() && !soAlgarismos(texto, false))
+            throw ValorRecusado(digitacao::mensagemCodigo(titulo, texto));
         bool ok = false;
         const qint64 n = texto.trimmed().toLongLong(&ok);
         if (!ok && soAlgarismos(texto)) // além dos 64 bits
-            throw foraDaFaixa(c, titulo, texto);
+            throw foraDaFaixa(c, titulo, texto, codigo);
         if (!ok)
             throw ValorRecusado(digitacao::mensagemInteiro(titulo, texto));
-        if (const auto [minimo, maximo] = faixa(c); n < minimo.inteiro() || n > maximo.inteiro())
-            throw foraDaFaixa(c, titulo, texto);
+        if (const auto [minimo, maximo] = faixa(c, codigo); n < minimo.inteiro() || n > maximo.inteiro())
+            throw foraDaFaixa(c, titulo, texto, codigo);
         return n;
     }
     case TipoCampo::Decimal:
@@ -282,10 +291,8 @@ Valor valorDigitado(const Campo& c, const QString& titulo, const QString& texto,
             t = t.mid(2).trimmed();
         if (const QString recusa = digitacao::recusaTextoValor(titulo, t, algarismos); !recusa.isEmpty())
             throw ValorRecusado(recusa);
-        t.remove(u'.');
-        t.replace(u',', u'.');
-        const auto d = Decimal::deTexto(t);
-        if (!d && c.tipo == TipoCampo::Decimal && soAlgarismos(t))
+        const auto d = regional::leValor(t);
+        if (!d && c.tipo == TipoCampo::Decimal && soAlgarismos(QString(t).remove(u'.')))
             throw foraDaFaixa(c, titulo, texto);
         if (!d)
             throw ValorRecusado(digitacao::mensagemValor(titulo, texto));
@@ -327,7 +334,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         else if (role == Qt::EditRole && !marcacao(index.column()))
             novo = valorDigitado(
                 *c, digitacao::limpaRotulo(headerData(index.column(), Qt::Horizontal).toString()),
-                value.toString(), algarismos(index.column()));
+                value.toString(), algarismos(index.column()), codigo(index.column()));
         else
             return false;
         if (!vaiPara(index.row()))

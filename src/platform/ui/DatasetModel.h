@@ -61,6 +61,10 @@ public:
         m_algarismos.insert(campo.toUpper(), algarismos);
     }
     int algarismos(int coluna) const { return m_algarismos.value(nomeDaColuna(coluna).toUpper()); }
+    /// Número inteiro que é um código, não uma quantidade: só algarismos, sem sinal; o texto com outro
+    /// caractere é recusado com aviso quando a célula é gravada, e o registro fica como estava.
+    void defineCodigo(const QString& campo) { m_codigos << campo; }
+    bool codigo(int coluna) const;
     bool editavel(int coluna) const;
     bool marcacao(int coluna) const;
     QString mascara(int coluna) const;
@@ -119,6 +123,7 @@ private:
     QStringList m_editaveis;
     QStringList m_marcacoes;
     QStringList m_moedas;
+    QStringList m_codigos;
     QHash<QString, QString> m_mascaras;
     QHash<QString, QStringList> m_itens;
     QHash<QString, int> m_algarismos;

@@ -22,12 +22,7 @@ void EditaValor::defineAlgarismos(int algarismos)
 
 std::optional<Decimal> EditaValor::valor() const
 {
-    QString t = text().trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    return Decimal::deTexto(t);
+    return regional::leValor(text());
 }
 
 void EditaValor::defineValor(const std::optional<Decimal>& valor)

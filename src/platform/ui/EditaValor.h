@@ -6,18 +6,18 @@
 
 #include <optional>
 
-/// Edição de valor: digitado com vírgula decimal (pontos de milhar aceitos), mostrado "1.234,56" fora
-/// do foco; vazio quando não há valor. Um valor que vai a um campo de valor do Tribunal leva o limite de
-/// algarismos antes da vírgula (defineAlgarismos): o negativo, o de algarismos a mais ou o de mais de duas
-/// casas não vai ao registro e é recusado, com aviso que nomeia o campo, quando a edição termina (saída
-/// do controle, Enter, botão que grava); o registro fica com o valor que tinha.
+/// Edição de valor: digitado com vírgula decimal (pontos só de milhar), mostrado "1.234,56" fora do
+/// foco; vazio quando não há valor. O ponto fora do milhar ("12.5") e, num campo de valor do Tribunal
+/// com o limite de algarismos antes da vírgula (defineAlgarismos), o negativo, o de algarismos a mais ou o
+/// de mais de duas casas não vão ao registro e são recusados, com aviso que nomeia o campo, quando a
+/// edição termina (saída do controle, Enter, botão que grava); o registro fica com o valor que tinha.
 class EditaValor : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit EditaValor(QWidget* parent = nullptr);
 
-    /// Valor digitado; vazio quando não há texto ou o texto não é um número.
+    /// Valor digitado; vazio quando não há texto ou o texto não é um número (ponto fora do milhar).
     std::optional<Decimal> valor() const;
     /// Mostra o valor com duas casas (vazio: esvazia).
     void defineValor(const std::optional<Decimal>& valor);

@@ -11,6 +11,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/GradeDataset.h"
 
+#include "Atalho.h"
 #include "TesteComModuloDados.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -270,10 +272,77 @@ TEST_F(JanelasMapeamentoTest, CodigoForaDaFaixaDaColunaRecusadoNaCelula)
         EXPECT_EQ(modelo->index(0, coluna).data().toString(), antes);
         ASSERT_EQ(gravador.caixas.size(), 1u);
         EXPECT_EQ(gravador.caixas[0].texto,
-                  QStringLiteral(
-                      "O valor \"%1\" não cabe em \"%2\".\rDigite um número de -2147483648 a 2147483647.")
+                  QStringLiteral("O valor \"%1\" não cabe em \"%2\".\rDigite um número de 0 a 2147483647.")
                       .arg(QString::fromLatin1(c.teclas), QString::fromUtf8(c.coluna)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // a célula reaberta: desiste
         c.janela->hide();
+    }
+}
+
+// Os números do Tribunal das entidades e das unidades são códigos: digitados na célula por cima do que
+// havia e gravados pelo atalho de "&OK" sem sair dela, só algarismos chegam à base; o sinal ou outro
+// caractere é recusado com o título da coluna, e a base fica com o código que tinha.
+TEST_F(JanelasMapeamentoTest, CodigoDoTribunalSoComAlgarismos)
+{
+    const QString recusa =
+        QStringLiteral("\"%1\" é um código e leva só algarismos, sem sinal: \"%2\" não foi aceito.\rO valor "
+                       "ficou como estava.");
+    const struct
+    {
+        bool unidade; // falso: entidades
+        const char* teclas;
+        qint64 gravado; // -1: recusado
+    } casos[] = {
+        {false, "-5", -1},       {false, "+5", -1},  {false, "5a", -1}, {false, "20.102", -1},
+        {false, "20102", 20102}, {true, "-5", -1},   {true, "+5", -1},  {true, "5-", -1},
+        {true, "1,5", -1},       {true, "301", 301},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.unidade ? "unidade " : "entidade ") + c.teclas);
+        const QString teclas = QString::fromLatin1(c.teclas);
+        std::unique_ptr<QDialog> janela;
+        if (c.unidade)
+            janela = std::make_unique<TFSagresUnidade>();
+        else
+            janela = std::make_unique<TFSagreEntidade>();
+        const QString coluna = c.unidade ? QStringLiteral("Env. SAGRES") : QStringLiteral("Código SAGRES");
+        const QString sql = c.unidade ? QStringLiteral("SELECT CODAUDESP FROM TABUNIDADE WHERE CODLO = ?")
+                                      : QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?");
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        auto* grade = janela->findChild<GradeDataset*>();
+        ASSERT_NE(grade, nullptr);
+        auto* modelo = grade->modelo();
+        ASSERT_GT(modelo->rowCount(), 0);
+        const Valor chave =
+            modelo->dataset().valor(0, modelo->dataset().indiceCampo(c.unidade ? QStringLiteral("CODLO")
+                                                                               : QStringLiteral("EMPRESA")));
+        const Valor antes = dm->Conexao.consulta(sql, {chave}).valor(0, 0);
+        ASSERT_FALSE(antes.nulo());
+
+        gravador.caixas.clear();
+        grade->setFocus();
+        QLineEdit* editor =
+            editaCelula(grade, modelo->index(0, modelo->colunaDoCampo(QStringLiteral("CODAUDESP"))));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, teclas);
+        acionaAtalho(editor, Qt::Key_O);
+        QApplication::processEvents();
+
+        const Valor depois = dm->Conexao.consulta(sql, {chave}).valor(0, 0);
+        ASSERT_EQ(gravador.caixas.size(), 1u);
+        EXPECT_EQ(gravador.caixas[0].titulo, QStringLiteral("Atenção"));
+        if (c.gravado < 0) {
+            EXPECT_EQ(depois.texto(), antes.texto());
+            EXPECT_EQ(gravador.caixas[0].texto, recusa.arg(coluna, teclas));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // a célula reaberta: desiste
+        } else {
+            EXPECT_EQ(depois.texto(), QString::number(c.gravado));
+            EXPECT_EQ(gravador.caixas[0].texto, QStringLiteral("Alteração Salva Com Sucesso!"));
+        }
+        janela->hide();
     }
 }

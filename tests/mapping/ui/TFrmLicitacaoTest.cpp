@@ -324,20 +324,31 @@ TEST_F(TFrmLicitacaoTest, TitulosDasGradesSobrevivemAGravacao)
         Valor(31000.25));
 }
 
-// O valor licitado e o das propostas vão a campos V(16) dos arquivos do Tribunal: sem sinal e com até 13
-// algarismos antes da vírgula. Digitado tecla a tecla e gravado pelo atalho, o recusado deixa na base o
-// valor que havia (e o arquivo com ele), com o aviso que nomeia o campo.
+// O valor licitado e o das propostas vão a campos V(16) dos arquivos do Tribunal: sem sinal, com até 13
+// algarismos antes da vírgula e ponto só de milhar. Digitado tecla a tecla e gravado pelo atalho, o
+// recusado deixa na base o valor que havia (e o arquivo com ele), com o aviso que nomeia o campo.
 TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
 {
+    const char* negativo = "não aceita valor negativo";
+    const char* algarismos = "13 algarismos antes da vírgula";
+    const char* milhar = "o ponto só separa os milhares, em grupos de três algarismos.\rDigite o valor com "
+                         "vírgula antes dos centavos, como 1.500,25; o valor ficou como estava.";
     const struct
     {
         const char* teclas;
         const char* gravado; // na base depois de "&Salvar" (vazio: o que havia)
-        bool aviso;
+        const char* aviso;   // trecho do aviso (nullptr: sem aviso)
     } casos[] = {
-        {"-1500,25", "", true},          {"-500,00", "", true},
-        {"12345678901234,56", "", true}, {"1234567890123,45", "1234567890123.45", false},
-        {"1.500,25", "1500.25", false},
+        {"-1500,25", "", negativo},
+        {"-500,00", "", negativo},
+        {"12345678901234,56", "", algarismos},
+        {"1234567890123,45", "1234567890123.45", nullptr},
+        {"1.500,25", "1500.25", nullptr},
+        {"12.500.000", "12500000.00", nullptr},
+        {"1,5", "1.50", nullptr},
+        {"12.5", "", milhar},
+        {"1500.25", "", milhar},
+        {"1.50", "", milhar},
     };
     const auto valorNaBase = [this](const QString& sql) {
         return dm->Conexao.consulta(sql).valor(0, 0).decimal().arredondado(2).textoSql();
@@ -370,6 +381,8 @@ TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
         ASSERT_EQ(msgs.caixas.size(), c.aviso ? 1u : 0u);
         if (c.aviso) {
             EXPECT_TRUE(msgs.caixas[0].texto.startsWith(QStringLiteral("\"Valor Licitado\" ")))
+                << msgs.caixas[0].texto.toStdString();
+            EXPECT_TRUE(msgs.caixas[0].texto.contains(QString::fromUtf8(c.aviso)))
                 << msgs.caixas[0].texto.toStdString();
         }
 
@@ -407,6 +420,8 @@ TEST_F(TFrmLicitacaoTest, ValoresDoTribunalDigitadosNaLicitacaoENasPropostas)
         for (const auto& caixa : msgs.caixas) {
             if (caixa.titulo == u"Atenção") {
                 EXPECT_TRUE(caixa.texto.startsWith(QStringLiteral("\"VALOR\" ")))
+                    << caixa.texto.toStdString();
+                EXPECT_TRUE(c.aviso && caixa.texto.contains(QString::fromUtf8(c.aviso)))
                     << caixa.texto.toStdString();
             }
         }

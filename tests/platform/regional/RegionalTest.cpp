@@ -42,6 +42,57 @@ TEST(Regional, DecimalDeTextoESoma)
     EXPECT_FALSE(Decimal::deTexto(QString()));
 }
 
+// O valor digitado: o ponto só separa milhares, em grupos de três contados da vírgula (ou do fim); o ponto
+// posto no lugar da vírgula não multiplica o valor, é recusado.
+TEST(Regional, ValorDigitadoComPontoSoDeMilhar)
+{
+    const struct
+    {
+        const char* texto;
+        const char* lido; // textoSql; nullptr: recusado
+    } casos[] = {
+        {"1500", "1500"},
+        {"1.500", "1500"},
+        {"1.500,25", "1500.25"},
+        {"1.234.567,89", "1234567.89"},
+        {"12.500.000", "12500000"},
+        {"1,5", "1.5"},
+        {" 1.500,25 ", "1500.25"},
+        {"-1.500,25", "-1500.25"},
+        {"999.999,99", "999999.99"},
+        {"12.5", nullptr},
+        {"1500.25", nullptr},
+        {"1.50", nullptr},
+        {"1.5000", nullptr},
+        {"1..500", nullptr},
+        {".5", nullptr},
+        {".500", nullptr},
+        {"1.", nullptr},
+        {"1234.567", nullptr},
+        {"0.500", nullptr},
+        {"1.500.25", nullptr},
+        {"1,500.25", nullptr},
+        {"-12.5", nullptr},
+        {"12a", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString texto = QString::fromLatin1(c.texto);
+        const auto lido = regional::leValor(texto);
+        if (!c.lido) {
+            EXPECT_FALSE(lido) << lido->textoSql().toStdString();
+            if (texto.contains(u'.')) {
+                EXPECT_FALSE(regional::pontosDeMilhar(texto));
+            }
+            continue;
+        }
+        ASSERT_TRUE(lido);
+        EXPECT_EQ(lido->textoSql(), QString::fromLatin1(c.lido));
+        EXPECT_TRUE(regional::pontosDeMilhar(texto));
+    }
+}
+
 TEST(Regional, DatasEMeses)
 {
     EXPECT_EQ(regional::formataData(QDate(2013, 2, 5)), QStringLiteral("05/02/2013"));

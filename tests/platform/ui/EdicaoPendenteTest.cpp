@@ -158,15 +158,19 @@ TEST_F(EdicaoPendenteTest, CancelarDepoisDaRecusaNaoConfere)
     }
 }
 
-// Um valor que vai a um campo V(16) do Tribunal, digitado tecla a tecla no edit e na célula: sem sinal e
-// com até 13 algarismos antes da vírgula; o recusado deixa o valor como estava, com aviso que nomeia o
-// campo, e não deixa gravar.
+// Um valor que vai a um campo V(16) do Tribunal, digitado tecla a tecla no edit e na célula: sem sinal,
+// com até 13 algarismos antes da vírgula e ponto só de milhar; o recusado deixa o valor como estava, com
+// aviso que nomeia o campo, e não deixa gravar.
 TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
 {
     const QString negativo = QStringLiteral(
         "\"%1\" não aceita valor negativo.\rDigite o valor sem o sinal de menos; o valor ficou como estava.");
     const QString algarismos = QStringLiteral("\"%1\" guarda no máximo 13 algarismos antes da vírgula.\r"
                                               "Digite um valor menor; o valor ficou como estava.");
+    // %2: o texto digitado.
+    const QString milhar = QStringLiteral(
+        "\"%1\" não aceita \"%2\": o ponto só separa os milhares, em grupos de três algarismos.\rDigite o "
+        "valor com vírgula antes dos centavos, como 1.500,25; o valor ficou como estava.");
     const struct
     {
         const char* teclas;
@@ -181,10 +185,22 @@ TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
         {"0,00", 0, QString()},
         {"1.500,25", 1500.25, QString()},
         {"9.999.999.999.999,99", 9999999999999.99, QString()},
+        {"12.500.000", 12500000, QString()},
+        {"1.500", 1500, QString()},
+        {"1,5", 1.5, QString()},
+        {"12.5", -1, milhar},
+        {"1500.25", -1, milhar},
+        {"1.50", -1, milhar},
+        {"1..500", -1, milhar},
+        {".5", -1, milhar},
+        {"1.5000", -1, milhar},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
         const QString teclas = QString::fromLatin1(c.teclas);
+        const auto aviso = [&](const QString& campo) {
+            return c.aviso.contains(QStringLiteral("%2")) ? c.aviso.arg(campo, teclas) : c.aviso.arg(campo);
+        };
 
         ds.defineValor(QStringLiteral("VALOR"), Valor(77.0));
         controles.atualiza();
@@ -201,7 +217,9 @@ TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
             EXPECT_TRUE(msgs.caixas.empty());
         } else {
             ASSERT_EQ(msgs.caixas.size(), 1u);
-            EXPECT_EQ(msgs.caixas[0].texto, c.aviso.arg(QStringLiteral("Valor Licitado")));
+            EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+            EXPECT_EQ(msgs.caixas[0].texto, aviso(QStringLiteral("Valor Licitado")));
+            EXPECT_EQ(valor->text(), teclas) << "o texto recusado fica para ser corrigido";
             EXPECT_EQ(QApplication::focusWidget(), valor);
             valor->clear();
         }
@@ -221,7 +239,8 @@ TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
             EXPECT_TRUE(msgs.caixas.empty());
         } else {
             ASSERT_EQ(msgs.caixas.size(), 1u);
-            EXPECT_EQ(msgs.caixas[0].texto, c.aviso.arg(QStringLiteral("VALOR")));
+            EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("Atenção"));
+            EXPECT_EQ(msgs.caixas[0].texto, aviso(QStringLiteral("VALOR")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // a célula reaberta: desiste
         }
     }
