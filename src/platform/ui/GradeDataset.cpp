@@ -7,9 +7,12 @@
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/LarguraColunas.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 GradeDataset::GradeDataset(QWidget* parent) : QTableView(parent)
 {
@@ -40,6 +43,8 @@ void GradeDataset::voltaAoRecusado(int linha, int coluna, const QString& texto)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(indexWidget(celula))) {
         edit->setText(texto);
+        // Selecionado: o que se digita em seguida toma o lugar do recusado, em vez de se juntar a ele.
+        edit->selectAll();
         edit->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -59,13 +64,29 @@ bool GradeDataset::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 {
     if (trigger == QAbstractItemView::EditKeyPressed || trigger == QAbstractItemView::DoubleClicked)
         return abreLista(index);
+    // O Tab que sai de um editor abre o da célula seguinte; o de uma lista não: aberto, as setas mudariam
+    // o item em vez de mudar de linha.
+    if (m_passandoPeloTab && celulaDeLista(index))
+        return false;
     return QTableView::edit(index, trigger, evento);
+}
+
+void GradeDataset::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QScopedValueRollback tab(m_passandoPeloTab, hint == QAbstractItemDelegate::EditNextItem ||
+                                                          hint == QAbstractItemDelegate::EditPreviousItem);
+    QTableView::closeEditor(editor, hint);
+}
+
+bool GradeDataset::celulaDeLista(const QModelIndex& celula) const
+{
+    return m_modelo && celula.isValid() && !m_modelo->itens(celula.column()).isEmpty() &&
+           (m_modelo->flags(celula) & Qt::ItemIsEditable);
 }
 
 bool GradeDataset::abreLista(const QModelIndex& celula)
 {
-    if (!m_modelo || !celula.isValid() || m_modelo->itens(celula.column()).isEmpty() ||
-        !(m_modelo->flags(celula) & Qt::ItemIsEditable))
+    if (!celulaDeLista(celula))
         return false;
     if (!QTableView::edit(celula, QAbstractItemView::AllEditTriggers, nullptr))
         return false;
@@ -77,7 +98,8 @@ bool GradeDataset::abreLista(const QModelIndex& celula)
 void GradeDataset::keyPressEvent(QKeyEvent* evento)
 {
     emit teclaPressionada(evento->key(), evento->modifiers());
-    if (evento->key() == Qt::Key_F2) {
+    if (evento->key() == Qt::Key_F2 ||
+        (evento->key() == Qt::Key_Down && (evento->modifiers() & Qt::AltModifier))) {
         abreLista(currentIndex());
         return;
     }
@@ -128,6 +150,7 @@ QWidget* DelegateDataset::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (!itens.isEmpty()) {
         auto* combo = new QComboBox(parent);
         combo->addItems(itens);
+        connect(combo, &QComboBox::activated, this, &DelegateDataset::itemEscolhido);
         return combo;
     }
     auto* edit = new QLineEdit(parent);
@@ -198,10 +221,55 @@ void DelegateDataset::initStyleOption(QStyleOptionViewItem* option, const QModel
     }
 }
 
+void DelegateDataset::itemEscolhido()
+{
+    if (auto* lista = qobject_cast<QComboBox*>(sender())) {
+        emit commitData(lista);
+        emit closeEditor(lista, QAbstractItemDelegate::NoHint);
+    }
+}
+
+namespace {
+
+/// Tecla com que a lista fechada muda de item (Alt+seta para baixo a abre).
+bool mudaItemDaLista(const QKeyEvent& tecla)
+{
+    switch (tecla.key()) {
+    case Qt::Key_Down:
+        return !(tecla.modifiers() & Qt::AltModifier);
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool DelegateDataset::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
+    // A lista fechada não muda de item sem ser aberta: a roda do mouse fica com a grade, e as teclas de
+    // navegação fecham o editor (o item escolhido já foi ao registro) e mudam de célula.
+    const bool roda = evento->type() == QEvent::Wheel;
+    const auto* tecla = evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evento) : nullptr;
+    // view() cria a lista na primeira chamada, e a criação passa eventos por este filtro.
+    if (auto* lista = qobject_cast<QComboBox*>(objeto);
+        lista && (roda || (tecla && mudaItemDaLista(*tecla))) && !lista->view()->isVisible()) {
+        if (roda) {
+            evento->ignore(); // segue para a grade
+            return true;
+        }
+        emit closeEditor(lista, QAbstractItemDelegate::NoHint);
+        QKeyEvent naGrade(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text(),
+                          tecla->isAutoRepeat());
+        QCoreApplication::sendEvent(m_grade, &naGrade);
+        return true;
+    }
+    if (tecla) {
         if (tecla->key() == Qt::Key_F2) {
             // F2 com o editor aberto: grava o que foi digitado, fecha o editor e chega à janela.
             if (auto* editor = qobject_cast<QWidget*>(objeto)) {

@@ -9,11 +9,13 @@ inline const QString kTituloExclusao = QStringLiteral("Confirmação");
 inline const QString kPerguntaExclusao = QStringLiteral("Excluir registro?");
 
 /// Grade editável sobre um DatasetModel. F2 (a tecla de edição do Qt) e o duplo clique vão à janela
-/// (teclaPressionada, doubleClicked); numa célula editável de lista fixa também abrem a lista, nas outras
-/// não abrem o editor da célula. A linha atual acompanha o cursor do
+/// (teclaPressionada, doubleClicked); numa célula editável de lista fixa também abrem a lista, como
+/// Alt+seta para baixo, nas outras não abrem o editor da célula. O item escolhido na lista aberta vai ao
+/// registro e fecha o editor; com a lista fechada, as setas, Page Up/Down, Home e End mudam de célula e
+/// nunca de item, e o Tab passa pela célula de lista sem abri-la. A linha atual acompanha o cursor do
 /// dataset e cada troca de célula sai em celulaMudou. Insert e a seta para baixo na última linha criam
 /// um registro, Ctrl+Delete exclui o atual depois de um Sim à pergunta, quando o dataset aceita. As
-/// larguras das colunas seguem LarguraColunas.
+/// larguras das colunas seguem LarguraColunas. O texto que o modelo recusa volta à célula selecionado.
 class GradeDataset : public QTableView
 {
     Q_OBJECT
@@ -36,8 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* evento) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    /// Célula editável de lista fixa.
+    bool celulaDeLista(const QModelIndex& celula) const;
     /// Abre o editor de uma célula de lista fixa com a lista aberta; falso nas outras células.
     bool abreLista(const QModelIndex& celula);
     /// Reabre a célula cujo texto o modelo recusou, com esse texto.
@@ -45,11 +50,13 @@ private:
 
     DatasetModel* m_modelo = nullptr;
     bool m_sincronizando = false;
+    bool m_passandoPeloTab = false;
 };
 
 /// Editor das células: texto limitado ao tamanho do campo e com a máscara pedida (a da edição de data
 /// numa célula de data), guardado como os controles de dados (digitacao::protegeTexto), ou a lista fixa
-/// de itens (com o valor gravado, quando está fora dela); a cor de seleção que o modelo der.
+/// de itens (com o valor gravado, quando está fora dela), cujo item escolhido vai logo ao registro; a cor
+/// de seleção que o modelo der.
 class DelegateDataset : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -63,6 +70,9 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private slots:
+    void itemEscolhido();
 
 private:
     GradeDataset* m_grade;

@@ -539,8 +539,9 @@ TEST_F(TFrmLicitacaoTest, LinhaNovaVaziaDosParticipantesSome)
 }
 
 // A célula "Situação" das propostas: F2 e o duplo clique abrem a lista, que tem só as três situações,
-// com a gravada ("1") escolhida; a escolhida pelo teclado é gravada. Um campo obrigatório apagado é
-// recusado com o título da sua coluna, também depois de uma gravação (que relê as linhas).
+// com a gravada ("1") escolhida; a escolhida pelo teclado vai à célula e fecha o editor, e é gravada. Um
+// campo obrigatório apagado é recusado com o título da sua coluna, também depois de uma gravação (que relê
+// as linhas).
 TEST_F(TFrmLicitacaoTest, ListaDaSituacaoPorF2EDuploClique)
 {
     TFrmPropostas j;
@@ -584,8 +585,8 @@ TEST_F(TFrmLicitacaoTest, ListaDaSituacaoPorF2EDuploClique)
             QTest::keyClick(lista->view(), Qt::Key_Down);
             QTest::keyClick(lista->view(), Qt::Key_Return);
             EXPECT_EQ(lista->currentText(), situacoes[2]);
-            QTest::keyClick(lista, Qt::Key_Return);
-            QApplication::processEvents(); // o Enter grava a célula pela fila de eventos
+            EXPECT_EQ(grade->indexWidget(situacao), nullptr) << "a escolha grava a célula e fecha o editor";
+            QApplication::processEvents();
             EXPECT_EQ(grade->model()->index(0, 3).data().toString(), QStringLiteral("2"));
         }
         j.btnOK->click();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,107 @@ TEST_F(GradeDatasetTest, F2EDuploCliqueVaoAJanelaENaoAoEditor)
     QTest::keyClick(&grade, Qt::Key_Down);
     QTest::keyClick(&grade, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(modelo.rowCount(), 3);
+}
+
+// A célula de lista: o item escolhido na lista aberta (Enter ou clique) vai ao registro e fecha o editor;
+// com a lista fechada, as teclas de navegação fecham o editor sem mudar o item e mudam de célula, e a roda
+// do mouse não muda o item; Alt+seta para baixo abre a lista.
+class ListaNaGradeTest : public GradeDatasetTest
+{
+protected:
+    ListaNaGradeTest()
+    {
+        modelo.defineItens(QStringLiteral("TIPO"),
+                           {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        ds.vaiPara(2);
+        ds.defineValor(QStringLiteral("TIPO"), QStringLiteral("B"));
+        ds.posta();
+        grade.show();
+        QApplication::setActiveWindow(&grade);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grade));
+        grade.setFocus();
+        grade.setCurrentIndex(celula);
+    }
+
+    QComboBox* lista() const { return qobject_cast<QComboBox*>(grade.indexWidget(celula)); }
+
+    const QModelIndex celula = modelo.index(1, 2);
+};
+
+TEST_F(ListaNaGradeTest, TeclasDeNavegacaoComAListaFechadaMudamDeCelula)
+{
+    const struct
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int linha, coluna; // a célula atual depois da tecla
+    } casos[] = {
+        {Qt::Key_Down, {}, 2, 2},
+        {Qt::Key_Up, {}, 0, 2},
+        {Qt::Key_PageDown, {}, 2, 2},
+        {Qt::Key_PageUp, {}, 0, 2},
+        {Qt::Key_Home, {}, 1, 0},
+        {Qt::Key_End, {}, 1, 4},
+        {Qt::Key_End, Qt::ControlModifier, 2, 4},
+        {Qt::Key_Up, Qt::AltModifier, 0, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QKeySequence(c.tecla | c.modificadores).toString().toStdString());
+        grade.setCurrentIndex(celula);
+        grade.edit(celula);
+        QComboBox* editor = lista();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->currentText(), QStringLiteral("B"));
+        ASSERT_FALSE(editor->view()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadores);
+        EXPECT_EQ(grade.indexWidget(celula), nullptr) << "o editor fechou";
+        EXPECT_EQ(grade.currentIndex(), modelo.index(c.linha, c.coluna));
+        EXPECT_EQ(ds.valor(1, 3), Valor(QStringLiteral("B")));
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ListaNaGradeTest, RodaDoMouseNaoMudaOItem)
+{
+    grade.edit(celula);
+    QComboBox* editor = lista();
+    ASSERT_NE(editor, nullptr);
+    for (const int passo : {-120, 120, -120}) {
+        const QPointF ponto(editor->rect().center());
+        QWheelEvent roda(ponto, editor->mapToGlobal(ponto), {}, QPoint(0, passo), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor, &roda);
+        EXPECT_EQ(editor->currentText(), QStringLiteral("B"));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ds.valor(1, 3), Valor(QStringLiteral("B")));
+}
+
+TEST_F(ListaNaGradeTest, EscolhaNaListaAbertaGravaEFecha)
+{
+    for (const bool clique : {false, true}) {
+        SCOPED_TRACE(clique ? "clique" : "Enter");
+        grade.setCurrentIndex(celula);
+        QTest::keyClick(&grade, Qt::Key_Down, Qt::AltModifier);
+        QComboBox* editor = lista();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->view()->isVisible()) << "Alt+seta para baixo abre a lista";
+        const QString escolhido = clique ? QStringLiteral("A") : QStringLiteral("C");
+        const QModelIndex item = editor->model()->index(editor->findText(escolhido), 0);
+        if (clique) {
+            const QPoint ponto =
+                (editor->view()->visualRect(item) & editor->view()->viewport()->rect()).center();
+            QTest::mouseClick(editor->view()->viewport(), Qt::LeftButton, {}, ponto);
+        } else {
+            editor->view()->setCurrentIndex(item);
+            QTest::keyClick(editor->view(), Qt::Key_Return);
+        }
+        EXPECT_EQ(grade.indexWidget(celula), nullptr) << "o editor fechou";
+        EXPECT_EQ(ds.valor(1, 3), Valor(escolhido));
+        // O foco volta quando a janela volta a ser a ativa, depois que a lista fechou.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &grade; }));
+    }
 }
 
 TEST_F(GradeDatasetTest, ErroDaEdicaoChegaDepoisQueOEditorFecha)
