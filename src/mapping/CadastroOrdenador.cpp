@@ -6,6 +6,7 @@
 #include "mapping/GravacaoMapeamento.h"
 #include "mapping/PesquisaUnidadeOrc.h"
 #include "platform/app/Mensagem.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/regional/Regional.h"
 
 #include <exception>
@@ -114,9 +115,9 @@ void CadastroOrdenador::excluiTodos()
     } catch (const db::ErroBanco& e) {
         // Um ordenador travado ou alterado por outro usuário: o comando é desfeito inteiro, nada é
         // excluído, e a recusa é a das gravações, não o impasse do Firebird que encerraria o programa.
-        if (!db::conflitoDeAtualizacao(e))
+        if (db::concorrencia(e) == db::Concorrencia::Nenhuma)
             throw;
-        TrataErro(db::kRegistroAlteradoOuExcluido);
+        TrataErro(db::textoDoErro(e));
         return;
     }
     abreLista();

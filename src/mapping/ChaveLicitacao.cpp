@@ -1,6 +1,7 @@
 #include "mapping/ChaveLicitacao.h"
 
 #include "core/TrataErros.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/ErroBanco.h"
 
 namespace licitacao {
@@ -39,7 +40,7 @@ bool salvaSubJanela(db::Conexao& conexao, Dataset& dados, const db::GravacaoTabe
     try {
         return grava(conexao, dados, g) == 0;
     } catch (const db::ErroBanco& e) {
-        TrataErro(e.mensagem());
+        TrataErro(db::textoDoErro(e));
     } catch (const std::exception& e) {
         TrataErro(QString::fromStdString(e.what()));
     }

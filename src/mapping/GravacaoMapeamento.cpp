@@ -1,6 +1,7 @@
 #include "mapping/GravacaoMapeamento.h"
 
 #include "core/TrataErros.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/ErroBanco.h"
 
 #include <optional>
@@ -43,7 +44,7 @@ bool mostraRecusas(const std::vector<db::Recusa>& recusas)
 QString textoDoErro(const std::exception& e)
 {
     if (const auto* banco = dynamic_cast<const db::ErroBanco*>(&e))
-        return banco->mensagem();
+        return db::textoDoErro(*banco);
     return QString::fromStdString(e.what());
 }
 

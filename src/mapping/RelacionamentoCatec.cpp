@@ -2,7 +2,7 @@
 
 #include "platform/app/Mensagem.h"
 #include "core/TrataErros.h"
-#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Transacao.h"
 #include "mapping/TabelaTce.h"
@@ -205,7 +205,7 @@ bool RelacionamentoCatec::salva()
         }
     } catch (const db::ErroBanco& e) {
         // Outro usuário com o registro travado: recusa desta gravação, não fim do programa.
-        recusa = db::conflitoDeAtualizacao(e) ? db::kRegistroAlteradoOuExcluido : e.mensagem();
+        recusa = db::textoDoErro(e);
     }
     if (!recusa.isEmpty()) {
         TrataErro(recusa);

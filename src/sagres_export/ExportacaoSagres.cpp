@@ -4,7 +4,7 @@
 #include "core/Caminhos.h"
 #include "core/Funcoes.h"
 #include "platform/app/Mensagem.h"
-#include "platform/db/AplicaAlteracoes.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/files/CaminhoLocal.h"
 #include "platform/files/ErroSistema.h"
@@ -181,9 +181,10 @@ void ExportacaoSagres::executa(const EntradaExportacao& dados)
         mensagem::mostra(QStringLiteral("Gerando Arquivo"), QStringLiteral("Operação Cancelada pelo Usuário!"),
                          Icone::Erro);
     } catch (const db::ErroBanco& e) {
-        // Uma gravação da execução (as datas de janeiro, a numeração do diário) que encontrou o registro
-        // travado ou alterado por outro usuário: o texto do Firebird ("deadlock") não diz o que houve.
-        erro = db::conflitoDeAtualizacao(e) ? kRegistrosEmUso : e.mensagem();
+        // Uma gravação da execução (as datas de janeiro) que encontrou o registro travado ou alterado por
+        // outro usuário: o texto do Firebird ("deadlock") não diz o que houve. O lote da numeração do
+        // diário que os encontra não chega aqui: vira achado do arquivo 33.
+        erro = db::concorrencia(e) != db::Concorrencia::Nenhuma ? kRegistrosEmUso : e.mensagem();
     } catch (const std::exception& e) {
         erro = QString::fromStdString(e.what());
     }

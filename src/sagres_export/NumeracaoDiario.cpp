@@ -28,7 +28,8 @@ NumeracaoDiario::NumeracaoDiario(db::Conexao& conexao, int linhasPorLote)
 QString NumeracaoDiario::erroAchado(const LoteRecusado& lote)
 {
     QString erro = QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA");
-    QString mensagem = lote.mensagem.simplified();
+    const QString mensagem =
+        lote.concorrencia != db::Concorrencia::Nenhuma ? outroComOsLancamentos() : lote.mensagem.simplified();
     if (!mensagem.isEmpty())
         erro += QStringLiteral(": ") + mensagem;
     return erro;
@@ -148,7 +149,7 @@ void NumeracaoDiario::grava(db::Comando& gravaNumero, const std::vector<Linha>& 
         resultado.linhasGravadas += static_cast<int>(lote.size());
         ++resultado.lotesGravados;
     } catch (const db::ErroBanco& e) {
-        resultado.recusados.push_back({lote.front().sequencia, e.mensagem()});
+        resultado.recusados.push_back({lote.front().sequencia, e.mensagem(), db::concorrencia(e)});
     } catch (const LinhaJaNumerada&) {
         resultado.recusados.push_back({lote.front().sequencia, QString()});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Concorrencia.h"
 #include "platform/db/Conexao.h"
 
 #include <QDate>
@@ -55,6 +56,7 @@ public:
     {
         qint64 primeiraSequencia = 0; // SEQUENCIA da primeira linha do lote
         QString mensagem;             // a mensagem da base; vazia quando uma linha não foi atualizada
+        db::Concorrencia concorrencia = db::Concorrencia::Nenhuma; // outro usuário ou execução com as linhas
     };
 
     struct Resultado
@@ -87,8 +89,15 @@ public:
     // O achado de um lote recusado, no log da exportação (ID: a primeira SEQUENCIA do lote).
     static constexpr int kSeqAchado = 33;
     static constexpr const char16_t* kTipoAchado = u"DIARIO FINANCEIRO";
-    /// "NUMERACAO DOS LANCAMENTOS NAO GRAVADA", seguido da mensagem da base quando há uma.
+    /// "NUMERACAO DOS LANCAMENTOS NAO GRAVADA", seguido de outroComOsLancamentos quando outro usuário ou
+    /// outra execução estava com as linhas, ou da mensagem da base quando há uma.
     static QString erroAchado(const LoteRecusado& lote);
+    static QString outroComOsLancamentos()
+    {
+        return QStringLiteral("OUTRO USUARIO OU OUTRA GERACAO DOS ARQUIVOS ESTA ALTERANDO ESTES LANCAMENTOS; "
+                              "GERE OS ARQUIVOS NOVAMENTE DEPOIS QUE O OUTRO USUARIO GRAVAR OU CANCELAR A "
+                              "ALTERACAO");
+    }
     static QString solucaoAchado()
     {
         return QStringLiteral("GERE OS ARQUIVOS DO MES NOVAMENTE; OS LANCAMENTOS SEM NUMERO SERAO NUMERADOS "

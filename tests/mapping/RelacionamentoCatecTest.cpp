@@ -280,7 +280,8 @@ TEST_F(RelacionamentoCatecTest, CodigoQueOutroUsuarioGravouNaoESobrescrito)
 }
 
 // Outro usuário alterou uma categoria do par e não confirma: passada a espera da trava, a gravação é
-// recusada como num conflito, em vez de a janela ficar parada, e nada desta gravação fica na base.
+// recusada com o texto de quem está alterando agora, em vez de a janela ficar parada, e nada desta
+// gravação fica na base.
 TEST_F(RelacionamentoCatecTest, CategoriaTravadaPorOutroUsuarioRecusaDepoisDaEspera)
 {
     const EsperaTravaCurta espera;
@@ -299,7 +300,7 @@ TEST_F(RelacionamentoCatecTest, CategoriaTravadaPorOutroUsuarioRecusaDepoisDaEsp
 
     EXPECT_FALSE(rel.salva());
     ASSERT_EQ(gravador.caixas.size(), 1u);
-    EXPECT_EQ(gravador.caixas[0].texto, msgerro::kGenerico + db::kRegistroAlteradoOuExcluido);
+    EXPECT_EQ(gravador.caixas[0].texto, msgerro::kGenerico + db::kRegistroEmAlteracao);
     EXPECT_FALSE(dm->Conexao.emTransacao());
     dele.rollback();
     EXPECT_TRUE(codigoNaBase("4.4.90.51.00").nulo());

@@ -546,7 +546,8 @@ TEST_F(RelacionamentoTabelasTest, F2ComAGradeVaziaAbreOSeletorENaoEscreve)
 
 // Dois usuários na ficha 2 (11130500 na leitura): A grava 11130501 e B 11130502. A gravação de A fica
 // aberta, antes ou depois da sua escrita, enquanto B abre a aba ou grava; depois A confirma. Em toda ordem
-// um só dos dois grava, o outro é recusado com a mensagem de registro alterado e fica com a edição.
+// um só dos dois grava, o outro é recusado e fica com a edição: B, que esperou pela trava de A até o fim,
+// com a mensagem de registro sendo alterado; nos demais, com a de registro alterado.
 TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
 {
     using Quando = PontoDaGravacao::Quando;
@@ -561,11 +562,16 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
         Quando quando; // em relação à escrita de A
         OQueBFaz b;
         bool aGrava;
+        const QString& recusa;
     } casos[] = {
-        {"B abre com a escrita de A sem confirmar", Quando::Depois, OQueBFaz::Abre, true},
-        {"B abre com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Abre, true},
-        {"B grava com a ficha travada pela escrita de A", Quando::Depois, OQueBFaz::Grava, true},
-        {"B grava com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Grava, false},
+        {"B abre com a escrita de A sem confirmar", Quando::Depois, OQueBFaz::Abre, true,
+         db::kRegistroAlteradoOuExcluido},
+        {"B abre com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Abre, true,
+         db::kRegistroAlteradoOuExcluido},
+        {"B grava com a ficha travada pela escrita de A", Quando::Depois, OQueBFaz::Grava, true,
+         db::kRegistroEmAlteracao},
+        {"B grava com a transação de A aberta antes da escrita", Quando::Antes, OQueBFaz::Grava, false,
+         db::kRegistroAlteradoOuExcluido},
     };
     const EsperaTravaCurta espera;
     const QString ficha2 = QStringLiteral("UPDATE \"RECDIS\"");
@@ -604,9 +610,9 @@ TEST_F(RelacionamentoTabelasTest, SegundaGravacaoComAPrimeiraAbertaEmCadaPonto)
         EXPECT_EQ(codigoNaBase("RECDIS", 2),
                   Valor(c.aGrava ? QStringLiteral("11130501") : QStringLiteral("11130502")));
         EXPECT_EQ(std::count_if(gravador.caixas.begin(), gravador.caixas.end(),
-                                [](const auto& caixa) {
-                                    return caixa.texto == QStringLiteral("Ocorreram Problemas...\r") +
-                                                              db::kRegistroAlteradoOuExcluido;
+                                [&c](const auto& caixa) {
+                                    return caixa.texto ==
+                                           QStringLiteral("Ocorreram Problemas...\r") + c.recusa;
                                 }),
                   1);
         RelacionamentoTabelas& recusado = c.aGrava ? b : a;

@@ -3,14 +3,19 @@
 #include "core/BaseDados.h"
 #include "platform/db/Transacao.h"
 
+#include "EsperaTravaCurta.h"
 #include "TesteComModuloDados.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -227,36 +232,76 @@ TEST_F(NumeracaoDiarioTest, LoteRecusadoDesfeitoInteiroENumeradoNaProximaExecuca
     EXPECT_EQ(fim.at(7), num[7]);
 }
 
-// Uma linha que outra conexão numerou depois da leitura guarda o seu número; o lote dela volta recusado
-// sem mensagem da base, e as outras linhas do lote ficam para a próxima execução.
+// Uma linha que outra execução numerou depois da leitura guarda o seu número; o lote dela volta recusado
+// e as outras linhas do lote ficam para a próxima execução. Numerada e confirmada antes da gravação, a
+// atualização não acha a linha sem número e o achado não traz mensagem da base; numerada sem confirmar e
+// confirmada enquanto a gravação espera pela trava, o achado diz em português que outro usuário ou outra
+// geração está com os lançamentos, não o "deadlock" do Firebird.
 TEST_F(NumeracaoDiarioTest, LinhaNumeradaPorOutraConexaoGuardaONumero)
 {
-    lancamento(1, 2, "A");
-    lancamento(3, 1, "B");
-    db::Conexao outra;
-    abre(outra, amb.baseAno());
-    NumeracaoDiario::Acompanhamento a;
-    a.progresso = [&](int posicao, int) {
-        if (posicao == 1)
-            outra.executa(QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = 999 WHERE SEQUENCIA = 3"));
+    const struct
+    {
+        const char* nome;
+        bool duranteAEspera;
+        QString erro;
+    } casos[] = {
+        {"antes da gravação", false, QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA")},
+        {"durante a espera pela trava", true,
+         QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: ") +
+             NumeracaoDiario::outroComOsLancamentos()},
     };
-    NumeracaoDiario numeracao(dm->Conexao);
-    const NumeracaoDiario::Resultado r = numeracao.numera(kInicio, kFim, a);
-    ASSERT_EQ(r.recusados.size(), 1u);
-    EXPECT_EQ(r.recusados[0].primeiraSequencia, 1);
-    EXPECT_TRUE(r.recusados[0].mensagem.isEmpty());
-    EXPECT_EQ(NumeracaoDiario::erroAchado(r.recusados[0]),
-              QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA"));
-    EXPECT_EQ(r.lotesGravados, 0);
-    EXPECT_EQ(numeros(), (std::map<int, int>{{1, -1}, {2, -1}, {3, 999}}));
+    const EsperaTravaCurta espera(5);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dm->Conexao.executa(QStringLiteral("DELETE FROM CONDIA_TCE"));
+        lancamento(1, 2, "A");
+        lancamento(3, 1, "B");
+        db::Conexao outra;
+        abre(outra, amb.baseAno());
+        const QString numera = QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = 999 WHERE SEQUENCIA = 3");
+        NumeracaoDiario::Acompanhamento a;
+        std::promise<void> numerou;
+        std::atomic<bool> gravando{false};
+        std::thread outraExecucao;
+        if (c.duranteAEspera) {
+            outraExecucao = std::thread([&] {
+                db::Transacao tr(outra);
+                outra.executa(numera);
+                numerou.set_value();
+                while (!gravando)
+                    std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                tr.commit();
+            });
+            numerou.get_future().wait();
+            a.inicioGravacao = [&](int) { gravando = true; };
+        } else {
+            a.progresso = [&](int posicao, int) {
+                if (posicao == 1)
+                    outra.executa(numera);
+            };
+        }
+        NumeracaoDiario numeracao(dm->Conexao);
+        const NumeracaoDiario::Resultado r = numeracao.numera(kInicio, kFim, a);
+        if (outraExecucao.joinable())
+            outraExecucao.join();
+        ASSERT_EQ(r.recusados.size(), 1u);
+        EXPECT_EQ(r.recusados[0].primeiraSequencia, 1);
+        if (!c.duranteAEspera) {
+            EXPECT_TRUE(r.recusados[0].mensagem.isEmpty());
+        }
+        EXPECT_EQ(NumeracaoDiario::erroAchado(r.recusados[0]), c.erro);
+        EXPECT_EQ(r.lotesGravados, 0);
+        EXPECT_EQ(numeros(), (std::map<int, int>{{1, -1}, {2, -1}, {3, 999}}));
 
-    const NumeracaoDiario::Resultado depois = numeracao.numera(kInicio, kFim);
-    EXPECT_TRUE(depois.recusados.empty());
-    EXPECT_EQ(depois.lancamentos, 1);
-    const std::map<int, int> fim = numeros();
-    EXPECT_EQ(fim.at(1), fim.at(2));
-    EXPECT_GE(fim.at(1), 1);
-    EXPECT_EQ(fim.at(3), 999);
+        const NumeracaoDiario::Resultado depois = numeracao.numera(kInicio, kFim);
+        EXPECT_TRUE(depois.recusados.empty());
+        EXPECT_EQ(depois.lancamentos, 1);
+        const std::map<int, int> fim = numeros();
+        EXPECT_EQ(fim.at(1), fim.at(2));
+        EXPECT_GE(fim.at(1), 1);
+        EXPECT_EQ(fim.at(3), 999);
+    }
 }
 
 // Um erro fora da gravação (aqui, no acompanhamento) segue adiante; o lote ainda aberto não vai à base

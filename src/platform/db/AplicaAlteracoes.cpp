@@ -59,20 +59,6 @@ void condicao(QStringList& partes, std::vector<Valor>& parametros, const QString
     }
 }
 
-} // namespace
-
-bool conflitoDeAtualizacao(const ErroBanco& e)
-{
-    constexpr long kImpasse = 335544336;               // isc_deadlock
-    constexpr long kConflitoDeTrava = 335544345;       // isc_lock_conflict
-    constexpr long kConflitoDeAtualizacao = 335544451; // isc_update_conflict
-    constexpr long kTempoDaTrava = 335544510;          // isc_lock_timeout
-    return e.temCodigo(kImpasse) || e.temCodigo(kConflitoDeTrava) || e.temCodigo(kConflitoDeAtualizacao) ||
-           e.temCodigo(kTempoDaTrava);
-}
-
-namespace {
-
 // Cada alteração pendente num comando; as aceitas ficam marcadas no dataset até o fim da transação.
 std::vector<Recusa> aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& g)
 {
@@ -138,7 +124,7 @@ std::vector<Recusa> aplicaAlteracoes(Conexao& conexao, Dataset& dataset, const G
             if (exigeRegistro && linhas == 0)
                 recusa = kRegistroAlteradoOuExcluido;
         } catch (const ErroBanco& e) {
-            recusa = conflitoDeAtualizacao(e) ? kRegistroAlteradoOuExcluido : e.mensagem();
+            recusa = textoDoErro(e);
         }
         if (recusa.isEmpty()) {
             dataset.marcaAplicada(a.id);

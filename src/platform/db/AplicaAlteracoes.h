@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dataset/Dataset.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/ErroBanco.h"
 
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace db {
-
-/// Texto da recusa de uma alteração ou exclusão que não encontrou o registro como lido, ou que o
-/// encontrou travado ou já alterado por outra transação.
-inline const QString kRegistroAlteradoOuExcluido =
-    QStringLiteral("O registro foi alterado ou excluído por outro usuário enquanto era editado.");
-
-/// Verdadeiro quando o erro é de outra transação que travou ou já alterou o registro (esperada a trava,
-/// a outra confirmou): numa gravação, o registro mudou debaixo da edição.
-bool conflitoDeAtualizacao(const ErroBanco& erro);
 
 /// Como gravar as alterações de um dataset numa tabela.
 struct GravacaoTabela
@@ -52,8 +44,9 @@ enum class SeRecusar
 /// que começa e termina aqui: posta o registro em edição, aplica cada alteração num INSERT, UPDATE ou
 /// DELETE com parâmetros e identificadores entre aspas (o UPDATE só com as colunas alteradas) e confirma
 /// ou desfaz conforme a regra. Toda alteração é tentada; um UPDATE ou DELETE que não atinge registro, ou
-/// que encontra o registro travado ou já alterado por outra transação, é recusado com
-/// kRegistroAlteradoOuExcluido. As aceitas só saem do registro de alterações depois do commit. Uma exceção
+/// cujo registro outra transação alterou enquanto ele esperava, é recusado com kRegistroAlteradoOuExcluido;
+/// o que encontra o registro travado até o fim da espera, com kRegistroEmAlteracao; qualquer outro erro
+/// da base, com a mensagem dela. As aceitas só saem do registro de alterações depois do commit. Uma exceção
 /// desfaz a transação, deixa pendentes todas as alterações e segue adiante; uma conexão que já tem
 /// transação ativa é recusada com ErroBanco antes de tudo. Devolve as recusas, em ordem.
 std::vector<Recusa> gravaAlteracoes(Conexao& conexao, Dataset& dataset, const GravacaoTabela& gravacao,

@@ -8,6 +8,7 @@
 #include <ibase.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -16,6 +17,14 @@ namespace db {
 using namespace Firebird;
 
 namespace {
+
+// O motor conta a espera pela trava em segundos inteiros do relógio: ela acaba entre um segundo antes e
+// um depois do pedido. Um comando que durou ao menos a espera menos um segundo a esgotou.
+bool esgotouEspera(std::chrono::steady_clock::time_point inicio, int esperaSegundos)
+{
+    return esperaSegundos > 0 &&
+           std::chrono::steady_clock::now() - inicio >= std::chrono::seconds(esperaSegundos - 1);
+}
 
 QByteArray leBlob(fb::Status& st, IAttachment* att, ITransaction* tr, ISC_QUAD id)
 {
@@ -306,6 +315,7 @@ template <class F> auto Comando::roda(F corpo)
         fb::preparaChamadaAoMotor();
         return corpo(st, e.att, tr, p);
     };
+    const auto inicio = std::chrono::steady_clock::now();
     try {
         if (e.tr)
             return noComando(e.tr);
@@ -314,7 +324,7 @@ template <class F> auto Comando::roda(F corpo)
         propria.commit();
         return resultado;
     } catch (const FbException& ex) {
-        fb::lanca(ex, m_sql);
+        fb::lanca(ex, m_sql, esgotouEspera(inicio, e.esperaTrava));
     }
 }
 

@@ -38,6 +38,10 @@ public:
         m_codigos = std::move(codigos);
         m_erroSistema = erroSistema;
     }
+    /// O comando falhou depois de esperar pela trava de outra transação todo o tempo que a sua transação
+    /// espera (kEsperaTravaSegundos): o conflito que o Firebird 3 dá então é a trava que não se soltou.
+    bool esperaEsgotada() const { return m_esperaEsgotada; }
+    void defineEsperaEsgotada(bool esgotada) { m_esperaEsgotada = esgotada; }
 
 private:
     QString m_mensagem;
@@ -46,6 +50,7 @@ private:
     QString m_contexto;
     std::vector<long> m_codigos;
     int m_erroSistema = 0;
+    bool m_esperaEsgotada = false;
 };
 
 } // namespace db

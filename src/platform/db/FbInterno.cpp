@@ -60,19 +60,13 @@ Firebird::IUtil* util()
     return master()->getUtilInterface();
 }
 
-Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
-{
-    return iniciaTransacao(e.att);
-}
-
 namespace {
 std::atomic<int> g_esperaTrava{kEsperaTravaSegundos};
-} // namespace
 
-Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
+Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att, int segundos)
 {
     // O tempo vai como inteiro de quatro bytes, o byte menos significativo primeiro.
-    const auto espera = static_cast<quint32>(g_esperaTrava.load());
+    const auto espera = static_cast<quint32>(segundos);
     const unsigned char tpb[] = {isc_tpb_version3,
                                  isc_tpb_write,
                                  isc_tpb_read_committed,
@@ -90,6 +84,20 @@ Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
     } catch (const Firebird::FbException& ex) {
         lanca(ex, QStringLiteral("iniciando transação"));
     }
+}
+} // namespace
+
+Firebird::ITransaction* iniciaTransacao(EstadoConexao& e)
+{
+    const int espera = g_esperaTrava.load();
+    Firebird::ITransaction* tr = iniciaTransacao(e.att, espera);
+    e.esperaTrava = espera;
+    return tr;
+}
+
+Firebird::ITransaction* iniciaTransacao(Firebird::IAttachment* att)
+{
+    return iniciaTransacao(att, g_esperaTrava.load());
 }
 
 Firebird::IXpbBuilder* dpb(Status& st, const Credenciais& credenciais, const QString& charset)
@@ -139,7 +147,7 @@ Valor dataHoraDe(const ISC_TIMESTAMP& ts)
     return Valor(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC), static_cast<int>(ts.timestamp_time % 10));
 }
 
-void lanca(const Firebird::FbException& e, const QString& contexto)
+void lanca(const Firebird::FbException& e, const QString& contexto, bool esperaEsgotada)
 {
     char buf[4096];
     util()->formatStatus(buf, sizeof buf, e.getStatus());
@@ -160,6 +168,7 @@ void lanca(const Firebird::FbException& e, const QString& contexto)
     ErroBanco erro(win1252::decodificaUtf8OuWin1252(QByteArray(buf)), QString::fromLatin1(sqlstate), codigo,
                    contexto);
     erro.defineDetalhes(std::move(codigos), erroSistema);
+    erro.defineEsperaEsgotada(esperaEsgotada);
     throw erro;
 }
 

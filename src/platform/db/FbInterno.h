@@ -24,6 +24,7 @@ struct EstadoConexao
     unsigned geracao = 0;                 // muda a cada conexão: comandos preparados antes se refazem
     quint64 idTransacao = 0;              // da transação explícita ativa, único no processo (gancho)
     quint64 idConexao = 0;                // muda a cada conexão, único no processo (gancho)
+    int esperaTrava = 0;                  // segundos de espera pela trava da última transação iniciada
 };
 
 namespace fb {
@@ -86,8 +87,9 @@ QDate dataDe(ISC_DATE d);
 Valor horaDe(ISC_TIME t);
 Valor dataHoraDe(const ISC_TIMESTAMP& ts);
 
-/// Converte a exceção do cliente em ErroBanco com a mensagem formatada.
-[[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto);
+/// Converte a exceção do cliente em ErroBanco com a mensagem formatada; `esperaEsgotada` diz se o comando
+/// durou ao menos a espera pela trava da sua transação.
+[[noreturn]] void lanca(const Firebird::FbException& e, const QString& contexto, bool esperaEsgotada = false);
 
 QByteArray paraBanco(const QString& texto);
 QString doBanco(const QByteArray& bytes);

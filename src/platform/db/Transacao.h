@@ -12,8 +12,8 @@ namespace db {
 
 /// Quanto uma transação espera, em segundos, pelo registro que outra transação alterou e ainda não
 /// confirmou. Passado o tempo, o comando falha com o erro de conflito (o Firebird 3 dá o de atualização
-/// concorrente; outras versões, isc_lock_timeout) e a gravação recusa o registro como em todo conflito, em
-/// vez de a janela ficar parada à espera do outro usuário.
+/// concorrente; outras versões, isc_lock_timeout), que concorrencia() reconhece como trava, e a gravação
+/// recusa o registro, em vez de a janela ficar parada à espera do outro usuário.
 inline constexpr int kEsperaTravaSegundos = 10;
 
 /// Troca a espera das transações que começarem daqui em diante e devolve a anterior. Só os testes a

@@ -1,6 +1,7 @@
 #include "platform/ui/Aplicacao.h"
 
 #include "platform/app/Mensagem.h"
+#include "platform/db/Concorrencia.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/ui/TecladoAplicacao.h"
 
@@ -76,8 +77,9 @@ bool Aplicacao::notify(QObject* receptor, QEvent* evento)
     try {
         return QApplication::notify(receptor, evento);
     } catch (const db::ErroBanco& e) {
-        texto = QStringLiteral("Não foi possível concluir a operação: a base de dados recusou o comando.\r\r") +
-                e.mensagem();
+        texto =
+            QStringLiteral("Não foi possível concluir a operação: a base de dados recusou o comando.\r\r") +
+            db::textoDoErro(e);
     } catch (const std::exception& e) {
         texto = QStringLiteral("Não foi possível concluir a operação.\r\r") + QString::fromStdString(e.what());
     } catch (...) {

@@ -451,7 +451,8 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, OutroUsuarioTrocaOMesmoOrdenadorEnquantoEleE
 }
 
 // "&Excluir Todos" com um ordenador que outro usuário alterou e não confirmou: passada a espera da trava,
-// a recusa em português, nada excluído e a lista como estava; solta a trava, a mesma exclusão passa.
+// a recusa em português (ele está alterando agora), nada excluído e a lista como estava; solta a trava, a
+// mesma exclusão passa.
 TEST_F(TFrmAgPoliticoOrdenadorTest, ExcluirTodosComUmOrdenadorTravadoPorOutroUsuario)
 {
     ordenador(QStringLiteral("222"), QStringLiteral("02002"), QStringLiteral("BRUNO"));
@@ -471,8 +472,9 @@ TEST_F(TFrmAgPoliticoOrdenadorTest, ExcluirTodosComUmOrdenadorTravadoPorOutroUsu
         textos << c.texto;
     EXPECT_EQ(textos,
               (QStringList{QStringLiteral("Deseja Realmente Excluir Toda a Lista de Ordenadores?"),
-                           QStringLiteral("Ocorreram Problemas...\rO registro foi alterado ou excluído por "
-                                          "outro usuário enquanto era editado.")}));
+                           QStringLiteral("Ocorreram Problemas...\rO registro está sendo alterado por outro "
+                                          "usuário neste momento.\rTente de novo depois que ele gravar ou "
+                                          "cancelar a alteração.")}));
     EXPECT_EQ(coluna(j.DBGrid1, 0), (QStringList{QStringLiteral("222"), QStringLiteral("333")}));
     dele.rollback();
     EXPECT_EQ(tabela().size(), 2) << "nada excluído";

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 class AplicaAlteracoesTest : public ::testing::Test
@@ -210,7 +215,8 @@ TEST_F(AplicaAlteracoesTest, GravaAceitasENuncaEntraNaTransacaoDeOutro)
 }
 
 // Outro usuário alterou o registro e não confirma nunca: a gravação não fica parada à espera dele. Passada
-// a espera da trava, o registro é recusado como num conflito, nada fica na base e as edições ficam.
+// a espera da trava, o registro é recusado com o texto de quem está alterando agora (não o de alterado ou
+// excluído), nada fica na base e as edições ficam.
 TEST_F(AplicaAlteracoesTest, TravaQueNuncaSeSoltaRecusaDepoisDaEspera)
 {
     {
@@ -234,7 +240,7 @@ TEST_F(AplicaAlteracoesTest, TravaQueNuncaSeSoltaRecusaDepoisDaEspera)
         relogio.start();
         EXPECT_EQ(grava(regra), 1);
         EXPECT_LT(relogio.elapsed(), 8000) << "desistiu passada a espera encurtada";
-        EXPECT_EQ(mensagens(), QStringList{db::kRegistroAlteradoOuExcluido});
+        EXPECT_EQ(mensagens(), QStringList{db::kRegistroEmAlteracao});
         EXPECT_FALSE(c.emTransacao());
     }
     EXPECT_EQ(ds.pendentes(), 1) << "a recusada fica pendente";
@@ -243,6 +249,53 @@ TEST_F(AplicaAlteracoesTest, TravaQueNuncaSeSoltaRecusaDepoisDaEspera)
     EXPECT_EQ(valor(2, "B"), QStringLiteral("b2"));
     EXPECT_EQ(grava(), 0);
     EXPECT_EQ(valor(2, "B"), QStringLiteral("meu"));
+}
+
+// Outro usuário altera ou exclui o registro e confirma enquanto a gravação espera pela trava: a recusa diz
+// que o registro foi alterado ou excluído, e não que está sendo alterado, nem o texto do Firebird.
+TEST_F(AplicaAlteracoesTest, OutroUsuarioConfirmaDuranteAEspera)
+{
+    const struct
+    {
+        const char* nome;
+        const char* comando;
+    } casos[] = {
+        {"alterou", "UPDATE T SET B = 'dele' WHERE ID = 2"},
+        {"excluiu", "DELETE FROM T WHERE ID = 2"},
+    };
+    const EsperaTravaCurta espera(5);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        outra.executa(QStringLiteral("UPDATE OR INSERT INTO T (ID, A, B, C) VALUES (2, 'a2', 'b2', 'c') "
+                                     "MATCHING (ID)"));
+        ds.abre();
+        altera(2, "B", QStringLiteral("meu"));
+
+        std::promise<void> alterou;
+        std::atomic<bool> gravando{false};
+        std::thread dele([&] {
+            db::Conexao c2;
+            c2.defineBanco(arquivo);
+            db::Transacao tr(c2);
+            c2.executa(QString::fromLatin1(caso.comando));
+            alterou.set_value();
+            while (!gravando)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            tr.commit();
+        });
+        alterou.get_future().wait();
+        gravando = true;
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_EQ(grava(), 1);
+        const qint64 esperou = relogio.elapsed();
+        dele.join();
+        EXPECT_GE(esperou, 300) << "a gravação esperou a outra transação";
+        EXPECT_EQ(mensagens(), QStringList{db::kRegistroAlteradoOuExcluido});
+        EXPECT_EQ(ds.pendentes(), 1);
+        EXPECT_FALSE(c.emTransacao());
+    }
 }
 
 // O Firebird guarda a hora a décimos de milésimo de segundo: o valor lido volta exatamente, como chave e

@@ -1,9 +1,13 @@
 #include "sagres_export/arquivos/DiarioFinanceiro.h"
 #include "sagres_export/arquivos/LancamentoContabil.h"
 
+#include "platform/db/Transacao.h"
+
+#include "EsperaTravaCurta.h"
 #include "TesteAbril.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,14 +97,48 @@ TEST_F(DiarioFinanceiroTest, EntidadeNumeraTodasEListaUma)
     EXPECT_EQ(numeros(kLancamentos), (QList<QByteArray>{"00000003", "00000003"}));
 }
 
-// Um gatilho que recusa uma linha derruba o lote dela: o achado com a primeira SEQUENCIA do lote, os dois
-// arquivos sem o lançamento e com "Dados incorretos", a execução termina com erro. A execução seguinte
-// numera o lançamento inteiro, com um número novo, e termina bem.
-TEST_F(DiarioFinanceiroTest, LoteRecusadoDeixaOsDoisArquivosIncorretos)
+// Um lote que a base recusa fica inteiro sem número: o achado com a primeira SEQUENCIA do lote, os dois
+// arquivos sem o lançamento e com "Dados incorretos", a execução termina com erro e sem a caixa de sucesso.
+// O achado diz por quê: a mensagem do gatilho que recusou uma linha; a linha que outro usuário está
+// alterando sem confirmar, passada a espera da trava, em português (outro usuário ou outra geração está
+// com os lançamentos), não o "deadlock" do Firebird. Solta a recusa, a execução seguinte numera o
+// lançamento inteiro, com um número novo, e termina bem.
+namespace {
+
+enum class Recusa
 {
-    sql({"CREATE EXCEPTION E_TESTE_RECUSA 'LINHA RECUSADA PELO TESTE'",
-         "CREATE TRIGGER T_TESTE_RECUSA FOR CONDIA_TCE BEFORE UPDATE AS BEGIN "
-         "IF (NEW.SEQUENCIA = 508) THEN EXCEPTION E_TESTE_RECUSA; END"});
+    Gatilho,
+    Trava
+};
+
+void PrintTo(Recusa r, std::ostream* os)
+{
+    *os << (r == Recusa::Gatilho ? "gatilho" : "trava de outro usuário");
+}
+
+class LoteRecusadoTest : public DiarioFinanceiroTest, public ::testing::WithParamInterface<Recusa>
+{
+};
+
+} // namespace
+
+TEST_P(LoteRecusadoTest, DeixaOsDoisArquivosIncorretos)
+{
+    const EsperaTravaCurta espera;
+    db::Conexao outro;
+    std::optional<db::Transacao> dele;
+    QString causa;
+    if (GetParam() == Recusa::Gatilho) {
+        sql({"CREATE EXCEPTION E_TESTE_RECUSA 'LINHA RECUSADA PELO TESTE'",
+             "CREATE TRIGGER T_TESTE_RECUSA FOR CONDIA_TCE BEFORE UPDATE AS BEGIN "
+             "IF (NEW.SEQUENCIA = 508) THEN EXCEPTION E_TESTE_RECUSA; END"});
+        causa = QStringLiteral("LINHA RECUSADA PELO TESTE");
+    } else {
+        abre(outro, amb.baseAno());
+        dele.emplace(outro);
+        outro.executa(QStringLiteral("UPDATE CONDIA_TCE SET DISCRI = DISCRI WHERE SEQUENCIA = 508"));
+        causa = NumeracaoDiario::outroComOsLancamentos();
+    }
     executaDiario(2); // um lote por lançamento: o lançamento 3 (507, 508) vai sozinho
     EXPECT_EQ(numeros(kDiario), (QList<QByteArray>{"00000001", "00000002", "00000004", "00000005"}));
     EXPECT_FALSE(numeros(kLancamentos).contains("00000003"));
@@ -114,15 +152,22 @@ TEST_F(DiarioFinanceiroTest, LoteRecusadoDeixaOsDoisArquivosIncorretos)
     EXPECT_EQ(a[0].id, QStringLiteral("507"));
     EXPECT_TRUE(a[0].erro.startsWith(QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: ")))
         << a[0].erro.toStdString();
-    EXPECT_TRUE(a[0].erro.contains(QStringLiteral("LINHA RECUSADA PELO TESTE"))) << a[0].erro.toStdString();
+    EXPECT_TRUE(a[0].erro.contains(causa)) << a[0].erro.toStdString();
+    EXPECT_FALSE(a[0].erro.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive))
+        << a[0].erro.toStdString();
     EXPECT_EQ(a[0].solucao,
               QStringLiteral("GERE OS ARQUIVOS DO MES NOVAMENTE; OS LANCAMENTOS SEM NUMERO SERAO "
                              "NUMERADOS NA PROXIMA GERACAO"));
+    for (const auto& caixa : msgs.caixas)
+        EXPECT_NE(caixa.texto, QStringLiteral("Arquivos Gerados Com Sucesso!"));
     EXPECT_EQ(msgs.caixas.back().texto,
               QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
     EXPECT_EQ(semNumero(), 2);
 
-    sql("DROP TRIGGER T_TESTE_RECUSA");
+    if (GetParam() == Recusa::Gatilho)
+        sql("DROP TRIGGER T_TESTE_RECUSA");
+    else
+        dele.reset();
     executaDiario(2);
     EXPECT_EQ(semNumero(), 0);
     EXPECT_EQ(numeros(kDiario).size(), 5);
@@ -136,3 +181,9 @@ TEST_F(DiarioFinanceiroTest, LoteRecusadoDeixaOsDoisArquivosIncorretos)
     EXPECT_EQ(estados().back(), EstadoStatus::Gerado);
     EXPECT_EQ(msgs.caixas.back().texto, QStringLiteral("Arquivos Gerados Com Sucesso!"));
 }
+
+INSTANTIATE_TEST_SUITE_P(DiarioFinanceiro, LoteRecusadoTest,
+                         ::testing::Values(Recusa::Gatilho, Recusa::Trava),
+                         [](const ::testing::TestParamInfo<Recusa>& i) {
+                             return i.param == Recusa::Gatilho ? "Gatilho" : "TravaDeOutroUsuario";
+                         });
