@@ -54,15 +54,18 @@ bool informaBloqueio(const QString& Mensagem)
     }
 }
 
-// O título do campo que falta no texto do dataset ("Field 'X' must have a value"), numa linha própria;
-// vazio num texto de outra origem.
+// O título do campo que falta no texto do dataset ("Field 'X' must have a value"), numa linha própria, e
+// na seguinte o que fazer, quando o texto o traz na sua segunda linha; vazio num texto de outra origem.
 QString linhaDoCampo(const QString& Mensagem)
 {
-    static const QRegularExpression campo(QStringLiteral("Field '(.*)' must have a value"),
+    static const QRegularExpression campo(QStringLiteral("Field '(.*)' must have a value(?:\n(.*))?"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch achado = campo.match(Mensagem);
     const QString titulo = achado.hasMatch() ? achado.captured(1).simplified() : QString();
-    return titulo.isEmpty() ? QString() : u'\n' + titulo;
+    if (titulo.isEmpty())
+        return {};
+    const QString oQueFazer = achado.captured(2).simplified();
+    return u'\n' + titulo + (oQueFazer.isEmpty() ? QString() : u'\n' + oQueFazer);
 }
 
 } // namespace

@@ -185,15 +185,24 @@ std::optional<std::pair<ControleLicitacao, QString>> CadastroLicitacao::confere(
     using C = ControleLicitacao;
     if (ApenasNumeros(t.numero).size() < 9)
         return std::pair{C::Numero, msglicitacao::kFormatoNumero};
-    const std::pair<C, bool> vazios[] = {
-        {C::Modalidade, t.modalidade.trimmed().isEmpty()},    {C::Tipo, t.tipo.trimmed().isEmpty()},
-        {C::Entidade, t.entidade.trimmed().isEmpty()},        {C::Data, t.dataVazia},
-        {C::Valor, !t.valor || t.valor->paraDouble() == 0.0}, {C::Propostas, t.propostas.trimmed().isEmpty()},
-        {C::Descricao, t.descricao.trimmed().isEmpty()},
+    // O campo vazio vai na linha de baixo com o título que a janela mostra ao lado do controle.
+    const struct
+    {
+        C controle;
+        const char* titulo;
+        bool vazio;
+    } vazios[] = {
+        {C::Modalidade, "Modalidade de Licitação", t.modalidade.trimmed().isEmpty()},
+        {C::Tipo, "Tipo de Objeto", t.tipo.trimmed().isEmpty()},
+        {C::Entidade, "Entidade", t.entidade.trimmed().isEmpty()},
+        {C::Data, "Data de Homologação", t.dataVazia},
+        {C::Valor, "Valor Licitado", !t.valor || t.valor->paraDouble() == 0.0},
+        {C::Propostas, "Propostas", t.propostas.trimmed().isEmpty()},
+        {C::Descricao, "Descrição do Objeto", t.descricao.trimmed().isEmpty()},
     };
-    for (const auto& [controle, vazio] : vazios) {
-        if (vazio)
-            return std::pair{controle, msglicitacao::kPreencha};
+    for (const auto& v : vazios) {
+        if (v.vazio)
+            return std::pair{v.controle, msglicitacao::kPreencha + u'\n' + QString::fromUtf8(v.titulo)};
     }
     return std::nullopt;
 }

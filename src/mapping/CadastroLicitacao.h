@@ -95,7 +95,8 @@ public:
     /// Verdadeiro quando o registro em edição tem alterações não gravadas.
     bool temAlteracoes() const;
 
-    /// Primeira conferência que falha, na ordem da gravação, com a sua mensagem.
+    /// Primeira conferência que falha, na ordem da gravação, com a sua mensagem; a de um campo vazio
+    /// (kPreencha) diz numa segunda linha o título do campo na janela.
     static std::optional<std::pair<ControleLicitacao, QString>> confere(const TextosLicitacao& textos);
 
 private:

@@ -29,6 +29,13 @@ private:
     ChaveLicitacao m_chave;
 };
 
+/// O que a mensagem do campo obrigatório diz para fazer quando falta um campo da chave da licitação.
+namespace msgparticipantes {
+inline const QString kGraveALicitacao =
+    QStringLiteral("Grave a licitação antes de incluir os participantes.");
+inline const QString kEscolhaPelaPesquisa = QStringLiteral("Escolha o participante pela pesquisa (F2).");
+} // namespace msgparticipantes
+
 /// Seleção dos participantes de uma licitação (também a das propostas).
 namespace licitacao {
 inline const QString kSqlParticipantes =

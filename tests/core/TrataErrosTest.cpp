@@ -100,22 +100,28 @@ TEST(TrataErro, PalavrasChaveMostramAsCaixasNaOrdemDaTabela)
     }
 }
 
-// O campo que falta é dito pelo título que o usuário vê (o da coluna), ou pelo nome quando não há título.
+// O campo que falta é dito pelo título que o usuário vê (o da coluna), ou pelo nome quando não há título;
+// o que a janela não deixa preencher traz também o que fazer, na linha seguinte.
 TEST(TrataErro, CampoObrigatorioDoDatasetCaiNoTesteDeValor)
 {
     const struct
     {
         const char* rotulo;
+        const char* seVazio;
         const char* esperado;
         const char* linha;
     } casos[] = {
-        {"", "Field 'NOME' must have a value", "NOME"},
-        {" Situação", "Field ' Situação' must have a value", "Situação"},
+        {"", "", "Field 'NOME' must have a value", "NOME"},
+        {" Situação", "", "Field ' Situação' must have a value", "Situação"},
+        {"Modalidade", "Grave a licitação antes de incluir os participantes.",
+         "Field 'Modalidade' must have a value\nGrave a licitação antes de incluir os participantes.",
+         "Modalidade\nGrave a licitação antes de incluir os participantes."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.esperado);
         Dataset d({Campo{QStringLiteral("NOME"), TipoCampo::Texto, 10, 0, true}});
         d.definicao(QStringLiteral("NOME")).rotulo = QString::fromUtf8(c.rotulo);
+        d.definicao(QStringLiteral("NOME")).seVazio = QString::fromUtf8(c.seVazio);
         d.adicionaLinha({Valor()});
         QString texto;
         try {

@@ -78,12 +78,16 @@ TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
                              .descricao = QStringLiteral("Objeto")};
     EXPECT_FALSE(CadastroLicitacao::confere(ok));
     using C = ControleLicitacao;
+    // O campo vazio vem com o título que a janela mostra ao lado dele, numa segunda linha.
+    const auto vazio = [](const char* titulo) {
+        return msglicitacao::kPreencha + u'\n' + QString::fromUtf8(titulo);
+    };
     const struct
     {
         const char* caso;
         void (*muda)(TextosLicitacao&);
         C controle;
-        const QString& mensagem;
+        QString mensagem;
     } casos[] = {
         {"12/2013", [](TextosLicitacao& t) { t.numero = QStringLiteral("12   /2013"); }, C::Numero,
          msglicitacao::kFormatoNumero},
@@ -97,15 +101,15 @@ TEST(ConferenciasLicitacao, NaOrdemComAsMensagens)
          },
          C::Numero, msglicitacao::kFormatoNumero},
         {"modalidade", [](TextosLicitacao& t) { t.modalidade.clear(); }, C::Modalidade,
-         msglicitacao::kPreencha},
-        {"tipo", [](TextosLicitacao& t) { t.tipo.clear(); }, C::Tipo, msglicitacao::kPreencha},
-        {"entidade", [](TextosLicitacao& t) { t.entidade.clear(); }, C::Entidade, msglicitacao::kPreencha},
-        {"data", [](TextosLicitacao& t) { t.dataVazia = true; }, C::Data, msglicitacao::kPreencha},
-        {"valor vazio", [](TextosLicitacao& t) { t.valor.reset(); }, C::Valor, msglicitacao::kPreencha},
-        {"valor zero", [](TextosLicitacao& t) { t.valor = Decimal(); }, C::Valor, msglicitacao::kPreencha},
-        {"propostas", [](TextosLicitacao& t) { t.propostas.clear(); }, C::Propostas, msglicitacao::kPreencha},
+         vazio("Modalidade de Licitação")},
+        {"tipo", [](TextosLicitacao& t) { t.tipo.clear(); }, C::Tipo, vazio("Tipo de Objeto")},
+        {"entidade", [](TextosLicitacao& t) { t.entidade.clear(); }, C::Entidade, vazio("Entidade")},
+        {"data", [](TextosLicitacao& t) { t.dataVazia = true; }, C::Data, vazio("Data de Homologação")},
+        {"valor vazio", [](TextosLicitacao& t) { t.valor.reset(); }, C::Valor, vazio("Valor Licitado")},
+        {"valor zero", [](TextosLicitacao& t) { t.valor = Decimal(); }, C::Valor, vazio("Valor Licitado")},
+        {"propostas", [](TextosLicitacao& t) { t.propostas.clear(); }, C::Propostas, vazio("Propostas")},
         {"descrição", [](TextosLicitacao& t) { t.descricao = QStringLiteral("  "); }, C::Descricao,
-         msglicitacao::kPreencha},
+         vazio("Descrição do Objeto")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -302,17 +306,49 @@ TEST_F(CadastroLicitacaoTest, ParticipantesComDuplicadoDepoisSemEle)
     EXPECT_EQ(p.cdsPAT.pendentes(), 0);
 
     // Uma linha digitada (sem a chave da licitação nem documento) é recusada ao postar, com o primeiro
-    // campo que falta; sem alteração, "&Salvar" diz que deu certo.
+    // campo que falta, pelo título, e o que fazer: a licitação está gravada, falta escolher pela pesquisa;
+    // sem alteração, "&Salvar" diz que deu certo.
     p.cdsPAT.acrescenta();
     p.cdsPAT.defineValor(QStringLiteral("NOME"), QStringLiteral("DIGITADO"));
     msgs.caixas.clear();
     EXPECT_FALSE(p.salva());
     ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + QStringLiteral("\nEMPRESA"));
+    EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + QStringLiteral("\nEntidade\n") +
+                                        msgparticipantes::kEscolhaPelaPesquisa);
     p.cdsPAT.cancela();
     msgs.caixas.clear();
     EXPECT_TRUE(p.salva());
     EXPECT_EQ(msgs.caixas.back().texto, licitacao::kSucesso);
+}
+
+// Participantes de uma licitação ainda sem gravar, com um campo da chave vazio: o escolhido pela pesquisa
+// é recusado ao gravar com o campo pelo título que a licitação mostra e o pedido de gravá-la antes; nada
+// vai à base (nem a entidade zero de uma licitação sem entidade).
+TEST_F(CadastroLicitacaoTest, ParticipantesDeLicitacaoSemAChaveInteira)
+{
+    const struct
+    {
+        ChaveLicitacao chave;
+        const char* campo;
+    } casos[] = {
+        {{0, kNumero, kPregao}, "Entidade"},
+        {{1, QString(), kPregao}, "Licitação"},
+        {{1, kNumero, QString()}, "Modalidade"},
+    };
+    const QString sqlConta = QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES");
+    const int antes = conta(sqlConta);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ParticipantesLicitacao p(dm->Conexao, c.chave);
+        p.abre();
+        p.escolheFornecedor(QStringLiteral("PAPELARIA CARIRI LTDA"), QStringLiteral("12.345.678/0001-90"));
+        msgs.caixas.clear();
+        EXPECT_FALSE(p.salva());
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, msgerro::kObrigatorio + u'\n' + QString::fromUtf8(c.campo) + u'\n' +
+                                            msgparticipantes::kGraveALicitacao);
+        EXPECT_EQ(conta(sqlConta), antes);
+    }
 }
 
 TEST_F(CadastroLicitacaoTest, PropostasAoAbrirEVoltarSemGravar)

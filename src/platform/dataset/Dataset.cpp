@@ -560,8 +560,10 @@ void Dataset::verificaObrigatorios() const
         const Valor& v = valor(m_atual, static_cast<int>(i));
         const auto* texto = std::get_if<QString>(&v.dado());
         if (v.nulo() || (texto && texto->isEmpty())) {
-            const QString& titulo = m_campos[i].rotulo.isEmpty() ? m_campos[i].nome : m_campos[i].rotulo;
-            throw ErroDataset(("Field '" + titulo + "' must have a value").toStdString());
+            const Campo& c = m_campos[i];
+            const QString& titulo = c.rotulo.isEmpty() ? c.nome : c.rotulo;
+            const QString mensagem = "Field '" + titulo + "' must have a value";
+            throw ErroDataset((c.seVazio.isEmpty() ? mensagem : mensagem + u'\n' + c.seVazio).toStdString());
         }
     }
 }

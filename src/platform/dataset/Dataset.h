@@ -26,6 +26,7 @@ struct Campo
     QString tabelaOrigem;  // tabela de onde a coluna vem (vazio: expressão ou sem origem)
     QString campoOrigem;   // nome da coluna na tabela de origem
     int bytes = 0;         // inteiro ou decimal da base: 2, 4 ou 8 bytes (0: sem limite conhecido)
+    QString seVazio;       // o que fazer quando o campo obrigatório falta e a janela não deixa preenchê-lo
 };
 
 /// Situação do dataset: navegando, editando o registro atual ou inserindo um registro novo.
@@ -164,7 +165,7 @@ public:
 
     /// Confere os campos obrigatórios do registro atual: um nulo ou texto vazio lança
     /// ErroDataset("Field 'X' must have a value"), no texto da plataforma, que o tradutor de erros reconhece;
-    /// X é o título do campo (`rotulo`) ou, sem ele, o nome.
+    /// X é o título do campo (`rotulo`) ou, sem ele, o nome. O `seVazio` do campo vem na linha seguinte.
     void verificaObrigatorios() const;
 
     /// Posiciona no primeiro registro cujos campos têm os valores dados; falso mantém o cursor.

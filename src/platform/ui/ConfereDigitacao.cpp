@@ -239,17 +239,21 @@ QString nomeDoCampo(const QWidget* controle, const QString& padrao)
 }
 
 namespace {
-quint64 g_geracaoAvisos = 0;
-} // namespace
 
-void descartaAvisos()
+// A geração dos avisos fica na janela: descartar os de uma não cala os das outras.
+constexpr char kGeracaoAvisos[] = "_geracaoAvisos";
+
+quint64 geracaoAvisos(const QWidget* controle)
 {
-    ++g_geracaoAvisos;
+    return controle->window()->property(kGeracaoAvisos).toULongLong();
 }
 
-quint64 geracaoAvisos()
+} // namespace
+
+void descartaAvisos(QWidget* janela)
 {
-    return g_geracaoAvisos;
+    if (QWidget* w = janela ? janela->window() : nullptr)
+        w->setProperty(kGeracaoAvisos, geracaoAvisos(w) + 1);
 }
 
 void avisaDepois(QWidget* controle, const QString& texto)
@@ -260,12 +264,12 @@ void avisaDepois(QWidget* controle, const QString& texto)
     QPointer<QWidget> alvo(controle);
     QMetaObject::invokeMethod(
         controle,
-        [alvo, texto, geracao = g_geracaoAvisos] {
+        [alvo, texto, geracao = geracaoAvisos(controle)] {
             if (!alvo)
                 return;
             alvo->setProperty("avisoPendente", false);
-            // A janela fechou ou o que foi digitado já foi descartado: não há o que corrigir.
-            if (!alvo->isVisible() || geracao != g_geracaoAvisos)
+            // A janela fechou ou o que foi digitado nela já foi descartado: não há o que corrigir.
+            if (!alvo->isVisible() || geracao != geracaoAvisos(alvo))
                 return;
             mensagem::mostra(kTitulo, texto, mensagem::Icone::Aviso);
             if (alvo && alvo->isVisible() && alvo->isEnabled())

@@ -56,11 +56,9 @@ QString limpaRotulo(QString texto);
 /// avisos repetidos do mesmo controle antes dela viram um só.
 void avisaDepois(QWidget* controle, const QString& texto);
 
-/// Os avisos de digitação que ainda vão aparecer (avisaDepois, o valor recusado numa célula) caem:
-/// quem cancela ou sai descarta o que foi digitado e não precisa ouvir que estava errado.
-void descartaAvisos();
-/// Muda a cada descartaAvisos(): um aviso guardado para depois confere que ela não mudou.
-quint64 geracaoAvisos();
+/// Os avisos de avisaDepois() que ainda vão aparecer nos controles da janela caem: quem cancela ou sai
+/// descarta o que foi digitado e não precisa ouvir que estava errado. Os das outras janelas ficam.
+void descartaAvisos(QWidget* janela);
 
 /// A propriedade de um edit ou coluna de valor com os algarismos antes da vírgula que o campo do
 /// Tribunal leva (13 num V(16)); com ela o valor também não tem sinal.

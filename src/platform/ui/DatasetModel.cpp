@@ -349,10 +349,10 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         ++m_recusasPendentes;
         QMetaObject::invokeMethod(
             this,
-            [this, aviso = e.texto, linha, coluna, texto, geracao = digitacao::geracaoAvisos()] {
+            [this, aviso = e.texto, linha, coluna, texto, geracao = m_geracaoAvisos] {
                 --m_recusasPendentes;
                 // Cancelar ou sair descartou o que foi digitado: nem aviso nem volta à célula.
-                if (geracao != digitacao::geracaoAvisos())
+                if (geracao != m_geracaoAvisos)
                     return;
                 mensagem::mostra(digitacao::kTitulo, aviso, mensagem::Icone::Aviso);
                 emit valorRecusado(linha, coluna, texto);

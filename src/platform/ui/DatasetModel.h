@@ -91,6 +91,9 @@ public:
     void atualizaLinhas();
     /// Um texto digitado foi recusado e o seu aviso ainda não apareceu: quem ia gravar não grava.
     bool recusaPendente() const { return m_recusasPendentes > 0; }
+    /// Os avisos de textos recusados que ainda vão aparecer caem (a janela da grade descartou o que foi
+    /// digitado), sem a volta à célula.
+    void descartaAvisos() { ++m_geracaoAvisos; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -128,6 +131,7 @@ private:
     QHash<QString, QStringList> m_itens;
     QHash<QString, int> m_algarismos;
     int m_recusasPendentes = 0;
+    quint64 m_geracaoAvisos = 0;
     std::optional<QColor> m_corImpar, m_corPar;
     RegraCor m_regraCor;
     RegraCor m_regraSelecao;

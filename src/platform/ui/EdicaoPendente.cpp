@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QPointer>
 
 namespace edicao {
 
@@ -27,6 +28,18 @@ bool confirmaCelula(QAbstractItemView* grade)
     // Também a recusa de um editor que já fechou (o clique no botão tirou o foco da célula).
     const auto* modelo = qobject_cast<const DatasetModel*>(grade->model());
     return !modelo || !modelo->recusaPendente();
+}
+
+/// Os avisos de digitação da janela que ainda vão aparecer, nos controles e nas grades, caem.
+void descartaAvisos(QWidget* janela)
+{
+    if (!janela)
+        return;
+    digitacao::descartaAvisos(janela);
+    for (QAbstractItemView* grade : janela->window()->findChildren<QAbstractItemView*>()) {
+        if (auto* modelo = qobject_cast<DatasetModel*>(grade->model()))
+            modelo->descartaAvisos();
+    }
 }
 
 } // namespace
@@ -64,10 +77,12 @@ void aoGravar(QAbstractButton* botao, QObject* contexto, std::function<void()> a
 
 void aoDescartar(QAbstractButton* botao, QObject* contexto, std::function<void()> acao)
 {
-    QObject::connect(botao, &QAbstractButton::clicked, contexto, [acao = std::move(acao)] {
-        digitacao::descartaAvisos();
+    QObject::connect(botao, &QAbstractButton::clicked, contexto, [botao, acao = std::move(acao)] {
+        // A ação pode fechar e apagar a janela.
+        const QPointer<QWidget> janela = botao->window();
+        descartaAvisos(janela);
         acao();
-        digitacao::descartaAvisos();
+        descartaAvisos(janela);
     });
 }
 

@@ -20,7 +20,8 @@ bool confirma(QWidget* janela);
 void aoGravar(QAbstractButton* botao, QObject* contexto, std::function<void()> acao);
 
 /// Liga um botão que descarta (cancelar, voltar, sair): o que é descartado não é conferido, e os avisos
-/// de digitação ainda pendentes, de antes ou de durante a ação, caem.
+/// de digitação ainda pendentes na sua janela, de antes ou de durante a ação, caem; os das outras janelas
+/// ficam.
 void aoDescartar(QAbstractButton* botao, QObject* contexto, std::function<void()> acao);
 
 } // namespace edicao

@@ -1,11 +1,16 @@
 #include "platform/ui/EnterProximoControle.h"
 
+#include "platform/ui/TecladoAplicacao.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+// A regra fica no próprio controle ou na janela e morre com eles: o valor é o de Setas.
+constexpr char kRegra[] = "_enterProximoControle";
 
 // O foco vai ao controle seguinte (ou anterior) da cadeia que aceita foco pelo Tab, na mesma janela.
 void moveFoco(QWidget* atual, bool avanca)
@@ -21,56 +26,41 @@ void moveFoco(QWidget* atual, bool avanca)
     }
 }
 
-} // namespace
-
-EnterProximoControle::EnterProximoControle(QObject* dono, QWidget* janela, Setas setas)
-    : QObject(dono), m_janela(janela), m_setas(setas)
+void marca(QWidget* w, EnterProximoControle::Setas setas)
 {
+    w->setProperty(kRegra, static_cast<int>(setas));
+    TecladoAplicacao::instala();
 }
+
+} // namespace
 
 void EnterProximoControle::instala(QWidget* janela)
 {
-    qApp->installEventFilter(new EnterProximoControle(janela, janela, Setas::Nao));
+    marca(janela, Setas::Nao);
 }
 
 void EnterProximoControle::instalaNoControle(QWidget* controle, Setas setas)
 {
-    static auto* soEnter = new EnterProximoControle(qApp, nullptr, Setas::Nao);
-    static auto* comSetas = new EnterProximoControle(qApp, nullptr, Setas::Sim);
-    controle->installEventFilter(setas == Setas::Sim ? comSetas : soEnter);
+    marca(controle, setas);
 }
 
-bool EnterProximoControle::eventFilter(QObject* objeto, QEvent* evento)
+bool EnterProximoControle::trataTecla(QWidget* controle, const QKeyEvent& tecla)
 {
-    if (evento->type() != QEvent::KeyPress)
+    const int k = tecla.key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if ((!enter && k != Qt::Key_Down && k != Qt::Key_Up) || controle->isWindow())
         return false;
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    // Com Ctrl, Alt ou Shift as setas seguem para o controle (seleção de texto, atalhos).
-    const bool semModificador = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    bool avanca = true;
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-        if (m_setas == Setas::Nao || !semModificador)
-            return false;
-        avanca = tecla->key() == Qt::Key_Down;
-        break;
-    default:
+    // A regra do controle; sem ela, a da janela, que vale nos seus controles e não nela mesma.
+    QVariant regra = controle->property(kRegra);
+    if (!regra.isValid())
+        regra = controle->window()->property(kRegra);
+    if (!regra.isValid())
         return false;
-    }
-    auto* w = qobject_cast<QWidget*>(objeto);
-    if (!w)
+    // As setas só onde foram pedidas; com Ctrl, Alt ou Shift seguem para o controle (seleção de texto,
+    // atalhos).
+    if (!enter && (regra.toInt() != static_cast<int>(Setas::Sim) ||
+                   (tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier))
         return false;
-    if (m_janela && (w->window() != m_janela || w == m_janela))
-        return false;
-    QWidget* atual = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    // Enter num botão o pressiona (TecladoAplicacao), em toda janela.
-    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QPushButton*>(atual))
-        return false;
-    moveFoco(atual, avanca);
+    moveFoco(QApplication::focusWidget() ? QApplication::focusWidget() : controle, k != Qt::Key_Up);
     return true;
 }

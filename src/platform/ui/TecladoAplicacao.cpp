@@ -1,9 +1,12 @@
 #include "platform/ui/TecladoAplicacao.h"
 
+#include "platform/ui/EnterProximoControle.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <vector>
 
@@ -46,6 +49,27 @@ void trazCursor(QLineEdit* edit)
         edit->setCursorPosition(livre);
 }
 
+// O botão que o Enter pressiona: o de pressionar e o de ferramenta (o "..." das pesquisas); a caixa de
+// marcar e a opção não.
+QAbstractButton* botaoDoEnter(QWidget* w)
+{
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
+        return static_cast<QAbstractButton*>(w);
+    return nullptr;
+}
+
+// O Enter que chega ao botão com o foco o pressiona uma vez; ele não segue para o botão padrão do diálogo
+// nem para a janela.
+bool pressiona(QAbstractButton* botao, const QKeyEvent& tecla)
+{
+    if (!botao || (tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Segurar o Enter não repete a ação do botão (uma exportação, uma gravação).
+    if (!tecla.isAutoRepeat() && botao->isEnabled() && botao->isVisible())
+        botao->click();
+    return true;
+}
+
 } // namespace
 
 void TecladoAplicacao::instala()
@@ -85,15 +109,16 @@ bool TecladoAplicacao::eventFilter(QObject* objeto, QEvent* evento)
             trazCursor(edit);
         return false;
     case QEvent::KeyPress: {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        auto* botao = qobject_cast<QPushButton*>(objeto);
-        if (!botao || (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
-            (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        auto* controle = qobject_cast<QWidget*>(objeto);
+        if (!controle)
             return false;
-        // Segurar o Enter não repete a ação do botão (uma exportação, uma gravação).
-        if (!tecla->isAutoRepeat() && botao->isEnabled())
-            botao->click();
-        return true;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        // O Enter num botão o pressiona e nunca leva o foco adiante, qualquer que seja a regra da janela;
+        // com Shift ou Ctrl segue como está, também quando sobe do botão para a janela.
+        if (enter && (botaoDoEnter(controle) || botaoDoEnter(QApplication::focusWidget())))
+            return pressiona(botaoDoEnter(controle), *tecla);
+        return EnterProximoControle::trataTecla(controle, *tecla);
     }
     default:
         return false;

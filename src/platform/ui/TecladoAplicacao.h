@@ -8,7 +8,10 @@ class QLineEdit;
 /// - num edit com máscara, o cursor que o foco (pelo programa, pelo Tab ou pela volta a uma janela) ou um
 ///   clique deixa depois da primeira posição livre da máscara vai a ela, para que nada do que se digita
 ///   em seguida se perca;
-/// - Enter (ou o Enter do teclado numérico) num botão com o foco o pressiona, em qualquer janela.
+/// - Enter (ou o Enter do teclado numérico) num botão com o foco, de pressionar ou de ferramenta (o "..."
+///   das pesquisas), o pressiona uma vez, em qualquer janela; nos outros controles vale a regra de
+///   EnterProximoControle da janela ou do controle, quando há. Um só filtro decide o Enter: nada depende
+///   da ordem em que as regras foram instaladas.
 class TecladoAplicacao : public QObject
 {
     Q_OBJECT

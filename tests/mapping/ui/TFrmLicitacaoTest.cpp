@@ -5,6 +5,7 @@
 #include "mapping/ui/TFrmParticipantes.h"
 #include "mapping/ui/TFrmPesqFornecedor.h"
 #include "mapping/ui/TFrmPropostas.h"
+#include "platform/ui/ConfereDigitacao.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EditaValor.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -127,7 +129,7 @@ TEST_F(TFrmLicitacaoTest, IncluiPelosControlesModosEGrava)
     msgs.caixas.clear();
     filho<QPushButton>(janela, "btnOK")->click();
     ASSERT_EQ(msgs.caixas.size(), 1u);
-    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !"));
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !\nValor Licitado"));
     EXPECT_EQ(msgs.caixas[0].titulo, QStringLiteral("ATENÇÃO"));
     EXPECT_TRUE(valor->hasFocus());
     EXPECT_TRUE(spEntidade->isEnabled());
@@ -443,8 +445,126 @@ TEST_F(TFrmLicitacaoTest, NumeroDigitadoLogoDepoisDeIncluir)
     EXPECT_EQ(janela.DBEdit1->displayText(), QStringLiteral("00077/2013"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !msgs.caixas.empty(); }));
-    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !")) << "a modalidade";
+    EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !\nModalidade de Licitação"));
     EXPECT_TRUE(janela.DBComboBox1->hasFocus());
+}
+
+// Cada campo vazio, na ordem das conferências da gravação, é dito na mensagem pelo rótulo que a janela
+// mostra na sua linha, e o foco vai a ele; preenchido ali, a gravação segue até o próximo.
+TEST_F(TFrmLicitacaoTest, CampoVazioDitoPeloRotuloDaSuaLinha)
+{
+    TFrmLicitacao janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    // O rótulo da linha do formulário que tem o controle (sozinho ou com o seu botão).
+    const auto rotuloDaLinha = [](QWidget* controle) {
+        auto* form = controle->parentWidget()->findChild<QFormLayout*>();
+        for (int r = 0; form && r < form->rowCount(); ++r) {
+            QLayoutItem* campo = form->itemAt(r, QFormLayout::FieldRole);
+            QLayoutItem* rotulo = form->itemAt(r, QFormLayout::LabelRole);
+            const bool naLinha = campo && (campo->widget() == controle ||
+                                           (campo->layout() && campo->layout()->indexOf(controle) >= 0));
+            if (naLinha && rotulo && qobject_cast<QLabel*>(rotulo->widget()))
+                return digitacao::limpaRotulo(static_cast<QLabel*>(rotulo->widget())->text());
+        }
+        return QString();
+    };
+    const auto escolhe = [](QComboBox* lista) {
+        lista->setCurrentIndex(1);
+        emit lista->activated(1);
+    };
+    // O que se digita no controle que recebeu o foco, na ordem das conferências.
+    const std::function<void()> preenche[] = {
+        [&] { escolhe(janela.DBComboBox1); },
+        [&] { escolhe(janela.DBComboBox2); },
+        [&] { QTest::keyClicks(janela.DBEdit3, QStringLiteral("1")); },
+        [&] { QTest::keyClicks(janela.EvDBDateEdit1, QStringLiteral("20062013")); },
+        [&] { QTest::keyClicks(janela.EvDBNumEdit1, QStringLiteral("1500")); },
+        [&] { QTest::keyClicks(janela.DBEdit2, QStringLiteral("2")); },
+        [&] { QTest::keyClicks(janela.DBMemo1, QStringLiteral("Obra")); },
+    };
+    janela.BitBtn1->click();
+    QTest::keyClicks(janela.DBEdit1, QStringLiteral("009132013"));
+    QStringList rotulos;
+    for (const auto& digita : preenche) {
+        msgs.caixas.clear();
+        janela.btnOK->click();
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        const QString rotulo = rotuloDaLinha(foco);
+        rotulos << rotulo;
+        EXPECT_EQ(msgs.caixas[0].texto, QStringLiteral("O Campo deve ser Preenchido !\n") + rotulo);
+        digita();
+    }
+    EXPECT_EQ(rotulos, (QStringList{QStringLiteral("Modalidade de Licitação"),
+                                    QStringLiteral("Tipo de Objeto"), QStringLiteral("Entidade"),
+                                    QStringLiteral("Data de Homologação"), QStringLiteral("Valor Licitado"),
+                                    QStringLiteral("Propostas"), QStringLiteral("Descrição do Objeto")}));
+    msgs.caixas.clear();
+    janela.btnOK->click();
+    EXPECT_TRUE(msgs.caixas.empty());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_LICIT WHERE NUMERO = ?"),
+                    {QStringLiteral("00913/2013")}),
+              1);
+}
+
+// Os participantes de uma licitação nova, ainda sem modalidade: o escolhido pela pesquisa é recusado em
+// "&Salvar" com a modalidade pelo título que a janela mostra e o pedido de gravar a licitação antes (não
+// pelo nome da coluna, que ali não se preenche). Nada vai à base.
+TEST_F(TFrmLicitacaoTest, ParticipantesDeLicitacaoSemModalidade)
+{
+    TFrmLicitacao janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.BitBtn1->click();
+    QTest::keyClicks(janela.DBEdit1, QStringLiteral("009142013"));
+    janela.DBEdit3->setFocus();
+    QTest::keyClicks(janela.DBEdit3, QStringLiteral("1"));
+
+    QStringList caixas;
+    QTimer participantes;
+    QObject::connect(&participantes, &QTimer::timeout, &janela, [&] {
+        if (!FrmParticipantes || !FrmParticipantes->isVisible())
+            return;
+        participantes.stop();
+        TFrmParticipantes& j = *FrmParticipantes;
+        QApplication::setActiveWindow(&j);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        EXPECT_EQ(j.edModalidade->text(), QString());
+        QTimer seletor;
+        QObject::connect(&seletor, &QTimer::timeout, &j, [&] {
+            if (!FrmPesqFornecedor || !FrmPesqFornecedor->isVisible())
+                return;
+            seletor.stop();
+            TFrmPesqFornecedor& p = *FrmPesqFornecedor;
+            QTest::keyClick(p.MaskEdit1, Qt::Key_Return); // todos os fornecedores
+            auto* g = filho<QTableView>(p, "DBGrid1");
+            ASSERT_GE(g->model()->rowCount(), 1);
+            QTest::keyClick(g, Qt::Key_Return);
+        });
+        seletor.start(10);
+        j.GridPro->setFocus();
+        QTest::keyClick(j.GridPro, Qt::Key_F2);
+        EXPECT_EQ(j.GridPro->model()->rowCount(), 1);
+        QApplication::setActiveWindow(&j); // de volta do seletor
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+        QTest::keyClick(j.GridPro, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs.caixas.empty(); }));
+        for (const auto& c : msgs.caixas)
+            caixas << c.texto;
+        j.reject();
+    });
+    participantes.start(10);
+    msgs.caixas.clear();
+    janela.BitBtn4->click();
+    EXPECT_EQ(caixas, QStringList{msgerro::kObrigatorio + QStringLiteral("\nModalidade\n") +
+                                  QStringLiteral("Grave a licitação antes de incluir os participantes.")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM VEZOV_PARTICIPANTES WHERE NUMERO = ?"),
+                    {QStringLiteral("00914/2013")}),
+              0);
 }
 
 // Com uma licitação mostrada e fora de edição, as listas de modalidade e tipo ficam cinzas e fora do

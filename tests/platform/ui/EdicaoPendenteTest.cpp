@@ -272,3 +272,97 @@ TEST_F(EdicaoPendenteTest, InteiroForaDaFaixaDaColuna)
     QTest::qWait(50);
     EXPECT_EQ(linhas.campo(QStringLiteral("CODIGO")), Valor(qint64{2147483647}));
 }
+
+// Os avisos de digitação são de cada janela: "&Cancelar" numa janela cala os avisos ainda pendentes nela,
+// mas não o de outra janela aberta (a data inexistente deixada no edit, o número que não cabe na célula).
+TEST(EdicaoPendenteJanelas, CancelarCalaSoOsAvisosDaPropriaJanela)
+{
+    struct Janela
+    {
+        Dataset linhas{{{QStringLiteral("CODIGO"), TipoCampo::Inteiro}}};
+        DatasetModel modelo{linhas};
+        QDialog janela;
+        EditaDataNula* data = new EditaDataNula;
+        QLineEdit* outro = new QLineEdit;
+        GradeDataset* grade = new GradeDataset;
+        QPushButton* cancelar = new QPushButton(QStringLiteral("&Cancelar"));
+        int cancelamentos = 0;
+
+        Janela()
+        {
+            auto* form = new QFormLayout(&janela);
+            form->addRow(QStringLiteral("Data de Homologação"), data);
+            form->addRow(QStringLiteral("Outro:"), outro);
+            form->addRow(grade);
+            form->addRow(cancelar);
+            linhas.definicao(QStringLiteral("CODIGO")).bytes = 4;
+            linhas.definicao(QStringLiteral("CODIGO")).rotulo = QStringLiteral("Env. SAGRES");
+            linhas.acrescenta();
+            linhas.defineValor(QStringLiteral("CODIGO"), Valor(7));
+            linhas.posta();
+            modelo.recarrega();
+            modelo.defineEditaveis({QStringLiteral("CODIGO")});
+            grade->defineModelo(&modelo);
+            edicao::aoDescartar(cancelar, &janela, [this] { ++cancelamentos; });
+        }
+
+        void ativa()
+        {
+            janela.show();
+            QApplication::setActiveWindow(&janela);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        }
+    };
+    const struct
+    {
+        const char* nome;
+        // Deixa o aviso pendente: o que foi digitado sai do controle para outro da mesma janela.
+        void (*digita)(Janela&);
+        const char* aviso;
+    } casos[] = {
+        {"data",
+         [](Janela& j) {
+             j.data->setFocus();
+             j.data->setCursorPosition(0);
+             QTest::keyClicks(j.data, QStringLiteral("31022013"));
+             j.outro->setFocus();
+         },
+         "A data 31/02/2013 em \"Data de Homologação\" não existe.\rDigite uma data válida (dd/mm/aaaa) ou "
+         "apague a data."},
+        {"célula",
+         [](Janela& j) {
+             j.grade->setFocus();
+             const QModelIndex celula = j.modelo.index(0, 0);
+             j.grade->setCurrentIndex(celula);
+             j.grade->edit(celula);
+             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+             ASSERT_NE(editor, nullptr);
+             editor->selectAll();
+             QTest::keyClicks(editor, QStringLiteral("99999999999"));
+             j.outro->setFocus();
+         },
+         "O valor \"99999999999\" não cabe em \"Env. SAGRES\".\rDigite um número de -2147483648 a "
+         "2147483647."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravadorMensagens msgs;
+        Janela a;
+        Janela b;
+        a.ativa();
+        b.ativa();
+        c.digita(b);
+        b.cancelar->click();
+        QApplication::processEvents();
+        EXPECT_EQ(b.cancelamentos, 1);
+        EXPECT_TRUE(msgs.caixas.empty()) << "o aviso da janela que cancelou cai";
+
+        a.ativa();
+        c.digita(a);
+        b.cancelar->click();
+        QApplication::processEvents();
+        EXPECT_EQ(b.cancelamentos, 2);
+        ASSERT_EQ(msgs.caixas.size(), 1u) << "o aviso da outra janela continua";
+        EXPECT_EQ(msgs.caixas[0].texto, QString::fromUtf8(c.aviso));
+    }
+}

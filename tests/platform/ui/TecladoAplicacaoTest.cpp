@@ -3,12 +3,14 @@
 #include "platform/ui/EditaDataNula.h"
 #include "platform/ui/EnterProximoControle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -141,9 +143,10 @@ TEST(TecladoAplicacaoTest, CliqueNoTextoDigitadoFicaOndeFoi)
     EXPECT_EQ(TecladoAplicacao::primeiraPosicaoLivre(&edit), 3);
 }
 
-// Enter (também o do teclado numérico) num botão com o foco o pressiona uma vez, numa janela comum, num
-// diálogo (onde o botão já reagia ao Enter) e numa janela em que o Enter leva ao controle seguinte; nos
-// outros controles o Enter continua levando adiante, e segurá-lo não repete a ação.
+// Enter (também o do teclado numérico) num botão com o foco, de pressionar ou de ferramenta (o "..." das
+// pesquisas), o pressiona uma vez, numa janela comum, num diálogo (onde o botão já reagia ao Enter) e numa
+// janela em que o Enter leva ao controle seguinte; nos outros controles o Enter continua levando adiante,
+// e segurá-lo não repete a ação.
 TEST(TecladoAplicacaoTest, EnterPressionaOBotaoComFoco)
 {
     TecladoAplicacao::instala();
@@ -158,36 +161,100 @@ TEST(TecladoAplicacaoTest, EnterPressionaOBotaoComFoco)
         {"janela com o Enter adiante", false, true},
     };
     for (const auto& [nome, dialogo, enterAdiante] : casos) {
-        SCOPED_TRACE(nome);
-        std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
-        auto* edit = new QLineEdit(janela.get());
-        auto* botao = new QPushButton(QStringLiteral("Gerar"), janela.get());
-        botao->setAutoDefault(dialogo);
-        auto* layout = new QVBoxLayout(janela.get());
-        layout->addWidget(edit);
-        layout->addWidget(botao);
-        if (enterAdiante)
-            EnterProximoControle::instala(janela.get());
-        int cliques = 0;
-        QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        edit->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        for (const bool ferramenta : {false, true}) {
+            SCOPED_TRACE(std::string(nome) +
+                         (ferramenta ? ", botão de ferramenta" : ", botão de pressionar"));
+            std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
+            auto* edit = new QLineEdit(janela.get());
+            QAbstractButton* botao = nullptr;
+            if (ferramenta) {
+                botao = new QToolButton(janela.get());
+            } else {
+                auto* pressionar = new QPushButton(janela.get());
+                pressionar->setAutoDefault(dialogo);
+                botao = pressionar;
+            }
+            botao->setText(QStringLiteral("Gerar"));
+            auto* layout = new QVBoxLayout(janela.get());
+            layout->addWidget(edit);
+            layout->addWidget(botao);
+            if (enterAdiante)
+                EnterProximoControle::instala(janela.get());
+            int cliques = 0;
+            QObject::connect(botao, &QAbstractButton::clicked, [&] { ++cliques; });
+            janela->show();
+            QApplication::setActiveWindow(janela.get());
+            edit->setFocus();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
 
-        if (enterAdiante) {
-            QTest::keyClick(edit, Qt::Key_Return);
-            EXPECT_EQ(QApplication::focusWidget(), botao) << "Enter no edit leva ao botão";
-            EXPECT_EQ(cliques, 0);
+            if (enterAdiante) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), botao) << "Enter no edit leva ao botão";
+                EXPECT_EQ(cliques, 0);
+            }
+            botao->setFocus();
+            QTest::keyClick(botao, Qt::Key_Return);
+            EXPECT_EQ(cliques, 1);
+            QTest::keyClick(botao, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(cliques, 2);
+            QKeyEvent repetido(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(botao, &repetido);
+            EXPECT_EQ(cliques, 2) << "a repetição do Enter seguro";
+            EXPECT_EQ(QApplication::focusWidget(), botao);
         }
-        botao->setFocus();
-        QTest::keyClick(botao, Qt::Key_Return);
-        EXPECT_EQ(cliques, 1);
-        QTest::keyClick(botao, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(cliques, 2);
-        QKeyEvent repetido(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(botao, &repetido);
-        EXPECT_EQ(cliques, 2) << "a repetição do Enter seguro";
-        EXPECT_EQ(QApplication::focusWidget(), botao);
+    }
+}
+
+// O Enter num botão com o foco é decidido num só lugar, seja qual for a ordem em que as regras entraram:
+// uma janela ganha o Enter adiante antes de o filtro da aplicação existir, a outra depois, com a regra
+// posta em cada controle (também nos botões). Nas duas, o Enter no edit leva ao controle seguinte e o
+// Enter num botão, de pressionar ou de ferramenta, o pressiona uma vez e deixa o foco nele.
+TEST(TecladoAplicacaoTest, EnterNoBotaoNaoDependeDaOrdemDasRegras)
+{
+    struct Janela
+    {
+        QDialog dialogo;
+        QLineEdit* edit = new QLineEdit(&dialogo);
+        QPushButton* pressionar = new QPushButton(QStringLiteral("&Salvar"), &dialogo);
+        QToolButton* ferramenta = new QToolButton(&dialogo);
+        int cliquesPressionar = 0;
+        int cliquesFerramenta = 0;
+
+        Janela()
+        {
+            pressionar->setAutoDefault(false);
+            ferramenta->setText(QStringLiteral("..."));
+            auto* layout = new QVBoxLayout(&dialogo);
+            layout->addWidget(edit);
+            layout->addWidget(pressionar);
+            layout->addWidget(ferramenta);
+            QObject::connect(pressionar, &QPushButton::clicked, [this] { ++cliquesPressionar; });
+            QObject::connect(ferramenta, &QToolButton::clicked, [this] { ++cliquesFerramenta; });
+        }
+    };
+    Janela antes;
+    EnterProximoControle::instala(&antes.dialogo);
+    TecladoAplicacao::instala();
+    Janela depois;
+    for (QWidget* w : std::initializer_list<QWidget*>{depois.edit, depois.pressionar, depois.ferramenta})
+        EnterProximoControle::instalaNoControle(w, EnterProximoControle::Setas::Sim);
+
+    for (Janela* j : {&antes, &depois}) {
+        SCOPED_TRACE(j == &antes ? "regra antes do filtro" : "regra depois do filtro, nos controles");
+        j->dialogo.show();
+        QApplication::setActiveWindow(&j->dialogo);
+        j->edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&j->dialogo));
+        QTest::keyClick(j->edit, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), j->pressionar);
+        QTest::keyClick(j->pressionar, Qt::Key_Return);
+        EXPECT_EQ(j->cliquesPressionar, 1);
+        EXPECT_EQ(QApplication::focusWidget(), j->pressionar);
+        j->ferramenta->setFocus();
+        QTest::keyClick(j->ferramenta, Qt::Key_Return);
+        EXPECT_EQ(j->cliquesFerramenta, 1);
+        EXPECT_EQ(QApplication::focusWidget(), j->ferramenta);
+        EXPECT_EQ(j->cliquesPressionar, 1);
+        j->dialogo.hide();
     }
 }
