@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 GradeDataset::GradeDataset(QWidget* parent) : QTableView(parent)
 {
@@ -76,7 +77,11 @@ bool GradeDataset::abreLista(const QModelIndex& celula)
 
 void GradeDataset::keyPressEvent(QKeyEvent* evento)
 {
+    // A tecla pode abrir uma janela modal (a lista do F2) e, nela, a janela desta grade pode sair.
+    const QPointer<GradeDataset> viva(this);
     emit teclaPressionada(evento->key(), evento->modifiers());
+    if (!viva)
+        return;
     if (evento->key() == Qt::Key_F2) {
         abreLista(currentIndex());
         return;
