@@ -217,11 +217,13 @@ void TfrmAnexosTCE::cboEntChange(int indice)
 
 void TfrmAnexosTCE::BitBtn2Click()
 {
-    TFrmPesquisaVinculo picker(this);
-    if (MostraModalFundo(&picker) == 1) {
-        VGRUPO->setText(picker.cdsLocVinculo.texto(QStringLiteral("vingrupo")));
-        VCODIGO->setText(picker.cdsLocVinculo.texto(QStringLiteral("vincodigo")));
-    }
+    auto* picker = new TFrmPesquisaVinculo(this);
+    AbreModal(picker, [this, picker](int resultado) {
+        if (resultado != 1)
+            return;
+        VGRUPO->setText(picker->cdsLocVinculo.texto(QStringLiteral("vingrupo")));
+        VCODIGO->setText(picker->cdsLocVinculo.texto(QStringLiteral("vincodigo")));
+    });
 }
 
 void TfrmAnexosTCE::lstMunicipaisClick()

@@ -10,12 +10,15 @@ class QScrollArea;
 ///
 /// O formulário da janela é montado em `conteudo()`, dentro de uma área de rolagem que ocupa a janela:
 /// com espaço, ele acompanha o tamanho da janela; numa área das filhas menor que ele (um notebook, a
-/// principal restaurada), aparecem as barras de rolagem em vez de o formulário sair cortado.
+/// principal restaurada), aparecem as barras de rolagem em vez de o formulário sair cortado. A área de
+/// rolagem nunca fica com o foco: a janela abre com ele no primeiro controle do formulário, e o controle
+/// que recebe o foco rola para a vista junto com o título do seu grupo.
 class JanelaFilha : public QWidget
 {
     Q_OBJECT
 public:
     explicit JanelaFilha(QWidget* parent = nullptr);
+    ~JanelaFilha() override;
 
     /// Verdadeiro quando a janela pode ser fechada agora.
     virtual bool podeFechar() { return true; }
@@ -31,8 +34,14 @@ protected:
     QWidget* conteudo() const { return m_conteudo; }
 
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    QWidget* primeiroControle() const;
+    void mostraNaRolagem(QWidget* controle);
+
     QScrollArea* m_rolagem;
     QWidget* m_conteudo;
+    QMetaObject::Connection m_focoMudou;
+    bool m_focoInicial = false;
 };

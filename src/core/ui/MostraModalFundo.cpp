@@ -2,6 +2,9 @@
 
 #include "core/ui/TFrmFundo.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 #include <memory>
 
 int MostraModalFundo(QDialog* Form)
@@ -23,4 +26,23 @@ int MostraModalFundo(QDialog* Form)
         return 0;
     fundo->X = Form;
     return fundo->exec();
+}
+
+std::optional<int> AbreModal(QDialog* janela, const std::function<void(int)>& le, Fundo fundo)
+{
+    const QPointer<QDialog> guarda(janela);
+    // Liberada também quando a leitura da escolha lança; a que já saiu não é apagada de novo.
+    const auto libera = qScopeGuard([&guarda] { delete guarda.data(); });
+    int resultado = 2;
+    if (fundo == Fundo::Com) {
+        resultado = MostraModalFundo(janela);
+    } else if (janela) {
+        const int r = janela->exec();
+        resultado = r == QDialog::Rejected ? 2 : r;
+    }
+    if (!guarda)
+        return std::nullopt;
+    if (le)
+        le(resultado);
+    return resultado;
 }

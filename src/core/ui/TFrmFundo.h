@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QTimer;
 
@@ -18,8 +19,8 @@ public:
 
     int nivel() const { return m_nivel; }
 
-    /// A janela mostrada sobre o fundo (não pertence a ele).
-    QDialog* X = nullptr;
+    /// A janela mostrada sobre o fundo (não pertence a ele; nula quando apagada antes de aparecer).
+    QPointer<QDialog> X;
     QTimer* Timer1;
 
 public slots:

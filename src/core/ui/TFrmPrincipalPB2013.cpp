@@ -8,6 +8,7 @@
 #include "core/ui/FuncoesJanela.h"
 #include "core/ui/JanelaFilha.h"
 #include "core/ui/MostraModalFundo.h"
+#include "core/ui/TFrmFundo.h"
 #include "platform/app/PastaPrograma.h"
 #include "platform/files/CaminhoLocal.h"
 #include "platform/regional/Regional.h"
@@ -25,7 +26,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -432,10 +432,7 @@ JanelaFilha* TFrmPrincipalPB2013::janelaFilha() const
 
 void TFrmPrincipalPB2013::abreModal(QDialog* janela)
 {
-    // A janela apagada durante o laço modal (QDialog::exec volta sem ela) não é apagada outra vez.
-    const QPointer<QDialog> guarda(janela);
-    MostraModalFundo(janela);
-    delete guarda.data();
+    AbreModal(janela);
 }
 
 QList<QObject*> TFrmPrincipalPB2013::itensDeNavegacao() const
@@ -540,13 +537,25 @@ void TFrmPrincipalPB2013::encerraPorSinal()
         // Nenhuma caixa pode segurar o fim do programa.
         mensagem::instala(nullptr);
     }
-    // Diálogos abertos (pesquisas, caixas, a prévia) são cancelados; cada um sai do seu laço.
-    for (int i = 0; i < 16 && QApplication::activeModalWidget(); ++i) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialogo = qobject_cast<QDialog*>(modal))
+    // Diálogos abertos (pesquisas, caixas, a prévia e as janelas por baixo deles) são cancelados; cada um
+    // sai do seu laço, e cada fundo sai com a sua janela. As janelas filhas e a principal só fecham depois
+    // que os laços voltaram: apagada no meio deles, uma janela tiraria o chão de quem abriu a pesquisa.
+    bool modais = false;
+    const QList<QWidget*> janelas = QApplication::topLevelWidgets();
+    for (QWidget* janela : janelas) {
+        if (!janela->isVisible() || !janela->isModal())
+            continue;
+        modais = true;
+        if (qobject_cast<TFrmFundo*>(janela))
+            continue;
+        if (auto* dialogo = qobject_cast<QDialog*>(janela))
             dialogo->reject();
         else
-            modal->close();
+            janela->close();
+    }
+    if (modais) {
+        QTimer::singleShot(10, this, &TFrmPrincipalPB2013::encerraPorSinal);
+        return;
     }
     const QList<QMdiSubWindow*> filhas = m_filhas->subWindowList();
     for (QMdiSubWindow* filha : filhas) {

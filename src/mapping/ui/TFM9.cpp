@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -292,13 +291,7 @@ void TFM9::abreDoMenu(AbaRelacionamento aba)
     FM9 = new TFM9;
     FM9->pNome->setText(QString::fromUtf8(kTitulos[static_cast<int>(aba)]));
     FM9->mostraSoAba(aba);
-    // A janela apagada durante o laço modal não é apagada outra vez.
-    const QPointer<TFM9> guarda(FM9);
-    if (aba == AbaRelacionamento::Deducao)
-        FM9->exec();
-    else
-        MostraModalFundo(FM9);
-    delete guarda.data();
+    AbreModal(FM9, {}, aba == AbaRelacionamento::Deducao ? Fundo::Sem : Fundo::Com);
     FM9 = nullptr;
 }
 
@@ -392,17 +385,19 @@ void TFM9::atualizaGrade()
 
 IVisaoRelacionamento::RespostaLista TFM9::escolheNaLista(const PedidoLista& pedido)
 {
-    TFLista lista;
-    lista.LISTA = pedido.lista;
-    lista.pNome->setText(pedido.titulo);
-    lista.lblStatus->setText(pedido.status);
+    auto* lista = new TFLista(this);
+    lista->LISTA = pedido.lista;
+    lista->pNome->setText(pedido.titulo);
+    lista->lblStatus->setText(pedido.status);
     if (!pedido.codigo.isEmpty())
-        lista.edCodigo->setText(pedido.codigo);
-    lista.edCodigo->setEnabled(!pedido.codigoFixo);
+        lista->edCodigo->setText(pedido.codigo);
+    lista->edCodigo->setEnabled(!pedido.codigoFixo);
     RespostaLista resposta;
-    resposta.ok = MostraModalFundo(&lista) == 1;
-    if (resposta.ok && !lista.cdsDados().vazio())
-        resposta.codigo = lista.cdsDados().texto(QStringLiteral("CODIGO"));
+    AbreModal(lista, [&](int resultado) {
+        resposta.ok = resultado == 1;
+        if (resposta.ok && !lista->cdsDados().vazio())
+            resposta.codigo = lista->cdsDados().texto(QStringLiteral("CODIGO"));
+    });
     return resposta;
 }
 

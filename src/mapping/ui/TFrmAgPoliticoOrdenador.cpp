@@ -323,11 +323,14 @@ void TFrmAgPoliticoOrdenador::btnPasta1Click()
 {
     FrmPesqUnidadeOrc = new TFrmPesqUnidadeOrc(this);
     std::optional<std::pair<QString, QString>> escolha;
-    const db::ConsultaSql& q = FrmPesqUnidadeOrc->Query1;
-    if (MostraModalFundo(FrmPesqUnidadeOrc) == 1 && q.ativo() && !q.vazio())
-        escolha = std::pair{q.texto(QStringLiteral("CODLO")), q.texto(QStringLiteral("NOME"))};
-    delete FrmPesqUnidadeOrc;
+    const auto fechada = AbreModal(FrmPesqUnidadeOrc, [&escolha](int resultado) {
+        const db::ConsultaSql& q = FrmPesqUnidadeOrc->Query1;
+        if (resultado == 1 && q.ativo() && !q.vazio())
+            escolha = std::pair{q.texto(QStringLiteral("CODLO")), q.texto(QStringLiteral("NOME"))};
+    });
     FrmPesqUnidadeOrc = nullptr;
+    if (!fechada)
+        return; // a pesquisa saiu com esta janela
     // Uma escolha no modo de consulta não muda nada.
     if (m_edicao) {
         cadastro.escolheUnidade(escolha);

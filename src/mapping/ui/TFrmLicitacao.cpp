@@ -302,11 +302,12 @@ void TFrmLicitacao::bntCancelaClick()
 void TFrmLicitacao::spEntidadeClick()
 {
     FrmPesquisaEmpresa = new TFrmPesquisaEmpresa(this);
-    if (MostraModalFundo(FrmPesquisaEmpresa) == 1 && !FrmPesquisaEmpresa->cdsLocEmpresa.vazio())
-        m_logica.defineEntidade(
-            static_cast<int>(FrmPesquisaEmpresa->cdsLocEmpresa.campo(QStringLiteral("EMPRESA")).inteiro()));
-    DBEdit3->setFocus();
-    delete FrmPesquisaEmpresa;
+    AbreModal(FrmPesquisaEmpresa, [this](int resultado) {
+        const auto& escolhida = FrmPesquisaEmpresa->cdsLocEmpresa;
+        if (resultado == 1 && !escolhida.vazio())
+            m_logica.defineEntidade(static_cast<int>(escolhida.campo(QStringLiteral("EMPRESA")).inteiro()));
+        DBEdit3->setFocus();
+    });
     FrmPesquisaEmpresa = nullptr;
 }
 
@@ -319,8 +320,7 @@ template <class Janela> void TFrmLicitacao::abreSubJanela(Janela*& global)
     global->EMPRESA = chave->empresa;
     global->NUMERO = chave->numero;
     global->MODALIDADE = chave->modalidade;
-    MostraModalFundo(global);
-    delete global;
+    AbreModal(global);
     global = nullptr;
 }
 

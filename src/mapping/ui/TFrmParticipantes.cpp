@@ -50,13 +50,14 @@ void TFrmParticipantes::GridProKeyDown(int tecla, Qt::KeyboardModifiers)
         return;
     if (tecla == Qt::Key_F2) {
         FrmPesqFornecedor = new TFrmPesqFornecedor(this);
-        if (MostraModalFundo(FrmPesqFornecedor) == 1 && FrmPesqFornecedor->temEscolha()) {
+        AbreModal(FrmPesqFornecedor, [this](int resultado) {
+            if (resultado != 1 || !FrmPesqFornecedor->temEscolha())
+                return;
             const Dataset& q = FrmPesqFornecedor->logica().Query1;
             m_logica->escolheFornecedor(q.texto(QStringLiteral("NOME")),
                                         q.texto(QStringLiteral("DOCUMENTO")));
             m_modelo->recarrega();
-        }
-        delete FrmPesqFornecedor;
+        });
         FrmPesqFornecedor = nullptr;
     } else if (tecla == Qt::Key_F8) {
         m_logica->excluiAtual();

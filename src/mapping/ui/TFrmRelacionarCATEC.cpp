@@ -97,18 +97,24 @@ void TFrmRelacionarCATEC::DBGrid1KeyDown(int tecla)
 
 void TFrmRelacionarCATEC::DBGrid1DblClick()
 {
-    m_logica.escolheSubelemento([this](const RelacionamentoCatec::PedidoSubelemento& pedido) {
-        TFListaCATEC lista(this);
-        lista.pNome->setText(msgcatec::kTituloSeletor);
-        lista.ELEMENTO = pedido.elemento;
-        lista.DESDOBRO = pedido.desdobro;
-        lista.lblStatus->setText(pedido.status);
+    bool apagada = false;
+    m_logica.escolheSubelemento([this, &apagada](const RelacionamentoCatec::PedidoSubelemento& pedido) {
+        auto* lista = new TFListaCATEC(this);
+        lista->pNome->setText(msgcatec::kTituloSeletor);
+        lista->ELEMENTO = pedido.elemento;
+        lista->DESDOBRO = pedido.desdobro;
+        lista->lblStatus->setText(pedido.status);
         std::optional<RelacionamentoCatec::Subelemento> escolhido;
-        if (MostraModalFundo(&lista) == 1 && !lista.cdsDados().vazio())
-            escolhido = RelacionamentoCatec::Subelemento{lista.cdsDados().texto(QStringLiteral("SUB")),
-                                                         lista.cdsDados().texto(QStringLiteral("DESCRICAO"))};
+        apagada = !AbreModal(lista, [&](int resultado) {
+            if (resultado == 1 && !lista->cdsDados().vazio())
+                escolhido =
+                    RelacionamentoCatec::Subelemento{lista->cdsDados().texto(QStringLiteral("SUB")),
+                                                     lista->cdsDados().texto(QStringLiteral("DESCRICAO"))};
+        });
         return escolhido;
     });
+    if (apagada)
+        return; // a lista saiu com esta janela
     m_modelo->atualizaLinhas();
 }
 

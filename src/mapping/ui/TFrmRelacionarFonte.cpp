@@ -97,17 +97,22 @@ void TFrmRelacionarFonte::DBGrid1KeyDown(int tecla)
 {
     if (tecla != Qt::Key_F2)
         return;
-    m_logica.escolheCodigo([this](const IVisaoRelacionamento::PedidoLista& pedido) {
-        TFLista lista(this);
-        lista.LISTA = pedido.lista;
-        lista.pNome->setText(pedido.titulo);
-        lista.lblStatus->setText(pedido.status);
+    bool apagada = false;
+    m_logica.escolheCodigo([this, &apagada](const IVisaoRelacionamento::PedidoLista& pedido) {
+        auto* lista = new TFLista(this);
+        lista->LISTA = pedido.lista;
+        lista->pNome->setText(pedido.titulo);
+        lista->lblStatus->setText(pedido.status);
         IVisaoRelacionamento::RespostaLista resposta;
-        resposta.ok = MostraModalFundo(&lista) == 1;
-        if (resposta.ok && !lista.cdsDados().vazio())
-            resposta.codigo = lista.cdsDados().texto(QStringLiteral("CODIGO"));
+        apagada = !AbreModal(lista, [&](int resultado) {
+            resposta.ok = resultado == 1;
+            if (resposta.ok && !lista->cdsDados().vazio())
+                resposta.codigo = lista->cdsDados().texto(QStringLiteral("CODIGO"));
+        });
         return resposta;
     });
+    if (apagada)
+        return; // a lista saiu com esta janela
     m_modelo->atualizaLinhas();
     DBGrid1CellClick();
 }

@@ -216,9 +216,10 @@ void TfrmAcerto::consulta(AcertoReferencia::Quadro quadro, QLineEdit* codigo)
     frmCosulta = new TfrmCosulta(this);
     frmCosulta->filtro = c.filtro;
     frmCosulta->campo = c.campo;
-    if (MostraModalFundo(frmCosulta) == 1)
-        codigo->setText(frmCosulta->cdsConsulta().texto(c.coluna));
-    delete frmCosulta;
+    AbreModal(frmCosulta, [&c, codigo](int resultado) {
+        if (resultado == 1)
+            codigo->setText(frmCosulta->cdsConsulta().texto(c.coluna));
+        codigo->setFocus();
+    });
     frmCosulta = nullptr;
-    codigo->setFocus();
 }

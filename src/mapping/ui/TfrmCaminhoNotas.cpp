@@ -71,13 +71,15 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget* parent)
     layout->addLayout(linha);
     layout->addWidget(lblNota);
 
-    // Os programas não têm extensão própria aqui: o filtro "Aplicativos" mostra os arquivos executáveis.
+    // Os programas não têm extensão própria aqui: "Aplicativos" mostra as pastas e todos os arquivos. Um
+    // filtro de permissão não serve: o modelo da caixa esconde por ele tudo o que se pode ler, pastas e
+    // programas também.
     OpenDialog1 = new QFileDialog(this, kTitulo);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilter(QStringLiteral("Aplicativos (*)"));
-    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    OpenDialog1->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     DimensionaCaixaArquivo(*OpenDialog1);
 
     connect(btnAbrir, &QToolButton::clicked, this, &TfrmCaminhoNotas::btnAbrirClick);

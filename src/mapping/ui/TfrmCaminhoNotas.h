@@ -23,7 +23,7 @@ public:
     QToolButton* btnAbrir;
     QLabel* lblNota;
     QPushButton* btnOK;
-    /// Escolha do programa: só arquivos executáveis ("Aplicativos").
+    /// Escolha do programa: as pastas e os arquivos ("Aplicativos").
     QFileDialog* OpenDialog1;
 
 public slots:

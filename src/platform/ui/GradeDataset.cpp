@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 GradeDataset::GradeDataset(QWidget* parent) : QTableView(parent)
@@ -97,7 +98,11 @@ bool GradeDataset::abreLista(const QModelIndex& celula)
 
 void GradeDataset::keyPressEvent(QKeyEvent* evento)
 {
+    // A tecla pode abrir uma janela modal (a lista do F2) e, nela, a janela desta grade pode sair.
+    const QPointer<GradeDataset> viva(this);
     emit teclaPressionada(evento->key(), evento->modifiers());
+    if (!viva)
+        return;
     if (evento->key() == Qt::Key_F2 ||
         (evento->key() == Qt::Key_Down && (evento->modifiers() & Qt::AltModifier))) {
         abreLista(currentIndex());

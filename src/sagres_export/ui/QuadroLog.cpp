@@ -92,6 +92,13 @@ QuadroLog::~QuadroLog()
     m_log.defineVisao(nullptr);
 }
 
+void QuadroLog::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    // Recolhido pela divisória, o painel não aparece: a grade fica fora do Tab até ele abrir.
+    DBGridLog->setFocusPolicy(height() > 0 && width() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void QuadroLog::divide(QSplitter* splitter, int percentualSuperior)
 {
     if (!splitter)

@@ -27,6 +27,9 @@ public:
     void abrePainelLog(int percentualStatus) override;
     void logAlterado() override;
 
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     void ajustaColunas();
 

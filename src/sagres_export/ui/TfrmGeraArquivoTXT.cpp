@@ -315,18 +315,20 @@ void TfrmGeraArquivoTXT::cboMesSAGRESChange()
 
 void TfrmGeraArquivoTXT::btnEntidadeClick()
 {
-    const std::unique_ptr<TFrmPesquisaEmpresa> pesquisa = std::make_unique<TFrmPesquisaEmpresa>(this);
-    if (MostraModalFundo(pesquisa.get()) == 1 && !pesquisa->cdsLocEmpresa.vazio()) {
+    auto* pesquisa = new TFrmPesquisaEmpresa(this);
+    AbreModal(pesquisa, [this, pesquisa](int resultado) {
         const Dataset& escolhida = pesquisa->cdsLocEmpresa;
-        edEmpresa->setText(escolhida.texto(QStringLiteral("EMPRESA")));
-        lblNome->setText(escolhida.texto(QStringLiteral("NOME")));
-        const QString codigo = escolhida.texto(QStringLiteral("CODAUDESP"));
-        if (codigo.isEmpty())
-            mensagem::mostra(kAtencao, kSemUnidadePesquisa, Icone::Aviso);
-        else
-            edUnidade->setText(codigo);
-    }
-    edEmpresa->setFocus();
+        if (resultado == 1 && !escolhida.vazio()) {
+            edEmpresa->setText(escolhida.texto(QStringLiteral("EMPRESA")));
+            lblNome->setText(escolhida.texto(QStringLiteral("NOME")));
+            const QString codigo = escolhida.texto(QStringLiteral("CODAUDESP"));
+            if (codigo.isEmpty())
+                mensagem::mostra(kAtencao, kSemUnidadePesquisa, Icone::Aviso);
+            else
+                edUnidade->setText(codigo);
+        }
+        edEmpresa->setFocus();
+    });
 }
 
 void TfrmGeraArquivoTXT::edEmpresaExit()
@@ -369,15 +371,16 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* objeto, QEvent* evento)
 
 void TfrmGeraArquivoTXT::btnAbrirClick()
 {
-    const auto seletor = std::make_unique<TfrmOpenDiretorio>(this);
+    auto* seletor = new TfrmOpenDiretorio(this);
     // Abre na pasta já digitada, quando ela existe.
     const QString digitada = caminho::local(edCaminho->text());
     if (!EmBranco(edCaminho->text()) && QFileInfo(digitada).isDir())
         seletor->selecionaPasta(QDir::cleanPath(digitada));
-    MostraModalFundo(seletor.get());
-    const QString pasta = seletor->DiretorioSelecionado;
-    if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
-        edCaminho->setText(pasta);
+    AbreModal(seletor, [this, seletor](int) {
+        const QString pasta = seletor->DiretorioSelecionado;
+        if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
+            edCaminho->setText(pasta);
+    });
 }
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()

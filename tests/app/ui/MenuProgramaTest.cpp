@@ -2,6 +2,7 @@
 
 #include "core/Caminhos.h"
 #include "core/ui/JanelaFilha.h"
+#include "core/ui/TFrmFundo.h"
 #include "core/ui/TFrmPrincipalPB2013.h"
 #include "mapping/ui/TFrmLicitacao.h"
 #include "platform/ui/GradeDataset.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,7 @@ struct Caso
     bool filha = false; ///< janela filha da principal (fecha com "Sair"); as outras são modais ("&Voltar")
     const char* avisoAoAbrir = nullptr; ///< a caixa que a janela mostra ao abrir, quando grava ao abrir
     const char* gravaAoAbrir = nullptr; ///< a tabela que a janela pode gravar ao abrir
+    const char* foco = nullptr;         ///< janela filha: o controle que tem o foco quando ela abre
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -67,8 +70,10 @@ void PrintTo(const Caso& caso, std::ostream* os)
 constexpr const char* kSalvas = "Informações Salvas Com Sucesso!";
 
 const Caso kCasos[] = {
-    {"spSAGRES", "TfrmGeraArquivoTXT", "lblTitulo", "S A G R E S  -  2013", true},
-    {"SpeedButton2", "TfrmAnexosTCE", "lstMunicipais", "ANEXO VIII|Emissão dos Decretos", true},
+    {"spSAGRES", "TfrmGeraArquivoTXT", "lblTitulo", "S A G R E S  -  2013", true, nullptr, nullptr,
+     "cboMesSAGRES"},
+    {"SpeedButton2", "TfrmAnexosTCE", "lstMunicipais", "ANEXO VIII|Emissão dos Decretos", true, nullptr,
+     nullptr, "CBMES"},
     {"CdigodoEnteTransferidor1", "TFrmEnte", "edEnte", "201"},
     {"RelacionamentodasEntidadesContbeisTOLVSAGRES1", "TFSagreEntidade", "DBGrid1",
      "1|PREFEITURA MUNICIPAL DE SÃO JOÃO DO CARIRI|20101"},
@@ -257,6 +262,72 @@ QStringList foraDoAlcance(QWidget& janela)
     return fora;
 }
 
+/// Um controle onde se digita ou escolhe um valor (não um rótulo, um botão nem a área de rolagem).
+bool controleDeEntrada(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+/// O que falta ao controle com o foco numa janela filha: ser um controle dela, à mostra, que o Tab alcança,
+/// rolado para dentro da área visível e, num grupo, com o título do grupo à vista.
+QString focoForaDeVista(JanelaFilha& filha, QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("nenhum controle tem o foco");
+    const QString nome =
+        QStringLiteral("%1 %2").arg(QString::fromUtf8(w->metaObject()->className()), w->objectName());
+    if (!filha.isAncestorOf(w))
+        return nome + QStringLiteral(" não é da janela");
+    if (w == filha.rolagem() || w == filha.rolagem()->viewport())
+        return nome + QStringLiteral(": a área de rolagem");
+    if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+        return nome + QStringLiteral(" escondido ou fora do Tab");
+    QWidget* vista = filha.rolagem()->viewport();
+    const QRect area = vista->rect() & parteVisivel(filha).translated(-vista->mapTo(&filha, QPoint(0, 0)));
+    const auto naVista = [&](const QRect& r) {
+        // O que cabe aparece inteiro; o maior que a área (uma grade alta), ao menos em parte.
+        return r.width() <= area.width() && r.height() <= area.height() ? area.contains(r)
+                                                                        : area.intersects(r);
+    };
+    if (!naVista(QRect(w->mapTo(vista, QPoint(0, 0)), w->size())))
+        return nome + QStringLiteral(" fora da parte visível");
+    for (QWidget* p = w->parentWidget(); p && p != &filha; p = p->parentWidget()) {
+        if (auto* grupo = qobject_cast<QGroupBox*>(p)) {
+            const QFontMetrics fm = grupo->fontMetrics();
+            const QRect titulo(grupo->mapTo(vista, QPoint(0, 0)),
+                               QSize(fm.horizontalAdvance(grupo->title()), fm.height()));
+            if (QRect(grupo->mapTo(vista, QPoint(0, 0)), grupo->size()).height() <= area.height() &&
+                !area.contains(titulo))
+                return nome + QStringLiteral(" sem o título do grupo \"%1\"").arg(grupo->title());
+            break;
+        }
+    }
+    return {};
+}
+
+/// Dá a volta com o Tab a partir do controle com o foco, até ele voltar: cada parada é um controle à
+/// mostra (focoForaDeVista). Devolve os problemas; a volta que não se fecha também é um.
+QStringList voltaDoTab(JanelaFilha& filha)
+{
+    QStringList problemas;
+    QWidget* inicio = QApplication::focusWidget();
+    if (const QString p = focoForaDeVista(filha, inicio); !p.isEmpty())
+        return {p};
+    QStringList paradas;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* agora = QApplication::focusWidget();
+        if (const QString p = focoForaDeVista(filha, agora); !p.isEmpty())
+            problemas << p;
+        if (!agora || agora == inicio)
+            return problemas;
+        paradas << agora->objectName();
+    }
+    problemas << QStringLiteral("o Tab não volta ao início: ") + paradas.join(u' ');
+    return problemas;
+}
+
 /// Enquanto a janela é apagada ainda na tela, uma pintura ou um fim de edição (um processEvents durante a
 /// saída, o foco que deixa a grade) lê os modelos das grades e, por eles, os dados da janela: aqui todos
 /// são lidos no sinal destroyed da janela, que o QWidget emite antes de apagar os filhos. Numa janela que
@@ -370,6 +441,24 @@ void quandoModal(const char* classe, std::function<void(QWidget&)> acao)
     vigia->start(20);
 }
 
+/// Deixa rodar o que ficou para depois: os fins dos laços modais e as janelas apagadas com deleteLater.
+void esvaziaEventos()
+{
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+/// Os fundos das janelas modais ainda em uso.
+int fundosEmUso()
+{
+    int n = 0;
+    for (const TFrmFundo* fundo : {FrmFundo, FrmFundo2, FrmFundo3, FrmFundo4, FrmFundo5})
+        n += fundo ? 1 : 0;
+    return n;
+}
+
 QStringList tabelasMudadas(const std::map<QString, QByteArray>& antes, const std::map<QString, QByteArray>& depois)
 {
     QStringList mudadas;
@@ -455,14 +544,24 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMuda
         JanelaFilha* filha = principal.janelaFilha();
         ASSERT_NE(filha, nullptr);
         confere(*filha);
+        // Abre com o foco no seu primeiro controle (não na área de rolagem), e o Tab dá a volta só por
+        // controles à mostra.
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco, filha->findChild<QWidget*>(QString::fromUtf8(caso.foco)))
+            << (foco ? foco->objectName().toStdString() : "nenhum controle com o foco");
+        EXPECT_TRUE(controleDeEntrada(foco));
+        QStringList tab = voltaDoTab(*filha);
+        EXPECT_TRUE(tab.isEmpty()) << tab.join(u'\n').toStdString();
         // Numa janela principal menor ainda, o formulário rola: as barras aparecem e alcançam tudo, sem
-        // texto cortado.
+        // texto cortado, e o controle que recebe o foco rola para a vista com o título do seu grupo.
         principal.resize(kTelaPequena * 3 / 4);
         QTest::qWait(50);
         const QStringList fora = foraDoAlcance(*filha) + textosCortados(*filha);
         EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
         EXPECT_TRUE(filha->rolagem()->horizontalScrollBar()->isVisible() ||
                     filha->rolagem()->verticalScrollBar()->isVisible());
+        tab = voltaDoTab(*filha);
+        EXPECT_TRUE(tab.isEmpty()) << tab.join(u'\n').toStdString();
         principal.SpeedButton1->click(); // "Sair" fecha a janela filha
         QTest::qWait(50);
         EXPECT_EQ(principal.janelaFilha(), nullptr);
@@ -526,6 +625,31 @@ TEST_P(ItemDoMenuTest, AbreASuaJanelaInteiraNaTelaPequenaComOsDadosEFechaSemMuda
     QTest::qWait(20);
     EXPECT_TRUE(apagada.isNull());
     EXPECT_TRUE(principal.isVisible());
+
+    // Aberta mais uma vez, o programa termina com ela na tela (SIGTERM, Ctrl+C): ela sai e é liberada, e a
+    // janela principal fecha.
+    QPointer<QWidget> aberta;
+    if (caso.filha) {
+        qobject_cast<QToolButton*>(item)->click();
+        QTest::qWait(50);
+        aberta = principal.janelaFilha();
+        ASSERT_FALSE(aberta.isNull());
+        principal.encerraPorSinal();
+    } else {
+        quandoModal(caso.janela, [&](QWidget& janela) {
+            aberta = &janela;
+            principal.encerraPorSinal();
+        });
+        if (auto* acao = qobject_cast<QAction*>(item))
+            acao->trigger();
+        else
+            qobject_cast<QToolButton*>(item)->click();
+    }
+    esvaziaEventos();
+    EXPECT_TRUE(aberta.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(fundosEmUso(), 0);
+    EXPECT_FALSE(principal.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demonstracao, ItemDoMenuTest, ::testing::ValuesIn(kCasos),
@@ -620,4 +744,222 @@ TEST_F(MenuProgramaTest, JanelasAbertasDeDentroDasOutrasComOsTextosInteirosNaTel
     EXPECT_TRUE(msgs.caixas.empty()) << msgs.caixas[0].texto.toStdString();
     EXPECT_EQ(abertas, (QStringList{"TFrmPesquisaEmpresa", "TFrmLicitacao", "TFrmParticipantes",
                                     "TFrmPesqFornecedor", "TFrmPropostas", "QFileDialog"}));
+}
+
+namespace {
+
+/// Um seletor (uma pesquisa, uma lista, uma caixa) aberto de dentro de uma janela do programa: o item do
+/// menu ou o botão da barra lateral que abre essa janela, e o que o usuário faz nela para abrir o seletor.
+struct CasoSeletor
+{
+    const char* nome;
+    const char* item;
+    const char* janela;
+    const char* seletor;
+    std::function<void(QWidget&)> abre;
+};
+
+void PrintTo(const CasoSeletor& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+void clica(QWidget& janela, const char* nome)
+{
+    auto* botao = janela.findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    ASSERT_NE(botao, nullptr) << nome;
+    botao->click();
+}
+
+void f2NaGrade(QWidget& janela, const char* nome)
+{
+    auto* grade = janela.findChild<QWidget*>(QString::fromLatin1(nome));
+    ASSERT_NE(grade, nullptr) << nome;
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_F2);
+}
+
+const CasoSeletor kSeletores[] = {
+    {"EntidadeDaExportacao", "spSAGRES", "TfrmGeraArquivoTXT", "TFrmPesquisaEmpresa",
+     [](QWidget& j) { clica(j, "btnEntidade"); }},
+    {"PastaDaExportacao", "spSAGRES", "TfrmGeraArquivoTXT", "TfrmOpenDiretorio",
+     [](QWidget& j) { clica(j, "btnAbrir"); }},
+    {"VinculoDosAnexos", "SpeedButton2", "TfrmAnexosTCE", "TFrmPesquisaVinculo",
+     [](QWidget& j) { clica(j, "BitBtn2"); }},
+    {"EntidadeDaLicitacao", "CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao",
+     "TFrmPesquisaEmpresa",
+     [](QWidget& j) {
+         clica(j, "BitBtn1"); // "&Incluir" libera o botão da entidade
+         clica(j, "spEntidade");
+     }},
+    {"ParticipantesDaLicitacao", "CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao",
+     "TFrmParticipantes",
+     [](QWidget& j) {
+         clica(j, "BitBtn1");
+         clica(j, "BitBtn4");
+     }},
+    {"PropostasDaLicitacao", "CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao", "TFrmPropostas",
+     [](QWidget& j) {
+         clica(j, "BitBtn1");
+         clica(j, "BitBtn5");
+     }},
+    {"FornecedorDosParticipantes", "CasdastrodeLicitaesparaPrestaodeContasVORER1", "TFrmLicitacao",
+     "TFrmPesqFornecedor",
+     [](QWidget& j) {
+         clica(j, "BitBtn1");
+         quandoModal("TFrmParticipantes",
+                     [](QWidget& participantes) { f2NaGrade(participantes, "GridPro"); });
+         clica(j, "BitBtn4");
+     }},
+    {"UnidadeDoOrdenador", "CadastrodeOrdenadoresdeDespesasporUnidadeOramentria1", "TFrmAgPoliticoOrdenador",
+     "TFrmPesqUnidadeOrc", [](QWidget& j) { clica(j, "btnPasta1"); }},
+    {"ListaDaFonte", "N01RelacionamentodaFontedeRecurso1", "TFrmRelacionarFonte", "TFLista",
+     [](QWidget& j) { f2NaGrade(j, "DBGrid1"); }},
+    {"ListaDoSubelemento", "RelacionamentodosSubElementosdeDespesa1", "TFrmRelacionarCATEC", "TFListaCATEC",
+     [](QWidget& j) { f2NaGrade(j, "DBGrid1"); }},
+    {"ListaDaReceitaOrcamentaria", "N11RelacionamentoReceitaOramentria1", "TFM9", "TFLista",
+     [](QWidget& j) { f2NaGrade(j, "wwDBGrid4"); }},
+    {"ListaDasDeducoes", "RelacionamentodasReceitasdeDeduo1", "TFM9", "TFLista",
+     [](QWidget& j) { f2NaGrade(j, "wwDBGrid5"); }},
+    {"ConsultaDoAcerto", "AcertaInformaesGeraisparaImportao1", "TfrmAcerto", "TfrmCosulta",
+     [](QWidget& j) { clica(j, "btnconsulta2"); }},
+    {"CaixaDoEditor", "CaminhodoEditordeTextoBlocodeNotas1", "TfrmCaminhoNotas", "QFileDialog",
+     [](QWidget& j) { clica(j, "btnAbrir"); }},
+};
+
+/// Como o seletor sai de cena no meio do seu laço modal.
+enum class Fim
+{
+    Encerra,            ///< o programa termina (SIGTERM, Ctrl+C)
+    ApagaAJanelaDeBaixo ///< a janela que o abriu é apagada (numa janela filha, com a janela principal)
+};
+
+void PrintTo(Fim fim, std::ostream* os)
+{
+    *os << (fim == Fim::Encerra ? "Encerra" : "ApagaAJanelaDeBaixo");
+}
+
+} // namespace
+
+/// O seletor, com a janela que o abriu e as janelas abaixo dela, sai sem que ninguém toque no que já foi
+/// liberado: na compilação com os sanitizadores, um handler que lê o seletor ou a si mesmo depois de
+/// apagados, ou que apaga outra vez o que o Qt já apagou, derruba o teste.
+class SeletorTest : public MenuProgramaTest,
+                    public ::testing::WithParamInterface<std::tuple<CasoSeletor, Fim>>
+{
+};
+
+TEST_P(SeletorTest, SaiNoMeioDoLacoModalSemTocarNoQueFoiLiberado)
+{
+    const auto& [caso, fim] = GetParam();
+    QPointer<TFrmPrincipalPB2013> principal = new TFrmPrincipalPB2013;
+    LigaJanelas(*principal);
+    naTelaPequena(*principal);
+
+    QPointer<QWidget> seletor, deBaixo;
+    quandoModal(caso.seletor, [&](QWidget& s) {
+        seletor = &s;
+        // Criado com a janela que o abriu como pai: o seletor apagado diz a quem o abriu que ela também
+        // pode ter saído.
+        ASSERT_NE(s.parentWidget(), nullptr);
+        for (QWidget* w = s.parentWidget(); w && !deBaixo; w = w->parentWidget()) {
+            if (w->isWindow() || qobject_cast<JanelaFilha*>(w))
+                deBaixo = w;
+        }
+        if (fim == Fim::Encerra)
+            principal->encerraPorSinal();
+        else
+            delete s.parentWidget()->window();
+    });
+
+    if (auto* acao = principal->findChild<QAction*>(QString::fromUtf8(caso.item))) {
+        quandoModal(caso.janela, [&](QWidget& janela) {
+            const QPointer<QWidget> aberta(&janela);
+            caso.abre(janela);
+            if (aberta && aberta->isVisible()) {
+                EXPECT_NE(fim, Fim::Encerra) << "o fim do programa deixou " << caso.janela << " aberta";
+                static_cast<QDialog*>(aberta.data())->reject();
+            }
+        });
+        acao->trigger();
+    } else {
+        auto* botao = principal->findChild<QToolButton*>(QString::fromUtf8(caso.item));
+        ASSERT_NE(botao, nullptr);
+        botao->click();
+        QTest::qWait(50);
+        JanelaFilha* filha = principal->janelaFilha();
+        ASSERT_NE(filha, nullptr);
+        caso.abre(*filha);
+    }
+    esvaziaEventos();
+
+    EXPECT_TRUE(seletor.isNull()) << "o seletor foi liberado";
+    EXPECT_TRUE(deBaixo.isNull()) << "a janela de baixo foi liberada";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(fundosEmUso(), 0);
+    if (fim == Fim::Encerra) {
+        EXPECT_TRUE(principal.isNull() || !principal->isVisible()) << "a janela principal fechou";
+    } else if (!principal.isNull()) {
+        EXPECT_TRUE(principal->isVisible()) << "apagada a janela do menu, a principal segue aberta";
+    }
+    delete principal.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demonstracao, SeletorTest,
+                         ::testing::Combine(::testing::ValuesIn(kSeletores),
+                                            ::testing::Values(Fim::Encerra, Fim::ApagaAJanelaDeBaixo)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoSeletor, Fim>>& p) {
+                             return std::string(std::get<0>(p.param).nome) + '_' +
+                                    ::testing::PrintToString(std::get<1>(p.param));
+                         });
+
+// Numa janela filha rolada até o fim, a mensagem do mês que falta leva o foco ao mês: ele volta à vista com
+// o título do seu grupo (" Selecione a Referência ").
+TEST_F(MenuProgramaTest, OFocoMandadoAoMesRolaParaAVistaComOTituloDoGrupo)
+{
+    const struct
+    {
+        const char* botao;
+        const char* mes;
+        const char* mensagem;
+        std::function<void(JanelaFilha&)> semMes;
+    } casos[] = {
+        {"spSAGRES", "cboMesSAGRES", "Escolha o Mês de Referência !",
+         [](JanelaFilha& j) {
+             auto* gera = j.findChild<QPushButton*>(QStringLiteral("btnGeraArq"));
+             ASSERT_NE(gera, nullptr);
+             QTest::mouseClick(gera, Qt::LeftButton);
+         }},
+        {"SpeedButton2", "CBMES", "Escolha o Mês de Referência ou Informe um Período !",
+         [](JanelaFilha& j) {
+             auto* lista = j.findChild<QTreeWidget*>(QStringLiteral("lstMunicipais"));
+             ASSERT_NE(lista, nullptr);
+             const QRect linha = lista->visualRect(lista->model()->index(0, 1));
+             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linha.center());
+         }},
+    };
+    TFrmPrincipalPB2013 principal;
+    LigaJanelas(principal);
+    naTelaPequena(principal);
+    principal.resize(kTelaPequena * 3 / 4);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        msgs.caixas.clear();
+        principal.findChild<QToolButton*>(QString::fromLatin1(c.botao))->click();
+        QTest::qWait(50);
+        JanelaFilha* filha = principal.janelaFilha();
+        ASSERT_NE(filha, nullptr);
+        QScrollArea* rolagem = filha->rolagem();
+        for (QScrollBar* barra : {rolagem->horizontalScrollBar(), rolagem->verticalScrollBar()})
+            barra->setValue(barra->maximum());
+        QWidget* mes = filha->findChild<QWidget*>(QString::fromLatin1(c.mes));
+        ASSERT_FALSE(focoForaDeVista(*filha, mes).isEmpty()) << "rolada até o fim, o mês sai da vista";
+        c.semMes(*filha);
+        ASSERT_EQ(msgs.caixas.size(), 1u);
+        EXPECT_EQ(msgs.caixas[0].texto, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(QApplication::focusWidget(), mes);
+        EXPECT_EQ(focoForaDeVista(*filha, mes), QString());
+        principal.SpeedButton1->click();
+        QTest::qWait(20);
+    }
 }

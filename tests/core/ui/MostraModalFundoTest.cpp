@@ -3,12 +3,16 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,4 +106,86 @@ TEST(MostraModalFundo, JanelaJaVisivelDevolveDois)
     j.show();
     EXPECT_EQ(MostraModalFundo(&j), 2);
     EXPECT_EQ(niveisOcupados(), 0);
+}
+
+TEST(MostraModalFundo, JanelaApagadaAntesDeAparecerSobreOFundoDevolveDois)
+{
+    // Apagada no laço do fundo, antes de o temporizador mostrá-la: o fundo não a toca mais.
+    auto* j = new QDialog;
+    QTimer::singleShot(0, [j] { delete j; });
+    EXPECT_EQ(MostraModalFundo(j), 2);
+    EXPECT_EQ(niveisOcupados(), 0);
+}
+
+TEST(AbreModal, DevolveOResultadoLeAJanelaVivaELiberaMesmoApagadaNoLaco)
+{
+    enum class Fim
+    {
+        Ok,
+        Fecha,
+        Cancela,
+        ApagaAJanela,
+        ApagaOPai,
+    };
+    const struct
+    {
+        const char* nome;
+        Fundo fundo;
+        Fim fim;
+        std::optional<int> resultado;
+    } casos[] = {
+        {"OK sobre o fundo", Fundo::Com, Fim::Ok, 1},
+        {"botão de fechar sobre o fundo", Fundo::Com, Fim::Fecha, 2},
+        {"OK sem fundo", Fundo::Sem, Fim::Ok, 1},
+        {"cancelar sem fundo", Fundo::Sem, Fim::Cancela, 2},
+        {"botão de fechar sem fundo", Fundo::Sem, Fim::Fecha, 2},
+        {"apagada no laço sobre o fundo", Fundo::Com, Fim::ApagaAJanela, std::nullopt},
+        {"apagada no laço sem fundo", Fundo::Sem, Fim::ApagaAJanela, std::nullopt},
+        {"apagada com o pai sobre o fundo", Fundo::Com, Fim::ApagaOPai, std::nullopt},
+        {"apagada com o pai sem fundo", Fundo::Sem, Fim::ApagaOPai, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* pai = new QWidget;
+        auto* j = new Janela;
+        j->setParent(pai, Qt::Dialog);
+        const QPointer<Janela> guarda(j);
+        bool mostrada = false;
+        j->aoMostrar = [&](Janela& x) {
+            mostrada = true;
+            EXPECT_EQ(FrmFundo != nullptr, c.fundo == Fundo::Com);
+            switch (c.fim) {
+            case Fim::Ok:
+                x.done(1);
+                break;
+            case Fim::Fecha:
+                x.close();
+                break;
+            case Fim::Cancela:
+                x.reject();
+                break;
+            case Fim::ApagaAJanela:
+                delete &x;
+                break;
+            case Fim::ApagaOPai:
+                // Esta função sai com a janela: nada dela é lido depois do delete.
+                delete std::exchange(pai, nullptr);
+                break;
+            }
+        };
+        std::vector<int> lidos;
+        const std::optional<int> resultado = AbreModal(
+            guarda,
+            [&](int r) {
+                lidos.push_back(r);
+                EXPECT_FALSE(guarda.isNull()) << "lida ainda viva";
+            },
+            c.fundo);
+        EXPECT_TRUE(mostrada);
+        EXPECT_EQ(resultado, c.resultado);
+        EXPECT_EQ(lidos, c.resultado ? std::vector<int>{*c.resultado} : std::vector<int>{});
+        EXPECT_TRUE(guarda.isNull()) << "liberada";
+        EXPECT_EQ(niveisOcupados(), 0);
+        delete pai;
+    }
 }

@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -63,11 +66,12 @@ TEST_F(TfrmCaminhoNotasTest, MostraOCaminhoSalvoEGravaComoDigitado)
     EXPECT_TRUE(f.readAll().contains("BLOCO_NOTAS=  /opt/editor \xE7\xE3o/ed  \r\n"));
 }
 
-// O botão de procurar mostra só programas (arquivos executáveis) e põe o escolhido na caixa.
-TEST_F(TfrmCaminhoNotasTest, ProcurarEscolheUmPrograma)
+namespace {
+
+// Uma pasta com um programa, um arquivo de texto e uma subpasta.
+void criaPastaDeProgramas(const QString& pasta)
 {
-    const QString pasta = amb.raiz() + QStringLiteral("bin/");
-    QDir().mkpath(pasta);
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("editores")));
     QFile programa(pasta + QStringLiteral("editor"));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
     programa.write("#!/bin/sh\n");
@@ -76,10 +80,18 @@ TEST_F(TfrmCaminhoNotasTest, ProcurarEscolheUmPrograma)
     QFile texto(pasta + QStringLiteral("leiame.txt"));
     ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
     texto.close();
+}
+
+} // namespace
+
+// O botão de procurar põe o programa escolhido na caixa.
+TEST_F(TfrmCaminhoNotasTest, ProcurarEscolheUmPrograma)
+{
+    const QString pasta = amb.raiz() + QStringLiteral("bin/");
+    criaPastaDeProgramas(pasta);
 
     TfrmCaminhoNotas j;
     j.show();
-    EXPECT_TRUE(j.OpenDialog1->filter() & QDir::Executable);
     EXPECT_EQ(j.OpenDialog1->nameFilters(), QStringList{QStringLiteral("Aplicativos (*)")});
     QTimer::singleShot(0, j.OpenDialog1, [&] {
         j.OpenDialog1->setDirectory(pasta);
@@ -94,6 +106,37 @@ TEST_F(TfrmCaminhoNotasTest, ProcurarEscolheUmPrograma)
     j.btnAbrir->click();
     EXPECT_EQ(j.edCaminho->text(), pasta + QStringLiteral("editor"));
     EXPECT_TRUE(msgs.caixas.empty());
+}
+
+// A caixa do "..." mostra, numa pasta, as subpastas e os arquivos, o programa entre eles: o usuário chega
+// ao programa navegando, sem digitar o caminho inteiro.
+TEST_F(TfrmCaminhoNotasTest, ACaixaListaAsSubpastasEOsProgramasDaPasta)
+{
+    const QString pasta = amb.raiz() + QStringLiteral("bin/");
+    criaPastaDeProgramas(pasta);
+
+    TfrmCaminhoNotas j;
+    j.show();
+    QStringList listados;
+    QTimer::singleShot(0, j.OpenDialog1, [&] {
+        // A caixa mostra o que a sua lista tem sob a pasta aberta, lida pelo modelo em segundo plano.
+        auto* lista = j.OpenDialog1->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* modelo = lista ? qobject_cast<QFileSystemModel*>(lista->model()) : nullptr;
+        if (modelo) {
+            j.OpenDialog1->setDirectory(pasta);
+            const auto linhas = [&] { return modelo->rowCount(lista->rootIndex()); };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return linhas() >= 3; }, 5000)) << "nada listado";
+            for (int i = 0; i < linhas(); ++i)
+                listados << modelo->index(i, 0, lista->rootIndex()).data().toString();
+        } else {
+            ADD_FAILURE() << "a caixa não tem a lista de arquivos com o seu modelo";
+        }
+        j.OpenDialog1->reject();
+    });
+    j.btnAbrir->click();
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("editor"), QStringLiteral("editores"),
+                                     QStringLiteral("leiame.txt")}));
 }
 
 TEST_F(TfrmCaminhoNotasTest, FalhaDeGravacaoNaoMostraSucesso)
