@@ -256,7 +256,14 @@ void descartaAvisos(QWidget* janela)
         w->setProperty(kGeracaoAvisos, geracaoAvisos(w) + 1);
 }
 
-void avisaDepois(QWidget* controle, const QString& texto)
+void voltaParaCorrigir(QWidget* controle)
+{
+    controle->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(controle))
+        edit->selectAll();
+}
+
+void avisaDepois(QWidget* controle, const QString& texto, bool selecionaTexto)
 {
     if (!controle || controle->property("avisoPendente").toBool())
         return;
@@ -264,7 +271,7 @@ void avisaDepois(QWidget* controle, const QString& texto)
     QPointer<QWidget> alvo(controle);
     QMetaObject::invokeMethod(
         controle,
-        [alvo, texto, geracao = geracaoAvisos(controle)] {
+        [alvo, texto, selecionaTexto, geracao = geracaoAvisos(controle)] {
             if (!alvo)
                 return;
             alvo->setProperty("avisoPendente", false);
@@ -272,7 +279,11 @@ void avisaDepois(QWidget* controle, const QString& texto)
             if (!alvo->isVisible() || geracao != geracaoAvisos(alvo))
                 return;
             mensagem::mostra(kTitulo, texto, mensagem::Icone::Aviso);
-            if (alvo && alvo->isVisible() && alvo->isEnabled())
+            if (!alvo || !alvo->isVisible() || !alvo->isEnabled())
+                return;
+            if (selecionaTexto)
+                voltaParaCorrigir(alvo);
+            else
                 alvo->setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);

@@ -52,9 +52,14 @@ QString nomeDoCampo(const QWidget* controle, const QString& padrao = QStringLite
 /// Um rótulo sem "&", sem ":" no fim e sem brancos nas pontas.
 QString limpaRotulo(QString texto);
 
-/// Mostra a caixa de aviso (título "Atenção") depois do evento em curso e devolve o foco ao controle;
-/// avisos repetidos do mesmo controle antes dela viram um só.
-void avisaDepois(QWidget* controle, const QString& texto);
+/// Devolve o foco ao controle cujo valor (um número, um valor, uma data) foi recusado, com o texto todo
+/// selecionado: o que se digita em seguida toma o lugar do recusado, em vez de se juntar a ele.
+void voltaParaCorrigir(QWidget* controle);
+
+/// Mostra a caixa de aviso (título "Atenção") depois do evento em curso e devolve o foco ao controle
+/// (com voltaParaCorrigir, quando `selecionaTexto`); avisos repetidos do mesmo controle antes dela viram
+/// um só.
+void avisaDepois(QWidget* controle, const QString& texto, bool selecionaTexto = false);
 
 /// Os avisos de avisaDepois() que ainda vão aparecer nos controles da janela caem: quem cancela ou sai
 /// descarta o que foi digitado e não precisa ouvir que estava errado. Os das outras janelas ficam.

@@ -70,7 +70,7 @@ bool EditaDataNula::confere()
         digitacao::kTitulo,
         digitacao::mensagemData(digitacao::nomeDoCampo(this, QStringLiteral("Data")), displayText()),
         mensagem::Icone::Aviso);
-    setFocus(Qt::OtherFocusReason);
+    digitacao::voltaParaCorrigir(this);
     return false;
 }
 
@@ -103,7 +103,7 @@ void EditaDataNula::focusOutEvent(QFocusEvent* evento)
     if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         return;
     digitacao::avisaDepois(
-        this, digitacao::mensagemData(digitacao::nomeDoCampo(this, QStringLiteral("Data")), displayText()));
+        this, digitacao::mensagemData(digitacao::nomeDoCampo(this, QStringLiteral("Data")), displayText()), true);
 }
 
 void EditaDataNula::keyPressEvent(QKeyEvent* evento)

@@ -45,7 +45,7 @@ bool EditaValor::confere()
     if (aviso.isEmpty())
         return true;
     mensagem::mostra(digitacao::kTitulo, aviso, mensagem::Icone::Aviso);
-    setFocus(Qt::OtherFocusReason);
+    digitacao::voltaParaCorrigir(this);
     return false;
 }
 
@@ -58,7 +58,7 @@ void EditaValor::focusOutEvent(QFocusEvent* evento)
         const bool outraJanela =
             evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason;
         if (!outraJanela && !qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
-            digitacao::avisaDepois(this, aviso);
+            digitacao::avisaDepois(this, aviso, true);
         return;
     }
     if (const auto v = valor())

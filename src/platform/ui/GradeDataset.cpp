@@ -44,9 +44,7 @@ void GradeDataset::voltaAoRecusado(int linha, int coluna, const QString& texto)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(indexWidget(celula))) {
         edit->setText(texto);
-        // Selecionado: o que se digita em seguida toma o lugar do recusado, em vez de se juntar a ele.
-        edit->selectAll();
-        edit->setFocus(Qt::OtherFocusReason);
+        digitacao::voltaParaCorrigir(edit);
     }
 }
 

@@ -246,6 +246,49 @@ TEST_F(EdicaoPendenteTest, ValorDoTribunalSemSinalECom13Algarismos)
     }
 }
 
+// O valor ou a data recusados voltam ao campo selecionados, pelo atalho que grava ou ao sair do campo: o
+// que se digita depois do aviso toma o lugar do recusado, e a gravação seguinte leva só isso.
+TEST_F(EdicaoPendenteTest, RecusadoVoltaSelecionadoParaSerDigitadoPorCima)
+{
+    const struct
+    {
+        const char* nome;
+        QLineEdit* edit;
+        const char* recusado;
+        const char* digitado;
+        Valor gravado;
+    } casos[] = {
+        {"valor", valor, "-5", "7", Valor(7.0)},
+        {"data", data, "31022013", "28022013", Valor(QDate(2013, 2, 28))},
+    };
+    for (const bool saindoDoCampo : {false, true}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (saindoDoCampo ? ", saindo do campo" : ", pelo atalho"));
+            msgs.caixas.clear();
+            const int antes = gravacoes;
+            c.edit->setFocus();
+            c.edit->selectAll();
+            QTest::keyClicks(c.edit, QString::fromLatin1(c.recusado));
+            if (saindoDoCampo)
+                QTest::keyClick(c.edit, Qt::Key_Tab);
+            else
+                acionaAtalho(c.edit, Qt::Key_S);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !msgs.caixas.empty(); }));
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), c.edit);
+            EXPECT_EQ(c.edit->selectedText(), c.edit->text());
+
+            QTest::keyClicks(c.edit, QString::fromLatin1(c.digitado));
+            acionaAtalho(c.edit, Qt::Key_S);
+            QApplication::processEvents();
+            EXPECT_EQ(msgs.caixas.size(), 1u) << "nenhuma outra recusa";
+            EXPECT_EQ(gravacoes, antes + 1);
+            EXPECT_EQ(ds.campo(c.edit == data ? QStringLiteral("DATAHOMO") : QStringLiteral("VALOR")),
+                      c.gravado);
+        }
+    }
+}
+
 // Um inteiro que a coluna não guarda é recusado na célula, com a faixa da coluna, e não na gravação.
 TEST_F(EdicaoPendenteTest, InteiroForaDaFaixaDaColuna)
 {
