@@ -151,6 +151,7 @@ void NumeracaoDiario::grava(db::Comando& gravaNumero, const std::vector<Linha>& 
     } catch (const db::ErroBanco& e) {
         resultado.recusados.push_back({lote.front().sequencia, e.mensagem(), db::concorrencia(e)});
     } catch (const LinhaJaNumerada&) {
-        resultado.recusados.push_back({lote.front().sequencia, QString()});
+        // Outra execução numerou a linha e confirmou: é o mesmo conflito que a espera pela trava encontra.
+        resultado.recusados.push_back({lote.front().sequencia, QString(), db::Concorrencia::Conflito});
     }
 }

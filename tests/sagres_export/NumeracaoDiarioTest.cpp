@@ -233,10 +233,10 @@ TEST_F(NumeracaoDiarioTest, LoteRecusadoDesfeitoInteiroENumeradoNaProximaExecuca
 }
 
 // Uma linha que outra execução numerou depois da leitura guarda o seu número; o lote dela volta recusado
-// e as outras linhas do lote ficam para a próxima execução. Numerada e confirmada antes da gravação, a
-// atualização não acha a linha sem número e o achado não traz mensagem da base; numerada sem confirmar e
-// confirmada enquanto a gravação espera pela trava, o achado diz em português que outro usuário ou outra
-// geração está com os lançamentos, não o "deadlock" do Firebird.
+// e as outras linhas do lote ficam para a próxima execução. Numerada e confirmada antes da gravação (a
+// atualização não acha a linha sem número), ou numerada sem confirmar e confirmada enquanto a gravação
+// espera pela trava, o achado é o mesmo: diz em português que outro usuário ou outra geração está com os
+// lançamentos, nunca o "deadlock" do Firebird.
 TEST_F(NumeracaoDiarioTest, LinhaNumeradaPorOutraConexaoGuardaONumero)
 {
     const struct
@@ -245,7 +245,9 @@ TEST_F(NumeracaoDiarioTest, LinhaNumeradaPorOutraConexaoGuardaONumero)
         bool duranteAEspera;
         QString erro;
     } casos[] = {
-        {"antes da gravação", false, QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA")},
+        {"antes da gravação", false,
+         QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: ") +
+             NumeracaoDiario::outroComOsLancamentos()},
         {"durante a espera pela trava", true,
          QStringLiteral("NUMERACAO DOS LANCAMENTOS NAO GRAVADA: ") +
              NumeracaoDiario::outroComOsLancamentos()},
