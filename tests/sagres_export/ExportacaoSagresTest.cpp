@@ -715,6 +715,10 @@ TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
             executa(std::move(g));
             std::printf("VORER-FIM %s\n", msgs.caixas.back().texto.toUtf8().constData());
             std::fflush(stdout);
+            // A próxima vez só começa depois que o pai conferiu a pasta desta: o temporário dela não
+            // aparece no meio da conferência.
+            char largada[8];
+            ASSERT_NE(std::fgets(largada, sizeof largada, stdin), nullptr);
         }
         return;
     }
@@ -771,6 +775,8 @@ TEST_F(ExportacaoTest, SegundaExecucaoDoMesmoMesEnquantoAPrimeiraGrava)
         EXPECT_EQ(QDir(saida()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QFileInfo(arquivo(nome)).fileName()})
             << "nenhum temporário sobra";
+        filho.write("\n");
+        ASSERT_TRUE(filho.waitForBytesWritten(5000));
     }
     ASSERT_TRUE(filho.waitForFinished(60000));
     EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardOutput().toStdString();
