@@ -5,7 +5,8 @@
 /// Traduz o texto de um erro do Firebird em caixas de mensagem em português: uma caixa por palavra-chave
 /// encontrada (impasse, anulação, chave estrangeira, chave primária ou índice único, valor obrigatório,
 /// coluna inexistente, base bloqueada para manutenção) ou a caixa genérica com o texto. A caixa do valor
-/// obrigatório ganha uma linha com o título do campo quando o texto o traz (o do dataset). Devolve sempre
+/// obrigatório ganha uma linha com o título do campo quando o texto o traz (o do dataset) e, depois dela, a
+/// do que fazer quando o campo não se preenche naquela janela. Devolve sempre
 /// verdadeiro e nunca lança. Um impasse ("deadlock") pede o fim do programa depois da sua caixa.
 bool TrataErro(const QString& Mensagem);
 
